@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/content/value.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+void readField(const Value& value, bool& field);
+void readField(const Value& value, int& field);
+void readField(const Value& value, float& field);
+void readField(const Value& value, double& field);
+void readField(const Value& value, std::string& field);
+void readField(const Value& value, Vec2& field);
+void readField(const Value& value, Color& field);
+void readField(const Value& value, LayerId& field);
+void readField(const Value& value, LayerMask& field);
+
+/// A reference that a file makes to another part of its tree, to be resolved once the whole tree is read.
+struct Link {
+    const Value* path = nullptr;            ///< null: the field stays empty
+    bool (*accepts)(Component*) = nullptr;  ///< null: it wants the object itself
+};
+
+/// What a component lists its fields to. The one list serves to load and check a file, and to point a
+/// spawned copy's references at its own parts.
+///
+/// A field can be a flag, number, text, `Vec2`, `Color`, `LayerId`, `LayerMask`, enum (by number), asset handle
+/// (anything with `static T load(const Value&)`), `Ref`, a struct with its own `describe`, or a `List`, `Array`,
+/// vector or optional of these.
+class Fields {
+public:
+    /// For loading `source`, a map.
+    Fields(const Value& source, std::vector<Link>& links) : source_(&source), links_(&links) {}
+    /// For linking a copy: one target for each link that loading recorded.
+    explicit Fields(Entity* const* targets) : targets_(targets) {}
+
+    template <class T>
+    void required(std::string_view name, T& field) {
+        visit(source_ ? take(name, true) : nullptr, field);
+    }
+    template <class T>
+    void optional(std::string_view name, T& field) {
+        visit(source_ ? take(name, false) : nullptr, field);
+    }
+    /// An optional enum written as a word; `words` are in the order of its values.
+    template <class Enum>
+    void choice(std::string_view name, Enum& field, std::initializer_list<std::string_view> words) {
+        if (const Value* value = source_ ? take(name, false) : nullptr)
+            field = static_cast<Enum>(indexOf(*value, words));
+    }
+    /// A rule about the fields listed so far. A file that breaks it does not load.
+    void check(bool holds, std::string_view problem) const {
+        if (source_ && !holds) source_->fail(problem);
+    }
+
+    /// After `describe`: fails on a key that nothing asked for.
+    void rejectUnknown() const;
+
+private:
+    const Value* take(std::string_view name, bool isRequired);
+    static int indexOf(const Value& value, std::initializer_list<std::string_view> words);
+
+    /// `value` is null for a field that the file leaves out, and always while linking.
+    template <class T>
+    void visit(const Value* value, T& field) {
+        if (value && value->isNull()) value = nullptr;
+        if constexpr (requires { readField(*value, field); }) {
+            if (value) readField(*value, field);
+        } else if constexpr (std::is_enum_v<T>) {
+            if (value) field = static_cast<T>(value->integer());
+        } else if constexpr (requires { T::load(*value); }) {
+            if (value) field = T::load(*value);
+        } else if constexpr (requires { field.describe(*this); }) {
+            visitStruct(value, field);
+        } else if constexpr (requires { field.has_value(); }) {
+            if (value) field.emplace();
+            if (field) visit(value, *field);
+        } else {
+            visitList(value, field);
+        }
+    }
+
+    template <class T>
+    void visit(const Value* value, Ref<T>& field) {
+        if (!source_) {
+            field = static_cast<T*>(*targets_++);
+            return;
+        }
+        Link& link = links_->emplace_back(Link{value && !value->isNull() ? value : nullptr});
+        if constexpr (!std::is_same_v<T, Object>)
+            link.accepts = [](Component* candidate) { return componentAs<T>(candidate) != nullptr; };
+    }
+
+    template <class T>
+    void visitStruct(const Value* value, T& field) {
+        if (!source_) return field.describe(*this);
+        const Value nothing;
+        Fields inner(value ? *value : nothing, *links_);
+        inner.isLeftOut_ = value == nullptr;
+        field.describe(inner);
+        inner.rejectUnknown();
+    }
+
+    template <class T>
+    void visitList(const Value* value, T& field) {
+        if (value) {
+            if constexpr (requires { field.resize(0); }) field = T(value->list().size());
+            if (value->list().size() != field.size()) value->fail(fmt::format("needs {} entries", field.size()));
+        }
+        std::size_t index = 0;
+        for (auto&& entry : field) {
+            const Value* item = value ? &value->items[index++] : nullptr;
+            if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                if (item) entry = item->flag();
+            } else {
+                visit(item, entry);
+            }
+        }
+    }
+
+    const Value* source_ = nullptr;
+    std::vector<Link>* links_ = nullptr;
+    std::vector<const Value*> taken_;
+    bool isLeftOut_ = false;  ///< an optional struct that the file does not give requires nothing
+    Entity* const* targets_ = nullptr;
+};
+
+}  // namespace engine

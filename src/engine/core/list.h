@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+constexpr std::size_t checkedIndex(int index, std::size_t size) {
+    if (static_cast<std::size_t>(index) >= size) fault("index out of range");
+    return static_cast<std::size_t>(index);
+}
+
+/// A vector indexed by `int`, where an index out of range is a fault and not a crash.
+template <class T>
+class List : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+
+    int count() const { return static_cast<int>(this->size()); }
+    decltype(auto) operator[](int index) { return std::vector<T>::operator[](checkedIndex(index, this->size())); }
+    decltype(auto) operator[](int index) const { return std::vector<T>::operator[](checkedIndex(index, this->size())); }
+};
+
+/// The same with a fixed length. Write `Array<int, 3> values{};` to start with zeros.
+template <class T, int N>
+struct Array : std::array<T, N> {
+    static constexpr int count() { return N; }
+    constexpr T& operator[](int index) { return this->data()[checkedIndex(index, N)]; }
+    constexpr const T& operator[](int index) const { return this->data()[checkedIndex(index, N)]; }
+
+    static constexpr Array filledWith(const T& value) {
+        Array result{};
+        result.fill(value);
+        return result;
+    }
+};
+
+}  // namespace engine
