@@ -26,7 +26,7 @@ struct ComponentClass {
     bool hasFrame = false;
     bool hasPhysicsStep = false;
     bool watchesPose = false;
-    int index = 0;  ///< in `componentClasses()`
+    int index = 0;  ///< below the number of classes, and different for each
 };
 
 const std::vector<const ComponentClass*>& componentClasses();

@@ -188,6 +188,7 @@ private:
     void refreshPose() const;
     void poseChanged(PoseChange change);
     void relink(Object* parent);
+    void parentChanged();
     Component* adopt(std::unique_ptr<Component> component, const ComponentClass* type);
 
     template <class T>

@@ -130,7 +130,10 @@ private:
     void notifyServices(void (Service::*turn)());
     void runRemovals();
     void retire(Object& object, std::vector<Component*>& leaving);
-    void deleteRetired(const std::vector<Component*>& leaving);
+    /// A destroy step may have put something under an object that is going.
+    void doomLateChildren();
+    void deleteComponents(const std::vector<Component*>& leaving);
+    void deleteRetiredObjects();
     void unloadScene();
 
     static World* instance;
@@ -148,6 +151,7 @@ private:
     std::vector<const ComponentClass*> physicsStepClasses_;
     std::vector<Ref<Component>> firstFramesDue_;
     std::vector<Object*> doomedObjects_;
+    std::vector<Object*> retiredObjects_;
     std::vector<Component*> doomedComponents_;
     std::multimap<std::int64_t, Ref<Object>> delayedRemovals_;
 

@@ -1,0 +1,76 @@
+#include "engine/content/fields.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/library.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+void readField(const Value& value, bool& field) { field = value.flag(); }
+void readField(const Value& value, int& field) { field = value.integer(); }
+void readField(const Value& value, float& field) { field = static_cast<float>(value.number()); }
+void readField(const Value& value, double& field) { field = value.number(); }
+void readField(const Value& value, std::string& field) { field = value.text(); }
+
+void readField(const Value& value, Vec2& field) {
+    if (!value.isList() || value.items.size() != 2) value.fail("must be [x, y]");
+    field = {value.items[0].number(), value.items[1].number()};
+}
+
+void readField(const Value& value, Color& field) {
+    std::array<float, 4> channels{1, 1, 1, 1};
+    const std::string& hex = value.scalar;
+    if (value.isList() && (value.items.size() == 3 || value.items.size() == 4)) {
+        for (std::size_t i = 0; i < value.items.size(); ++i) readField(value.items[i], channels[i]);
+    } else if ((hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
+               hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+        for (std::size_t i = 0; i < hex.size() / 2; ++i)
+            channels[i] = static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255;
+    } else {
+        value.fail(R"(must be "#rrggbb", "#rrggbbaa" or [r, g, b, a])");
+    }
+    field = {channels[0], channels[1], channels[2], channels[3]};
+}
+
+void readField(const Value& value, LayerId& field) {
+    const Value* number = &value;
+    if (value.text().empty() || !std::isdigit(value.text()[0])) {
+        const Value* physics = World::current().library().document("physics.yaml");
+        number = physics ? physics->at("layers").find(value.text()) : nullptr;
+        if (!number) value.fail(fmt::format("there is no layer \"{}\"", value.text()));
+    }
+    if (number->integer() < 0 || number->integer() >= layerCount) value.fail("layers go from 0 to 31");
+    field = LayerId{number->integer()};
+}
+
+void readField(const Value& value, LayerMask& field) {
+    field = {};
+    for (const Value& item : value.list()) {
+        LayerId layer{};
+        readField(item, layer);
+        field = field | layer;
+    }
+}
+
+const Value* Fields::take(std::string_view name, bool isRequired) {
+    const Value* value = source_->find(name);
+    if (value) taken_.push_back(value);
+    if (isRequired && !isLeftOut_ && (!value || value->isNull()))
+        source_->fail(fmt::format("needs the field \"{}\"", name));
+    return value;
+}
+
+void Fields::rejectUnknown() const {
+    for (const Value& entry : source_->entries())
+        if (std::ranges::find(taken_, &entry) == taken_.end())
+            entry.fail(fmt::format("is not a field of {}", source_->key));
+}
+
+int Fields::indexOf(const Value& value, std::initializer_list<std::string_view> words) {
+    const auto* found = std::ranges::find(words, value.text());
+    if (found == words.end()) value.fail(fmt::format("must be one of: {}", fmt::join(words, ", ")));
+    return static_cast<int>(found - words.begin());
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/shared/prelude.h"
+
+namespace game {
+
+/// What the six creatures share: reading a player's input, walking, dropping through platforms, wiggling free,
+/// power levels and the Ultra State's timer. A computer player sets the stick and press flags instead.
+class CreatureController : public Component {
+public:
+    static constexpr float ultduration = 15;
+    static constexpr int topPowerLevel = 3;
+
+    void describe(Fields& fields) override;
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+
+    virtual Creature creature() const = 0;
+
+    // What the fighter and the director tell it.
+
+    /// Applies the skin of a colour number, 1 to 9.
+    virtual void setACTRL(int colorNumber);
+    /// Moves tails, manes and horns to suit a pose. It is called for every pose, before the animator changes.
+    virtual void changeSpriteVisualsPos(Pose /*pose*/) {}
+    void subsettypeofctrl(ControlType type) { typeofctrl = type; }
+    virtual void setcreaturestate(FighterState state) { mystate = state; }
+    void setabilitylock(bool locked) { abilitylocked = locked; }
+    void setSwimming(bool isit) { swimming = isit; }
+    virtual void setquicksand(bool /*isit*/) {}
+    virtual void setPaused(bool isit);
+    virtual void setIsBoss(bool isit, float scale);
+    virtual void setIsBaby(float scale);
+    void setBabyList(const List<Ref<Object>>& babies);
+    void babyDeath(Ref<Object> deadBaby);
+    virtual void powerup();
+    /// Starts the Ultra State, or its time afresh.
+    void ultimate();
+    virtual void die();
+
+    // For drivers other than a person.
+
+    void changeHspeed(int value) { hspeed = value; }
+    void changeVspeed(int value) { vspeed = value; }
+    virtual bool getCanJump() const { return canmove; }
+    void tryGoThroughPlatforms();
+
+    Ref<playerscript> myplayer;
+    int hspeed = 0;
+    int vspeed = 0;  ///< +1 is down
+    bool AIpressatk1 = false;
+    bool AIpressjump = false;
+    bool AIpressatk2 = false;
+
+    // Copies of the fighter's, taken at the start of each update.
+    FighterState mystate = FighterState::Idle;
+    bool canmove = false;
+    bool grounded = false;  ///< or swimming
+
+    bool swimming = false;
+    bool isUlting = false;
+    int poweruplvl = 0;
+    float spell2manacost = 0;
+
+protected:
+    // What a creature fills in.
+
+    /// Each frame while alive and not paused, whoever drives.
+    virtual void upkeep() {}
+    /// Each frame for a person, after the stick has been read.
+    virtual void readButtons() = 0;
+    /// Each physics step: the push of the stick.
+    virtual void move() = 0;
+    virtual void onUltraStart() {}
+    virtual void onUltraEnd() {}
+
+    void setstate(FighterState state);
+    void setcanmove(bool can);
+    /// A person's button, or else the press flag.
+    bool getHoldingButton(Action button) const;
+    /// These are false unless a person drives.
+    bool pressed(Action button) const;
+    bool released(Action button) const;
+    /// Pushes with `speed` while the fighter is slower than `cap` in the stick's direction.
+    void tryHMove(float speed, float cap);
+    /// Counts this frame's shake of the stick or button press if the fighter is held; says whether it is.
+    bool wiggleIfHeld(int buttonDirection = 1);
+    /// Spawns an ability object: owned by this fighter, sized for a boss or baby, sorted for a display figure.
+    Ref<Object> spawnAbility(Template source, Vec2 position, float angle = 0);
+    /// The babies that can copy a move now.
+    List<Ref<CreatureController>> availableBabies() const;
+
+    ControlType typeofctrl = ControlType::Human;
+    int playernumber = 0;
+    bool Paused = false;
+    bool abilitylocked = false;
+    bool isBoss = false;
+    bool isBaby = false;
+    float specScale = 0;  ///< size factor of ability objects; 0 leaves them as they are
+    List<Ref<CreatureController>> myBabies;
+    List<AnimationSet> animlist;
+    Ref<Body> rb;
+    Ref<Animator> myanim;
+    Ref<Sprite> mysprite;
+    Ref<SoundSource> asource;
+};
+
+}  // namespace game

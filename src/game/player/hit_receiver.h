@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/shared/prelude.h"
+
+namespace game {
+
+/// The hit receiver: decides whether a hitbox's touch counts, and hurts its fighter or tells its owner object.
+class dmgPPROJscript final : public Component {
+public:
+    void describe(Fields& fields) override;
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onTriggerBegin(const Contact& contact) override;
+    void onTriggerStay(const Contact& contact) override;
+    void onTriggerEnd(const Contact& contact) override;
+    void onCollisionBegin(const Contact& contact) override;
+    void onCollisionStay(const Contact& contact) override;
+    void onCollisionEnd(const Contact& contact) override;
+
+    /// Resolves one hit of that hitbox object.
+    void doCollision(Ref<Object> hitbox, bool firstContact);
+    void die() { amDead = true; }
+    void ninereflection(bool on) { ninereflect = on; }
+    void setisboss(bool isit) { isboss = isit; }
+    void setIgnoreHazards(bool ignore) { ignoreHazards = ignore; }
+    void setPlayerbynum(int slot, int team);
+    /// +1 when the last hitter was on the left.
+    int getlasthitdir() const { return lasthitdir; }
+    Vec2 getlasthitpos() const { return lasthitpos; }
+    void setlasthitpos(Ref<Object> colliderObj);
+    int getLastAttacker() const { return lastAttacker; }
+
+private:
+    bool amDead = false;
+    bool ninereflect = false;
+    bool isboss = false;
+    bool ignoreHazards = false;
+    int lasthitdir = 0;
+    Vec2 lasthitpos{0, 0};
+    int lastAttacker = 0;
+};
+
+}  // namespace game

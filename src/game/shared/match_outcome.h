@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/shared/prelude.h"
+
+namespace game {
+
+/// What a round leaves for the results screen, and what that leaves for a sudden-death round.
+struct MatchOutcome {
+    int thewinner = noSlot;  ///< in Boss Mode, the winning team
+    PerSlot<int> pointstoaward{};
+    bool challengeWon = false;
+    PerSlot<int> pcolors{};  ///< colour numbers; 0 for an empty slot
+
+    // The slots that hold the titles.
+    int theDestroyer = noSlot;
+    int theMeatbag = noSlot;
+    int theVictim = noSlot;
+    int theCheeky = noSlot;
+    int theStrategist = noSlot;
+
+    bool suddenDeath = false;
+    PerSlot<bool> SDplayerslist{};
+
+    void setSDplayers(const PerSlot<bool>& players) {
+        suddenDeath = true;
+        SDplayerslist = players;
+    }
+};
+
+inline MatchOutcome& outcome() { return appState<MatchOutcome>(); }
+
+/// The points of a match so far, over its rounds.
+struct ResultTotals {
+    PerSlot<int> playerpoints{};
+    PerSlot<int> teampoints{};
+    int roundnumber = 0;
+
+    void resetPoints() {
+        playerpoints = {};
+        teampoints = {};
+    }
+};
+
+inline ResultTotals& totals() { return appState<ResultTotals>(); }
+
+/// By colour number. An empty slot has number 0 and looks red.
+inline constexpr Array<Color, 9> colorlist{
+    Color{1, 0, 0}, Color{1, 0, 0}, Color{0, 0, 1}, Color{0, 0, 0}, Color{1, 1, 1},
+    Color{1, 0, 1}, Color{1, 1, 0}, Color{0, 1, 0}, Color{0, 1, 1},
+};
+
+}  // namespace game

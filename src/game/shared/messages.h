@@ -1,0 +1,33 @@
+#pragma once
+
+// Messages that go to every component of an object that implements them: `object->send(&Hurtable::hurt, hit)`.
+
+#include <optional>
+
+namespace game {
+
+/// A hit on something that is not a fighter.
+struct Hit {
+    float damage = 0;
+    int pushDirection = 0;          ///< +1 when the hitter is on the left, -1 otherwise, 0 without a push
+    bool stun = false;              ///< only without a push
+    std::optional<int> hitterSide;  ///< -1 when the hitter is on the left; only for receivers that can bounce
+};
+
+struct Hurtable {
+    virtual ~Hurtable() = default;
+    virtual void hurt(const Hit& hit) = 0;
+};
+
+struct Healable {
+    virtual ~Healable() = default;
+    virtual void heal(float amount) = 0;
+};
+
+/// A projectile that turns to its new heading when it is sent back.
+struct Reflectable {
+    virtual ~Reflectable() = default;
+    virtual void changePProjRotation() = 0;
+};
+
+}  // namespace game

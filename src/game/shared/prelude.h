@@ -1,0 +1,25 @@
+#pragma once
+
+// What every game file starts from: the engine's vocabulary, the game's codes and the names of its main classes.
+
+#include "engine/engine.h"
+#include "game/shared/codes.h"
+
+namespace game {
+
+using namespace engine;
+
+class camerascript;
+class CreatureController;
+class dmgPPROJscript;
+class GMscript;
+class playerscript;
+class PPROJscript;
+
+/// The step of most timed routines, in seconds: one frame.
+inline constexpr float tick = frameSeconds;
+
+template <class T>
+using PerSlot = Array<T, slotCount>;
+
+}  // namespace game
