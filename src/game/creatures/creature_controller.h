@@ -10,6 +10,8 @@ class CreatureController : public Component {
 public:
     static constexpr float ultduration = 15;
     static constexpr int topPowerLevel = 3;
+    /// Wings give no lift to a creature that already rises this fast.
+    static constexpr float topRiseSpeed = 10;
 
     void describe(Fields& fields) override;
     void onCreate() override;
@@ -89,8 +91,21 @@ protected:
     bool wiggleIfHeld(int buttonDirection = 1);
     /// Spawns an ability object: owned by this fighter, sized for a boss or baby, sorted for a display figure.
     Ref<Object> spawnAbility(Template source, Vec2 position, float angle = 0);
+    /// Spawns a mote within `radius` that circles the creature, then flies to `target` and vanishes there.
+    void spawnChargeParticle(Template source, float radius, float swirl, Ref<Object> target);
+    /// Lifts a new object into a display figure's drawing orders; in a match it does nothing.
+    void sortForDisplay(Ref<Object> made);
     /// The babies that can copy a move now.
     List<Ref<CreatureController>> availableBabies() const;
+    /// The ability is unlocked and the magic suffices, or this is a display figure.
+    bool canAffordAbility() const;
+    /// Display figures pay nothing.
+    void payForAbility();
+    /// Back to idle, free to move.
+    void endMove();
+    bool isDisplayFigure() const { return typeofctrl == ControlType::Display; }
+    bool onLand() const { return grounded && !swimming; }
+    bool stickIsDown() const { return vspeed == 1; }
 
     ControlType typeofctrl = ControlType::Human;
     int playernumber = 0;
@@ -105,6 +120,14 @@ protected:
     Ref<Animator> myanim;
     Ref<Sprite> mysprite;
     Ref<SoundSource> asource;
+
+private:
+    void fastfall();
+    Routine gothroughplatform(Ref<Collider> platform);
+    Routine ultimateCD();
+
+    int prevhspeed = 0;  ///< the last side that the stick was shaken to
+    Ref<Object> lastPassThroughplatformignored;
 };
 
 }  // namespace game
