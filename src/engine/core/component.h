@@ -41,11 +41,7 @@ public:
     virtual void onTriggerStay(const Contact& /*contact*/) {}
     virtual void onTriggerEnd(const Contact& /*contact*/) {}
 
-    /// The sprite on the same object has entered or left the camera's view.
-    virtual void onBecameVisible() {}
-    virtual void onBecameInvisible() {}
-
-    // For components that mirror their object elsewhere. They must not change the tree or a pose from here.
+    // For components that mirror their object elsewhere. They must not change their own tree from here.
     virtual void onPoseChanged(PoseChange /*change*/) {}
     /// The object, or an ancestor, has a new parent.
     virtual void onParentChanged() {}

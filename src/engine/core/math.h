@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -81,6 +82,8 @@ struct Bounds {
     Vec2 min{0, 0};
     Vec2 max{0, 0};
 
+    static Bounds around(Vec2 center, Vec2 extents) { return {center - extents, center + extents}; }
+
     Vec2 center() const { return (min + max) / 2.f; }
     Vec2 size() const { return max - min; }
     Vec2 extents() const { return size() / 2.f; }
@@ -99,6 +102,11 @@ struct Affine {
 
     Vec2 applyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     Vec2 apply(Vec2 point) const { return applyToVector(point) + origin; }
+    /// The box around the mapped box.
+    Bounds apply(const Bounds& box) const {
+        const Vec2 extents = box.extents();
+        return Bounds::around(apply(box.center()), glm::abs(xAxis * extents.x) + glm::abs(yAxis * extents.y));
+    }
     Affine operator*(const Affine& inner) const {
         return {applyToVector(inner.xAxis), applyToVector(inner.yAxis), apply(inner.origin)};
     }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// The clips of one subject, from a file in animations/, such as "creatures/dragon/body@blue".
+class AnimationSet {
+public:
+    struct Clip {
+        List<Image> frames;
+        float fps = 12;
+        bool loop = true;
+    };
+    struct Clips {
+        std::map<int, Clip> states;
+        std::optional<Clip> playAnim;
+    };
+
+    static AnimationSet load(const Value& name);
+
+    explicit operator bool() const { return clips_ != nullptr; }
+    bool operator==(const AnimationSet&) const = default;
+    const Clip* clipOf(int state) const;
+    const Clip* triggeredClip() const { return clips_ && clips_->playAnim ? &*clips_->playAnim : nullptr; }
+
+private:
+    const Clips* clips_ = nullptr;
+};
+
+/// Plays clips, in game time, on the sprite, mask or picture of its object. Fields: `set`, `state`, `speed`.
+/// While it is disabled it leaves the image alone but still takes note of the state.
+class Animator final : public Component {
+public:
+    void describe(Fields& fields) override;
+    void onEnable() override { play(set_.clipOf(state_)); }
+    void onFrame() override;
+
+    /// The parameter "animstate". A value without a clip keeps the one that is running.
+    int state() const { return state_; }
+    void setState(int state);
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void setState(Enum state) { setState(static_cast<int>(state)); }
+    /// The trigger "playAnim": plays that clip once.
+    void playAnim() { play(set_.triggeredClip()); }
+    AnimationSet set() const { return set_; }
+    void useSet(AnimationSet set);
+
+    float speed = 1;
+
+private:
+    void play(const AnimationSet::Clip* clip);
+    void show();
+
+    AnimationSet set_;
+    int state_ = 0;
+    const AnimationSet::Clip* clip_ = nullptr;
+    float seconds_ = 0;
+    Ref<ImageDrawable> target_;
+};
+
+}  // namespace engine

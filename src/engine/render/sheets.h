@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// As the baked indexes write a box.
+std::istream& operator>>(std::istream& in, Bounds& box);
+
+/// One baked PNG: a sheet in one skin.
+struct Page {
+    std::filesystem::path file;
+};
+
+/// The sheets that content has named so far. Only their indexes are read here; the renderer reads the pages.
+class Sheets {
+public:
+    const ImageData& image(const Value& name);
+    /// In the order in which they were first named.
+    const std::vector<const Page*>& pages() const { return pages_; }
+
+private:
+    struct Sheet {
+        Page page;
+        std::map<std::string, ImageData> images;
+    };
+
+    Sheet readSheet(const Value& name, const std::string& sheet, const std::string& skin);
+
+    std::map<std::string, Sheet> sheets_;
+    std::vector<const Page*> pages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/ui/text.h"
+
+#include <bit>
+#include <fstream>
+
+#include "engine/content/fields.h"
+#include "engine/content/library.h"
+#include "engine/core/world.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+namespace {
+
+constexpr float lineHeight = 1.15f;
+/// From the top of a line to its base line; it puts capitals in the middle.
+constexpr float ascent = 0.91f;
+/// Keeps the thickened letters apart.
+constexpr float tracking = 0.03f;
+
+std::u32string decodeUtf8(std::string_view bytes) {
+    std::u32string letters;
+    for (const unsigned char byte : bytes) {
+        const int ones = std::countl_one(byte);
+        if (ones == 1 && !letters.empty()) {
+            letters.back() = letters.back() << 6 | (byte & 0x3f);
+        } else {
+            letters += static_cast<char32_t>(byte & 0x7f >> ones);
+        }
+    }
+    return letters;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Text, .early = true);
+
+void Text::describe(Fields& fields) {
+    Drawable::describe(fields);
+    fields.optional("text", text);
+    fields.optional("fontSize", fontSize);
+    fields.choice("align", align, {"left", "center", "right"});
+    fields.optional("hangs", hangs);
+    fields.optional("wrapWidth", wrapWidth);
+    fields.optional("outline", outline);
+    fields.optional("outlineColor", outlineColor);
+}
+
+Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSize; }
+
+Font::Font() {
+    const auto index = World::current().library().locate("font.glyphs");
+    if (!index) throw ContentError("font.glyphs is missing");
+    page_.file = index->parent_path() / "font.png";
+    std::ifstream in(*index);
+    unsigned letter = 0;
+    Glyph read;
+    while (in >> letter >> read.advance >> read.box >> read.texture) {
+        read.advance += tracking;
+        glyphs_[letter] = read;
+    }
+}
+
+const Font::Glyph& Font::glyph(char32_t letter) const {
+    const auto found = glyphs_.find(letter);
+    return found != glyphs_.end() ? found->second : glyphs_.at('?');
+}
+
+float Font::widthOf(std::u32string_view letters) const {
+    float width = 0;
+    for (const char32_t letter : letters) width += glyph(letter).advance;
+    return width;
+}
+
+std::vector<std::u32string_view> Font::breakLines(std::u32string_view letters, float width) const {
+    std::vector<std::u32string_view> lines;
+    std::size_t start = 0;
+    std::size_t lastSpace = 0;
+    for (std::size_t i = 0; i <= letters.size(); ++i) {
+        const bool endsLine = i == letters.size() || letters[i] == '\n';
+        if (!endsLine && letters[i] != ' ') continue;
+        if (width > 0 && lastSpace > start && widthOf(letters.substr(start, i - start)) > width) {
+            lines.push_back(letters.substr(start, lastSpace - start));
+            start = lastSpace + 1;
+        }
+        lastSpace = i;
+        if (endsLine) {
+            lines.push_back(letters.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+Font::Layout Font::layOut(const Text& text) const {
+    const std::u32string letters = decodeUtf8(text.text);
+    const auto lines = breakLines(letters, text.fontSize > 0 ? text.wrapWidth / text.fontSize : 0);
+    Layout layout;
+    layout.size.y = lineHeight * static_cast<float>(lines.size());
+    Vec2 pen{0, (text.hangs ? 0 : layout.size.y / 2) - ascent};
+    for (const std::u32string_view line : lines) {
+        const float width = widthOf(line);
+        layout.size.x = std::max(layout.size.x, width);
+        pen.x = -width * static_cast<float>(text.align) / 2;
+        for (const char32_t letter : line) {
+            if (letter != ' ') layout.glyphs.push_back({&glyph(letter), pen});
+            pen.x += glyph(letter).advance;
+        }
+        pen.y -= lineHeight;
+    }
+    return layout;
+}
+
+}  // namespace engine
