@@ -103,6 +103,10 @@ protected:
     void payForAbility();
     /// Back to idle, free to move.
     void endMove();
+    /// Stops the creature where it is, without gravity or control, and facing the same way until its next state.
+    void holdInMidair();
+    /// The dark look has no tails or shells of its own, and wears the black ones.
+    static int partsColorOf(int colorNumber) { return colorNumber == darkColorNumber ? 3 : colorNumber; }
     bool isDisplayFigure() const { return typeofctrl == ControlType::Display; }
     bool onLand() const { return grounded && !swimming; }
     bool stickIsDown() const { return vspeed == 1; }

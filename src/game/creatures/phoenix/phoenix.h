@@ -81,6 +81,8 @@ private:
     Template preeggpieceFX;
     Sound flysound;
     Sound firesound;
+    Sound sfxegg;
+    Sound sfxhatch;
     Sound sfxhop;
     Sound sfxeggcrack;
     Sound sfxeggbreak;

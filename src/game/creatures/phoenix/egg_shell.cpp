@@ -1,0 +1,24 @@
+#include "game/creatures/phoenix/egg_shell.h"
+
+#include "game/effects/destroy_on_ground.h"
+
+namespace game {
+
+REGISTER_COMPONENT(eggpiecespawnScript);
+
+void eggpiecespawnScript::describe(Fields& fields) {
+    fields.required("piecessprites", piecessprites);
+    fields.required("eggpiece", eggpiece);
+}
+
+void eggpiecespawnScript::explode(int colorNumber) {
+    for (int i = 0; i < pieceCount; ++i) {
+        const Ref<Object> piece = spawn(eggpiece, position());
+        piece->getInChildren<Sprite>()->image = piecessprites[pieceCount * (colorNumber - 1) + i];
+        piece->setScale(piece->scale() * scale().x);
+        if (isDemoFX) piece->add<DestroyOnGroundScript>();
+    }
+    destroyObject();
+}
+
+}  // namespace game
