@@ -7,7 +7,7 @@ REGISTER_COMPONENT(visualAddonsScript);
 namespace {
 
 constexpr int waveHeightFactor = 5;
-constexpr float followRate = 20;   ///< per second, times `baseLerpValue`
+constexpr float followRate = 20;  ///< per second, times `baseLerpValue`
 constexpr float restRate = 0.1f;  ///< per step, times `baseLerpValue`
 
 }  // namespace
