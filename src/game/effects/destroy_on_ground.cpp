@@ -1,0 +1,26 @@
+#include "game/effects/destroy_on_ground.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DestroyOnGroundScript);
+
+void DestroyOnGroundScript::describe(Fields& fields) {
+    fields.optional("groundOnly", groundOnly);
+    fields.optional("ignoreEnemy", ignoreEnemy);
+}
+
+bool DestroyOnGroundScript::isLanding(const Object& other) const {
+    if (ignoreEnemy && other.hasTag(Tag::enemy)) return false;
+    const LayerMask ground = groundOnly ? Layer::Ground : LayerMask{Layer::Ground, Layer::Landing, Layer::Hurtable};
+    return ground.contains(other.layer());
+}
+
+void DestroyOnGroundScript::onTriggerBegin(const Contact& contact) {
+    if (isLanding(*contact.object)) destroyObject();
+}
+
+void DestroyOnGroundScript::onCollisionBegin(const Contact& contact) {
+    if (isLanding(*contact.object)) destroyObject();
+}
+
+}  // namespace game
