@@ -73,7 +73,8 @@ void hurtableObjectScript::spawnPieces(bool finalBurst) {
     if (!brokenPieceObj) return;
     const Ref<Sprite> own = getInChildren<Sprite>();
     for (int made = 0; made < pieceCount; ++made) {
-        const Ref<Object> piece = spawn(brokenPieceObj, specificParticleSpot ? specificParticleSpot->position() : position());
+        const Ref<Object> piece =
+            spawn(brokenPieceObj, specificParticleSpot ? specificParticleSpot->position() : position());
         piece->setScale((keepOriginalPieceScale ? piece->scale() : scale()) * (finalBurst ? 1 : chipSize));
         piece->destroyAfter(2);
         const Ref<Sprite> sprite = piece->getInChildren<Sprite>();

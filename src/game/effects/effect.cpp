@@ -80,7 +80,9 @@ void effectsScript::begin(Effect effect) {
         case Effect::Swing: start(&effectsScript::rotShakeCo); break;
         case Effect::FaceVelocity: start(&effectsScript::rotTowardsDest); break;
         case Effect::MirrorWhenLeftward: mirrorWhenLeftward(); break;
-        case Effect::Shine: for (const Ref<Sprite>& sprite : getAllInChildren<Sprite>()) start(&effectsScript::shineSprite, sprite); break;
+        case Effect::Shine:
+            for (const Ref<Sprite>& sprite : getAllInChildren<Sprite>()) start(&effectsScript::shineSprite, sprite);
+            break;
         case Effect::CyclePictures: start(&effectsScript::imageSwap); break;
         case Effect::RisingPop: start(&effectsScript::realTimeGrow); break;
         case Effect::RandomAnimation: start(&effectsScript::animationPlayRandom); break;

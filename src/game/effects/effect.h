@@ -60,7 +60,8 @@ public:
     void StopEffects() { stopAllRoutines(); }
     /// Starts afresh; the only way to start with `awaitActivation`.
     void ResetEffect();
-    /// Ends the effects, lowers the alpha by `fadespeed` a tick, with `ctoo` of the children too, and removes the object.
+    /// Ends the effects, lowers the alpha by `fadespeed` a tick, with `ctoo` of the children too, and removes the
+    /// object.
     void SpriteFade(float fadespeed, bool ctoo);
     /// Halts `Effect::Move` only.
     void pauseEffects(bool isit) { pausedEffects = isit; }

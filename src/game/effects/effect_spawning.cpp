@@ -90,7 +90,8 @@ Ref<Object> effectsScript::spawnParticle(int index, int ringCount) {
             if (!isRandom) return {};
             return spawnAtAngle(randomInt(particlesMinAngle, particlesMaxAngle), !dontChangeParticleRotation);
         case Pattern::Fan:
-            return spawnAtAngle(particlesMinAngle + (particlesMaxAngle - particlesMinAngle) / nbparticles * index, true);
+            return spawnAtAngle(particlesMinAngle + (particlesMaxAngle - particlesMinAngle) / nbparticles * index,
+                                true);
         case Pattern::SpriteEdge: return isRandom ? spawnOnSpriteEdge() : nullptr;
         case Pattern::BetweenObjects: return isRandom ? spawnBetweenObjects() : nullptr;
     }

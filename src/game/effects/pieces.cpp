@@ -29,8 +29,9 @@ void pairUp(Sprite& sprite, SpriteMask& mask, int order) {
 
 constexpr Array<Vec2, 6> collPosList{Vec2{0, -0.1f}, Vec2{0.08f, -0.05f}, Vec2{0.08f, 0.05f},
                                      Vec2{0, 0.1f},  Vec2{-0.08f, 0.05f}, Vec2{-0.08f, -0.05f}};
-constexpr Array<Vec2, creatureCount> cutCenters{Vec2{0, 0},           Vec2{-0.072f, -0.121f}, Vec2{0.089f, -0.105f},
-                                                Vec2{0.024f, -0.153f}, Vec2{0.144f, 0.048f},   Vec2{0.1f, -0.129f}};
+constexpr Array<Vec2, creatureCount> cutCenters{
+    Vec2{0, 0},           Vec2{-0.072f, -0.121f}, Vec2{0.089f, -0.105f}, Vec2{0.024f, -0.153f},
+    Vec2{0.144f, 0.048f}, Vec2{0.1f, -0.129f}};
 }  // namespace
 
 void blowIntoPiecesScript::describe(Fields& fields) { fields.required("preBlowPiece", preBlowPiece); }
