@@ -164,6 +164,13 @@ private:
     std::set<std::string> faults_;
 };
 
+/// Visits the enabled and active instances of a class, oldest first. The visit must not add any.
+template <class T, class Visit>
+void forEachLive(Visit visit) {
+    for (Component* component : instancesOf(*classOf<T>))
+        if (component->isLive()) visit(static_cast<T&>(*component));
+}
+
 /// The world's one `T`, a `Service`, made on first use.
 template <class T>
 T& service() {

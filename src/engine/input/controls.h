@@ -23,6 +23,7 @@ public:
     void setButton(int slot, Action action, bool down) { seats_[slot].scripted[static_cast<int>(action)].set(down); }
     void setStick(int slot, Vec2 stick) { seats_[slot].scriptedStick = stick; }
     void setTouch(int finger, Vec2 position, bool down);
+    void liftTouch(int finger) { fingers_[finger].contact.set(false); }
 
     const InputPlayer& player(int slot) const { return seats_[slot].state; }
     bool keyPressed(int key) const;

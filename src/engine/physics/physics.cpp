@@ -10,12 +10,6 @@ namespace {
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-template <class T, class Visit>
-void forEachLive(Visit visit) {
-    for (Component* component : instancesOf(*classOf<T>))
-        if (component->isLive()) visit(static_cast<T&>(*component));
-}
-
 }  // namespace
 
 Physics::Physics() : solver_({0, -9.81f}) {

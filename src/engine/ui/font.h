@@ -42,4 +42,7 @@ private:
     std::map<char32_t, Glyph> glyphs_;
 };
 
+/// Whether some text that contains `words` can be seen now. For scripts and tests.
+bool isTextOnScreen(std::string_view words);
+
 }  // namespace engine

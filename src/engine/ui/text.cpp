@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -46,6 +47,17 @@ void Text::describe(Fields& fields) {
 }
 
 Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSize; }
+
+bool isTextOnScreen(std::string_view words) {
+    const Ref<Camera> camera = Camera::main();
+    bool isFound = false;
+    forEachLive<Text>([&](const Text& text) {
+        const Vec2 scale = text.owner().worldScale();
+        isFound = isFound || (camera && text.color.a > 0 && scale.x * scale.y != 0 &&
+                              camera->view().contains(text.position()) && text.text.find(words) != std::string::npos);
+    });
+    return isFound;
+}
 
 Font::Font() {
     const auto index = World::current().library().locate("font.glyphs");

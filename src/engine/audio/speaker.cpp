@@ -1,0 +1,192 @@
+#include "engine/audio/speaker.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <sndfile.h>
+
+namespace engine {
+namespace {
+
+constexpr int mixRate = 44100;
+/// Further effects are dropped; music and loops always get a voice.
+constexpr std::size_t mostEffects = 40;
+constexpr int streamBuffers = 6;
+constexpr int streamBufferFrames = 8192;
+/// Leaves room for a pile of effects; OpenAL's limiter catches the rest.
+constexpr float masterGain = 0.8f;
+
+}  // namespace
+
+struct Speaker::Output {
+    /// Null if the device is, or cannot be used.
+    static std::unique_ptr<Output> open(ALCdevice* device, std::vector<int> attributes) {
+        if (!device) return nullptr;
+        auto output = std::make_unique<Output>();
+        output->device.reset(device);
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        output->context.reset(alcCreateContext(device, attributes.data()));
+        if (!output->context) return nullptr;
+        alcMakeContextCurrent(output->context.get());
+        alListenerf(AL_GAIN, masterGain);
+        return output;
+    }
+
+    std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context{nullptr, alcDestroyContext};
+};
+
+struct Speaker::File {
+    File(const std::filesystem::path& path, int mode, SF_INFO format = {})
+        : info(format), handle(sf_open(path.c_str(), mode, &info), sf_close) {
+        if (!handle) throw std::runtime_error(fmt::format("{}: {}", path.string(), sf_strerror(nullptr)));
+    }
+
+    /// Says whether there was anything left to read.
+    bool readInto(ALuint buffer, sf_count_t frames) {
+        std::vector<short> samples(frames * info.channels);
+        const sf_count_t read = sf_readf_short(handle.get(), samples.data(), frames);
+        alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(read * info.channels * sizeof(short)), info.samplerate);
+        return read > 0;
+    }
+
+    SF_INFO info;
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle;
+};
+
+struct Speaker::Channel {
+    Channel() { alGenSources(1, &source); }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel() {
+        alDeleteSources(1, &source);
+        if (stream) alDeleteBuffers(streamBuffers, buffers.data());
+    }
+
+    ALuint source = 0;
+    std::unique_ptr<File> stream;
+    std::array<ALuint, streamBuffers> buffers{};
+    std::vector<ALuint> emptyBuffers;
+    bool isWanted = true;
+};
+
+Speaker::Speaker() : output_(Output::open(alcOpenDevice(nullptr), {})) {
+    if (!output_) logWarning("There is no sound device; the game runs without sound.");
+}
+
+Speaker::Speaker(const std::filesystem::path& recording)
+    : recording_(std::make_unique<File>(
+          recording, SFM_WRITE,
+          SF_INFO{.samplerate = mixRate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16})) {
+    output_ = Output::open(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, mixRate});
+    if (!output_) throw std::runtime_error("OpenAL cannot mix into memory");
+}
+
+Speaker::~Speaker() { close(); }
+
+void Speaker::close() {
+    channels_.clear();
+    for (const auto& [sound, buffer] : std::exchange(buffers_, {})) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    output_.reset();
+}
+
+void Speaker::update() {
+    if (!output_) return;
+    ALCint isConnected = ALC_TRUE;
+    alcGetIntegerv(output_->device.get(), ALC_CONNECTED, 1, &isConnected);
+    if (!isConnected) {
+        logWarning("The sound device has gone; the game runs on without sound.");
+        return close();
+    }
+
+    loadNewSounds();
+    begunThisFrame_.clear();
+    forEachLive<SoundSource>([&](const SoundSource& source) {
+        for (const SoundSource::Voice& voice : source.voices()) follow(source, voice);
+    });
+    firstNewVoice_ = service<Audio>().nextVoiceId;
+    std::erase_if(channels_, [](const auto& entry) { return !std::exchange(entry.second->isWanted, false); });
+    if (recording_) record();
+}
+
+void Speaker::loadNewSounds() {
+    const std::vector<const SoundData*>& sounds = service<Audio>().sounds();
+    for (; soundsLoaded_ < sounds.size(); ++soundsLoaded_) {
+        const SoundData* sound = sounds[soundsLoaded_];
+        if (sound->isStreamed) continue;
+        File file(sound->file, SFM_READ);
+        alGenBuffers(1, &buffers_[sound]);
+        file.readInto(buffers_[sound], file.info.frames);
+    }
+}
+
+Speaker::Channel* Speaker::begin(const SoundSource::Voice& voice) {
+    if (voice.id < firstNewVoice_) return nullptr;
+    // Copies that start together add up to one sound, only much louder.
+    if (!voice.isClip && (channels_.size() >= mostEffects || std::ranges::count(begunThisFrame_, voice.sound) > 0))
+        return nullptr;
+    begunThisFrame_.push_back(voice.sound);
+
+    Channel& channel = *(channels_[voice.id] = std::make_unique<Channel>());
+    const SoundData* sound = voice.sound.data();
+    if (sound->isStreamed) {
+        channel.stream = std::make_unique<File>(sound->file, SFM_READ);
+        alGenBuffers(streamBuffers, channel.buffers.data());
+        channel.emptyBuffers.assign(channel.buffers.begin(), channel.buffers.end());
+    } else {
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
+    }
+    return &channel;
+}
+
+void Speaker::follow(const SoundSource& source, const SoundSource::Voice& voice) {
+    const auto known = channels_.find(voice.id);
+    Channel* channel = known != channels_.end() ? known->second.get() : begin(voice);
+    if (!channel) return;
+    channel->isWanted = true;
+    alSourcef(channel->source, AL_GAIN, clamp01(source.volume) * clamp01(voice.volume));
+    alSourcef(channel->source, AL_PITCH, audiblePitch(source.pitch));
+    const bool loops = voice.isClip && source.loop;
+    if (channel->stream) {
+        feed(*channel, loops);
+    } else {
+        alSourcei(channel->source, AL_LOOPING, loops);
+    }
+
+    ALint state = 0;
+    alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
+    if (source.isHalted()) {
+        alSourcePause(channel->source);
+    } else if (state != AL_PLAYING && (state != AL_STOPPED || channel->stream)) {
+        alSourcePlay(channel->source);
+    }
+}
+
+void Speaker::feed(Channel& channel, bool loops) {
+    ALint played = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) alSourceUnqueueBuffers(channel.source, 1, &channel.emptyBuffers.emplace_back());
+
+    for (; !channel.emptyBuffers.empty(); channel.emptyBuffers.pop_back()) {
+        const ALuint buffer = channel.emptyBuffers.back();
+        if (!channel.stream->readInto(buffer, streamBufferFrames)) {
+            if (!loops || sf_seek(channel.stream->handle.get(), 0, SEEK_SET) < 0) return;
+            channel.stream->readInto(buffer, streamBufferFrames);
+        }
+        alSourceQueueBuffers(channel.source, 1, &buffer);
+    }
+}
+
+void Speaker::record() {
+    constexpr int frames = mixRate / 50;
+    std::array<short, std::size_t{frames} * 2> samples{};
+    alcRenderSamplesSOFT(output_->device.get(), samples.data(), frames);
+    sf_writef_short(recording_->handle.get(), samples.data(), frames);
+}
+
+}  // namespace engine

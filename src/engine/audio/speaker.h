@@ -1,0 +1,44 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/audio/audio.h"
+
+namespace engine {
+
+/// Makes the world's sound sources heard, through OpenAL. It only follows them, and never changes the game.
+class Speaker {
+public:
+    /// Plays on the default device; with none it says so and stays silent.
+    Speaker();
+    /// Mixes into a WAV file instead, a frame's worth at each update. Throws if it cannot.
+    explicit Speaker(const std::filesystem::path& recording);
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+    ~Speaker();
+
+    /// After each frame.
+    void update();
+
+private:
+    struct Output;
+    struct File;
+    struct Channel;
+
+    void close();
+    void loadNewSounds();
+    void follow(const SoundSource& source, const SoundSource::Voice& voice);
+    Channel* begin(const SoundSource::Voice& voice);
+    static void feed(Channel& channel, bool loops);
+    void record();
+
+    std::unique_ptr<Output> output_;  ///< null while there is no sound
+    std::unique_ptr<File> recording_;
+    std::unordered_map<const SoundData*, unsigned> buffers_;
+    std::size_t soundsLoaded_ = 0;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Channel>> channels_;  ///< by voice
+    std::uint64_t firstNewVoice_ = 0;
+    std::vector<Sound> begunThisFrame_;
+};
+
+}  // namespace engine

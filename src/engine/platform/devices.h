@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/input.h"
+
+union SDL_Event;
+struct _SDL_Joystick;        // NOLINT(bugprone-reserved-identifier)
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+
+namespace engine {
+
+class Window;
+
+/// Passes the keyboard, the mouse, touches and controllers on to the current world. Controllers take the seats in the
+/// order in which they are plugged in, and one that is pulled out gets its own back.
+class Devices {
+public:
+    /// Without a window it reads only controllers.
+    explicit Devices(Window* window);
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+    ~Devices();
+
+    /// Before each frame.
+    void poll();
+
+private:
+    struct Seat {
+        _SDL_Joystick* joystick = nullptr;
+        _SDL_GameController* controller = nullptr;  ///< only if SDL knows its layout
+        std::string model;                          ///< of the last one that sat here
+        std::string identity;
+    };
+
+    void handleWindow(const SDL_Event& event);
+    void handleController(const SDL_Event& event);
+    void plugIn(int deviceIndex);
+    static void unplug(Seat& seat);
+    int freeSeatFor(const Seat& arrival) const;
+    int seatOf(int instance) const;
+
+    Window* window_;
+    Array<Seat, inputPlayerCount> seats_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/window.h"
+
+#include <sstream>
+
+#include <SDL.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path takePath(char* text) {
+    const std::filesystem::path path = text ? text : ".";
+    SDL_free(text);
+    return path;
+}
+
+}  // namespace
+
+std::optional<WindowSize> WindowSize::parse(const std::string& text) {
+    constexpr int least = 16;
+    constexpr int most = 8192;
+    std::istringstream in(text);
+    WindowSize size;
+    char between = 0;
+    const bool isRead = in >> size.width >> between >> size.height && between == 'x' && in.eof();
+    if (!isRead || std::min(size.width, size.height) < least || std::max(size.width, size.height) > most)
+        return std::nullopt;
+    return size;
+}
+
+Window::Window(const std::string& title, WindowSize size, Kind kind) {
+    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would turn an interrupt into an event, which a program without a window never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool isReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = isReady ? SDL_GetCurrentVideoDriver() : "";
+    if (!isReady || (kind != Kind::Offscreen && (driver == "offscreen" || driver == "dummy"))) {
+        if (isReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(part, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) fail("cannot open a window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("cannot draw with OpenGL ES 3");
+    SDL_GL_SetSwapInterval(1);
+    if (kind == Kind::Fullscreen) toggleFullscreen();
+}
+
+void Window::fail(const std::string& what) {
+    const std::string reason = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(what + ": " + reason);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowSize Window::pixels() const {
+    WindowSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+Vec2 Window::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return {size.width, size.height};
+}
+
+Vec2 Window::toScreen(Vec2 fraction) const {
+    const Bounds port = Renderer::viewport(size());
+    return (Vec2{fraction.x, 1 - fraction.y} * size() - port.min) / port.size() * Camera::screenSize;
+}
+
+void Window::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_,
+                            SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+std::filesystem::path findContentFolder() {
+    const std::filesystem::path programs = takePath(SDL_GetBasePath());
+    for (const char* place : {"content", "../share/fablefray/content"})
+        if (exists(programs / place / "physics.yaml")) return (programs / place).lexically_normal();
+    throw std::runtime_error("cannot find the game's content near " + programs.string());
+}
+
+std::filesystem::path defaultDataFolder() { return takePath(SDL_GetPrefPath(nullptr, "Fablefray")); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+
+    /// From "1920x1080".
+    static std::optional<WindowSize> parse(const std::string& text);
+};
+
+/// A window with an OpenGL ES 3 context that is current while it lives.
+class Window {
+public:
+    enum class Kind { Windowed, Fullscreen, Offscreen };
+
+    /// Throws if there is no display, unless it is `Offscreen`.
+    Window(const std::string& title, WindowSize size, Kind kind);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// In real pixels, which a dense display has more of than the size that was asked for.
+    WindowSize pixels() const;
+    /// A point of the window, as a fraction of its size from the top left, in the pixels of the game's screen.
+    Vec2 toScreen(Vec2 fraction) const;
+    /// In the units of mouse positions.
+    Vec2 size() const;
+    void toggleFullscreen();
+    void present();
+
+private:
+    [[noreturn]] void fail(const std::string& what);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+/// The baked content beside the running program, or where it is installed. Throws if there is none.
+std::filesystem::path findContentFolder();
+/// The user's own folder for this game.
+std::filesystem::path defaultDataFolder();
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/batch.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexSource = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texturePosition;
+layout(location = 2) in vec4 vertexTint;
+layout(location = 3) in vec4 vertexExtra;
+out vec2 place;
+flat out vec4 tint;
+flat out vec4 extra;
+void main() {
+    place = texturePosition;
+    tint = vertexTint;
+    extra = vertexExtra;
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* fragmentHead = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+in vec2 place;
+flat in vec4 tint;
+flat in vec4 extra;
+out vec4 color;
+void main() {
+    vec4 texel = texture(page, place);
+)";
+
+/// In the order of `Batch::Shader`. Textures and tints are premultiplied.
+constexpr std::array fragmentBodies{
+    "color = texel * tint;",
+    "color = texel * tint; color.rgb = mix(color.rgb, extra.rgb * color.a, extra.a);",
+    "float inward = texel.a - 0.5 + 0.5 * extra.r;"
+    "float pixel = max(length(vec2(dFdx(inward), dFdy(inward))), 1e-4);"
+    "color = tint * clamp(inward / pixel + 0.5, 0.0, 1.0);",
+    "if (texel.a < 0.5) discard; color = vec4(0.0);",
+};
+
+GLuint compile(const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("the graphics driver refused a shader: ") + log.data());
+    }
+    return program;
+}
+
+std::uint32_t packed(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint32_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0);
+    };
+    return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
+}
+
+Color premultiplied(Color color) {
+    const float alpha = clamp01(color.a);
+    return {clamp01(color.r) * alpha, clamp01(color.g) * alpha, clamp01(color.b) * alpha, alpha};
+}
+
+}  // namespace
+
+Batch::Batch() {
+    for (const char* body : fragmentBodies) programs_.push_back(compile(std::string(fragmentHead) + body + "}"));
+    glGenVertexArrays(1, &layout_);
+    glBindVertexArray(layout_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto attribute = [](GLuint index, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset in the shape of a pointer.
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, texture));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, extra));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Batch::~Batch() {
+    for (const GLuint program : programs_) glDeleteProgram(program);
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &layout_);
+}
+
+void Batch::use(const State& state) {
+    if (state == state_) return;
+    flush();
+    state_ = state;
+}
+
+void Batch::add(const Affine& toScreen, const Bounds& area, const Bounds& texture, const Paint& paint) {
+    if (!toScreen.apply(area).overlaps({{-1, -1}, {1, 1}})) return;
+    const std::uint32_t tint = packed(premultiplied(paint.tint));
+    const std::uint32_t extra = packed(paint.extra);
+    const auto corner = [&](bool right, bool top) {
+        const auto of = [&](const Bounds& box) {
+            return Vec2{right ? box.max.x : box.min.x, top ? box.max.y : box.min.y};
+        };
+        return Vertex{toScreen.apply(of(area)), of(texture), tint, extra};
+    };
+    const Vertex lowRight = corner(true, false);
+    const Vertex highLeft = corner(false, true);
+    vertices_.insert(vertices_.end(),
+                     {corner(false, false), lowRight, highLeft, highLeft, lowRight, corner(true, true)});
+}
+
+void Batch::flush() {
+    if (vertices_.empty()) return;
+    glUseProgram(programs_[static_cast<int>(state_.shader)]);
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    (state_.blends ? glEnable : glDisable)(GL_BLEND);
+    (state_.stencil != Stencil::Ignore ? glEnable : glDisable)(GL_STENCIL_TEST);
+    const bool writes = state_.stencil == Stencil::Write;
+    glStencilFunc(writes                              ? GL_ALWAYS
+                  : state_.stencil == Stencil::Inside ? GL_EQUAL
+                                                      : GL_NOTEQUAL,
+                  state_.stencilValue, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+    ++drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/batch.h"
+#include "engine/render/sprite.h"
+#include "engine/render/textures.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+/// Draws the current world. It needs a current OpenGL ES 3 context with a stencil buffer, and changes nothing that
+/// the game can see.
+class Renderer {
+public:
+    /// Notes where everything is. Call it after each frame that a picture may blend from or to.
+    void capture();
+    /// `blend` goes from the last frame but one (0) to the last (1). The view keeps its shape, with bars around it.
+    void draw(int width, int height, float blend = 1);
+    /// Saves what was drawn last. Throws if it cannot.
+    void savePng(const std::filesystem::path& file) const;
+    /// Drivers draw in the background; timing them needs this.
+    static void waitUntilDrawn();
+    int drawCalls() const { return batch_.drawCalls; }
+
+    /// Where the view lies in a window of that size.
+    static Bounds viewport(Vec2 windowSize);
+
+private:
+    struct Item {
+        Drawable* drawable;
+        int order;
+        bool isOnCanvas;  ///< its pose is kept in screen space, so it never lags behind the camera
+    };
+
+    void note(Drawable& drawable, const Affine& pose);
+    void collectCanvas(const Object& object, int order, const Affine& toScreen);
+    Affine screenPose(const Item& item) const;
+    void drawSprite(const Sprite& sprite, const Affine& pose);
+    void drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra = Color::clear);
+    void drawText(const Text& text, const Affine& pose);
+    void applyMasks(int order);
+
+    Batch batch_;
+    Textures textures_;
+    std::vector<Item> items_;
+    std::vector<Item> masks_;
+    std::vector<bool> masksApplied_;
+    int stencilValue_ = 0;
+
+    Bounds previousView_;
+    Bounds view_;
+    Affine worldToScreen_;
+    float blend_ = 1;
+    int width_ = 0;
+    int height_ = 0;
+    int scene_ = -1;
+    std::int64_t capturedFrame_ = -2;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/textures.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+namespace {
+
+/// The baked margins keep pictures apart down to this level.
+constexpr int smallestMipLevel = 2;
+
+GLuint upload(const unsigned char* pixels, int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipLevel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost for a software renderer, and soften the ink lines.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint decode(const std::string& compressed, const Page& page) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
+                              &width, &height, nullptr, 4),
+        stbi_image_free);
+    if (!pixels) throw ContentError(page.file.string() + ": is not a picture");
+    for (stbi_uc *pixel = pixels.get(), *end = pixel + std::ptrdiff_t{4} * width * height; pixel != end; pixel += 4)
+        if (pixel[3] != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<stbi_uc>((pixel[channel] * pixel[3] + 127) / 255);
+    return upload(pixels.get(), width, height);
+}
+
+}  // namespace
+
+Textures::Textures() {
+    const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
+    white_ = upload(pixel.data(), 1, 1);
+}
+
+Textures::~Textures() {
+    glDeleteTextures(1, &white_);
+    for (auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
+}
+
+Textures::Entry& Textures::entryOf(const Page& page) {
+    const auto [place, isNew] = entries_.try_emplace(&page);
+    if (isNew) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(page.file, std::ios::binary).rdbuf();
+        place->second.compressed = bytes.str();
+    }
+    return place->second;
+}
+
+void Textures::readNewPages() {
+    const std::vector<const Page*>& pages = appState<Sheets>().pages();
+    for (; pagesRead_ < pages.size(); ++pagesRead_) entryOf(*pages[pagesRead_]);
+}
+
+void Textures::dropUnused() {
+    for (auto& [page, entry] : entries_) {
+        if (std::exchange(entry.wasDrawn, false)) continue;
+        glDeleteTextures(1, &entry.texture);
+        entry.texture = 0;
+    }
+}
+
+unsigned Textures::of(const Page& page) {
+    Entry& entry = entryOf(page);
+    if (!entry.texture) entry.texture = decode(entry.compressed, page);
+    entry.wasDrawn = true;
+    return entry.texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Runs the real game without a window, and ends by printing one line of JSON.
+
+#include <CLI/CLI.hpp>
+
+#include "engine/input/input.h"
+#include "script.h"
+
+namespace {
+
+constexpr const char* firstScene = "MainMenu";
+
+void playScript(drive::Run& run, const std::string& file) {
+    drive::Script script(file);
+    run.open(firstScene);
+    while (script.advance(run)) run.step();
+}
+
+void playMonkey(drive::Run& run, float seconds) {
+    drive::Monkey monkey(run.seed());
+    run.open(firstScene);
+    while (engine::realTime() < seconds) {
+        for (int slot = 0; slot < engine::inputPlayerCount; ++slot) monkey.fiddle(slot, true);
+        run.step();
+    }
+}
+
+}  // namespace
+
+int main(int count, char** words) try {
+    drive::RunOptions options;
+    std::string size = "1280x720";
+    CLI::App line("Runs Fablefray without a window, as fast as it can.");
+    line.require_subcommand(1)->fallthrough();
+    line.add_option("--seed", options.seed, "The same seed and input give the same run");
+    line.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
+    line.add_option("--size", size, "The size of pictures")->type_name("WxH");
+    line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
+    line.add_flag("--draw", options.draw, "Draw every frame, and report how long it takes");
+
+    std::string scriptFile;
+    CLI::App* script = line.add_subcommand("script", "Follow a file of commands");
+    script->add_option("FILE", scriptFile, "The commands; - is the standard input")->required();
+
+    float seconds = 0;
+    CLI::App* monkey = line.add_subcommand("monkey", "Give all eight players random input");
+    monkey->add_option("--seconds", seconds, "For how long")->required()->check(CLI::PositiveNumber);
+
+    CLI11_PARSE(line, count, words);
+    const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
+    if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
+    options.size = *parsed;
+
+    drive::Run run(options);
+    if (*script) playScript(run, scriptFile);
+    if (*monkey) playMonkey(run, seconds);
+    return run.finish();
+} catch (const std::exception& error) {
+    engine::logWarning("drive: {}", error.what());
+    return 2;
+}

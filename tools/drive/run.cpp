@@ -1,0 +1,118 @@
+#include "run.h"
+
+#include <chrono>
+#include <numeric>
+
+#include "engine/input/controls.h"
+
+namespace drive {
+using namespace engine;
+namespace fs = std::filesystem;
+namespace {
+
+template <class Work>
+float millisecondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float percentile(std::vector<float> values, std::size_t percent) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+}  // namespace
+
+Run::Run(RunOptions options) : options_(std::move(options)) {
+    const fs::path content = findContentFolder();
+    if (options_.saveDir.empty()) {
+        std::string pattern = fs::temp_directory_path() / "fablefray-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        options_.saveDir = temporaryFolder_ = pattern;
+    }
+    world_ = std::make_unique<World>(
+        WorldOptions{{content, content.parent_path() / "test-content"}, options_.saveDir, options_.seed});
+    if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
+}
+
+Run::~Run() {
+    std::error_code ignored;
+    if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
+}
+
+void Run::open(const std::string& defaultScene) {
+    world_->openScene(options_.scene.empty() ? defaultScene : options_.scene);
+}
+
+void Run::step() {
+    const int scene = world_->sceneCount();
+    const float time = millisecondsFor([&] { world_->step(); });
+    // The frame that loads a scene, and the very first, which sets one up, count as loading.
+    if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.push_back(time);
+    mostObjects_ = std::max(mostObjects_, world_->objects().size());
+    if (speaker_) speaker_->update();
+    if (options_.draw) drawTimes_.push_back(millisecondsFor([&] { draw(); }));
+}
+
+void Run::draw() {
+    if (!window_) {
+        window_ = std::make_unique<Window>("drive", options_.size, Window::Kind::Offscreen);
+        renderer_ = std::make_unique<Renderer>();
+    }
+    renderer_->draw(options_.size.width, options_.size.height);
+    Renderer::waitUntilDrawn();
+    mostDrawCalls_ = std::max(mostDrawCalls_, renderer_->drawCalls());
+}
+
+void Run::saveShot(const fs::path& file) {
+    draw();
+    if (file.has_parent_path()) create_directories(file.parent_path());
+    renderer_->savePng(file);
+}
+
+void Run::report(const std::string& name, const std::string& json) {
+    extraFields_ += fmt::format(", \"{}\": {}", name, json);
+}
+
+void Run::fail(const std::string& what) {
+    logWarning("{}", what);
+    hasFailed_ = true;
+}
+
+int Run::finish() {
+    if (options_.draw) {
+        report("draw_ms_median", fmt::format("{:.3f}", percentile(drawTimes_, 50)));
+        report("draw_calls_max", std::to_string(mostDrawCalls_));
+    }
+    const double total = std::accumulate(frameTimes_.begin(), frameTimes_.end(), 0.0);
+    fmt::print(
+        R"({{"scene": "{}", "frames": {}, "game_seconds": {:.2f}, "faults": {}, "hash": "{:016x}", "peak_objects": {}, )"
+        R"("frame_ms_mean": {:.3f}, "frame_ms_p99": {:.3f}, "frame_ms_max": {:.3f}{}}})"
+        "\n",
+        sceneName(), world_->frameCount(), gameTime(), world_->faultCount(), world_->hash(), mostObjects_,
+        frameTimes_.empty() ? 0 : total / static_cast<double>(frameTimes_.size()), percentile(frameTimes_, 99),
+        percentile(frameTimes_, 100), extraFields_);
+    return hasFailed_ || world_->faultCount() > 0 ? 1 : 0;
+}
+
+void Monkey::fiddle(int slot, bool mayPause) {
+    const auto oneIn = [&](unsigned count) { return chance_() % count == 0; };
+    const auto lean = [&] { return static_cast<float>(chance_() % 3) - 1; };
+    auto& controls = service<Controls>();
+    if (oneIn(20)) controls.setStick(slot, {lean(), oneIn(2) ? lean() : 0});
+
+    for (int index = 0; index < actionNames.count(); ++index) {
+        const auto action = static_cast<Action>(index);
+        // Frames between presses, on average: moves come often, pauses and emotes seldom.
+        const unsigned rarity = action <= Action::Jump ? 25 : action < Action::Start ? 120 : 1500;
+        if (controls.player(slot).held(action)) {
+            if (oneIn(12)) controls.setButton(slot, action, false);
+        } else if (oneIn(rarity) && (mayPause || action != Action::Start)) {
+            controls.setButton(slot, action, true);
+        }
+    }
+}
+
+}  // namespace drive

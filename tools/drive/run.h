@@ -1,0 +1,73 @@
+#pragma once
+
+#include <random>
+
+#include "engine/audio/speaker.h"
+#include "engine/core/world.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+namespace drive {
+
+struct RunOptions {
+    std::uint64_t seed = 1;
+    std::string scene;  ///< empty leaves the choice to the command
+    std::filesystem::path saveDir;
+    engine::WindowSize size;
+    std::filesystem::path wav;
+    bool draw = false;
+};
+
+/// The real game without a window, stepped as fast as it goes, and the figures that it reports.
+class Run {
+public:
+    explicit Run(RunOptions options);
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run();
+
+    /// Opens the scene of the options, or else this one.
+    void open(const std::string& defaultScene);
+    void step();
+    void saveShot(const std::filesystem::path& file);
+
+    /// Adds a field to the report; `json` is its value as written.
+    void report(const std::string& name, const std::string& json);
+    /// Notes an expectation that was not met.
+    void fail(const std::string& what);
+    /// Prints the report and gives the exit code.
+    int finish();
+
+    std::uint64_t seed() const { return options_.seed; }
+
+private:
+    void draw();
+
+    RunOptions options_;
+    std::filesystem::path temporaryFolder_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::Speaker> speaker_;
+
+    std::vector<float> frameTimes_;
+    std::vector<float> drawTimes_;
+    int mostDrawCalls_ = 0;
+    std::size_t mostObjects_ = 0;
+    std::string extraFields_;
+    bool hasFailed_ = false;
+};
+
+/// Seeded random input. It has its own source of chance, so that it does not disturb the game's.
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed) : chance_(seed) {}
+
+    /// Before each frame, for each seat that it plays.
+    void fiddle(int slot, bool mayPause);
+
+private:
+    std::mt19937_64 chance_;
+};
+
+}  // namespace drive
