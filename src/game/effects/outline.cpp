@@ -3,7 +3,7 @@
 namespace game {
 
 // After the animators.
-REGISTER_COMPONENT(SpriteOutlineScript, .frame = 1000);
+REGISTER_COMPONENT(SpriteOutlineScript, .frame = 1001);
 
 void SpriteOutlineScript::describe(Fields& fields) {
     fields.optional("OutlineSize", OutlineSize);

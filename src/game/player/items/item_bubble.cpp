@@ -1,0 +1,44 @@
+#include "game/player/items/item_bubble.h"
+
+#include "game/player/items/bomb.h"
+
+namespace game {
+
+REGISTER_COMPONENT(itemCarryScript);
+
+void itemCarryScript::describe(Fields& fields) {
+    fields.required("mysprite", mysprite);
+    fields.required("bubblespriter", bubblespriter);
+}
+
+void itemCarryScript::setplayer(int slot, int team, Color color) {
+    myplayer = slot;
+    myteam = team;
+    mycolor = color;
+}
+
+void itemCarryScript::setvalues(const List<Image>& sprites, const List<Template>& items) {
+    itemspritelist = sprites;
+    itemlist = items;
+}
+
+void itemCarryScript::setSprite(int item) {
+    bubblespriter->setEnabled(item != noItem);
+    mysprite->image = item != noItem ? itemspritelist[item] : Image();
+    // These two have pictures of their own at the bubble's size.
+    const bool fitsAsDrawn = item == code(BombKind::Fire) || item == code(BombKind::Ice);
+    mysprite->setScale(fitsAsDrawn ? 1 : 0.5f);
+}
+
+Ref<Object> itemCarryScript::throwItem(int item, int direction) {
+    setSprite(noItem);
+    const Ref<Object> thrown = spawn(itemlist[item], position());
+    if (const Ref<bombItemScript> bomb = thrown->get<bombItemScript>()) bomb->setPlayer(myplayer, myteam, mycolor);
+    const auto side = static_cast<float>(direction);
+    const Ref<Body> body = thrown->get<Body>();
+    body->addImpulse({20 * side, 10});
+    body->addTorque(-200 * side);
+    return thrown;
+}
+
+}  // namespace game
