@@ -9,7 +9,8 @@ class EffectTest : public WorldTest {
 public:
     /// A white sprite with that effect, and any further components.
     Ref<Object> withEffect(const std::string& fields, const std::string& more = "") {
-        return make("components: {Sprite: {image: effects/particles/star}, effectsScript: {" + fields + "}, " + more + "}");
+        return make("components: {Sprite: {image: effects/particles/star}, effectsScript: {" + fields + "}, " + more +
+                    "}");
     }
 
     /// What `read` gives in each frame from the first on, without repeats.
@@ -31,7 +32,8 @@ public:
     /// Where the particles that fly now are heading, oldest first.
     static std::vector<float> headings() {
         std::vector<float> angles;
-        for (const Ref<Body>& body : findAll<Body>()) angles.push_back(wrapAngle(std::round(angleOf(body->velocity()))));
+        for (const Ref<Body>& body : findAll<Body>())
+            angles.push_back(wrapAngle(std::round(angleOf(body->velocity()))));
         return angles;
     }
 };
@@ -86,15 +88,18 @@ TEST_F(EffectTest, ParticlesLeaveByTheirPattern) {
     const std::vector<std::pair<std::string, std::vector<float>>> cases{
         {"particleFXtype: 0", {0, 90, 180, 270}},
         {"particleFXtype: 2, particlesMinAngle: -45, particlesMaxAngle: 45", {45, 67, 89, 111}},
-        {"particleFXtype: 1, particlesMinAngle: 10, particlesMaxAngle: 11, particlesRandomFactor: 1", {100, 100, 100, 100}},
+        {"particleFXtype: 1, particlesMinAngle: 10, particlesMaxAngle: 11, particlesRandomFactor: 1",
+         {100, 100, 100, 100}},
         {"particleFXtype: 3, T3YAxisInstead: true, particlesRandomFactor: 1", {0, 0, 0, 0}},
         {"particleFXtype: 4, T4baseTransform: ., T4headTransform: ., particlesRandomFactor: 1", {90, 90, 90, 90}},
         {"particleFXtype: 1", {}},
     };
     for (const auto& [pattern, wanted] : cases) {
         SCOPED_TRACE(pattern);
-        withEffect("effectType: 1, preparticle: effects/particles/mote, nbparticles: 4, particleSpeed: 3, "
-                   "particleLife: 0.1, " + pattern);
+        withEffect(
+            "effectType: 1, preparticle: effects/particles/mote, nbparticles: 4, particleSpeed: 3, "
+            "particleLife: 0.1, " +
+            pattern);
         step();
         expectSeries(headings(), wanted);
         run(0.2f);
@@ -139,7 +144,8 @@ TEST_F(EffectTest, OnlyRealTimeEffectsOutrunAPause) {
 }
 
 TEST_F(EffectTest, NoEffectFaultsOnABareObjectOrInTheGallery) {
-    for (int type = -1; type <= 36; ++type) make(fmt::format("components: {{effectsScript: {{effectType: {}}}}}", type));
+    for (int type = -1; type <= 36; ++type)
+        make(fmt::format("components: {{effectsScript: {{effectType: {}}}}}", type));
     run(2);
     world->openScene("EffectGallery");
     run(4);

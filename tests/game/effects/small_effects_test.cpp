@@ -68,8 +68,9 @@ TEST_F(SmallEffectsTest, ShatteringCoversTheSpriteWithCellsThatShowOnlyThemselve
 }
 
 TEST_F(SmallEffectsTest, GroundThrowsDustOnLandingAndSlidingButNotAtRest) {
-    make("{layer: Ground, position: [0, -2], components: {BoxCollider: {size: [40, 2], material: frictionless}, "
-         "groundDustFXScript: {preparticle: effects/dust/earth, chktop: true}}}");
+    make(
+        "{layer: Ground, position: [0, -2], components: {BoxCollider: {size: [40, 2], material: frictionless}, "
+        "groundDustFXScript: {preparticle: effects/dust/earth, chktop: true}}}");
     const Ref<Body> ball = make("components: {Body: {}, CircleCollider: {radius: 0.6}}")->get<Body>();
     const auto grains = [] { return findAll<Sprite>().count(); };
     ASSERT_TRUE(runUntil([&] { return grains() > 0; }, 1));
@@ -84,7 +85,8 @@ TEST_F(SmallEffectsTest, GroundThrowsDustOnLandingAndSlidingButNotAtRest) {
 TEST_F(SmallEffectsTest, AMoteGoesWhenItArrivesOrLosesItsTarget) {
     const Ref<Object> target = createObject("target", {3, 4});
     const auto launch = [&] {
-        const Ref<Object> mote = make("components: {Body: {}, destroyOnArrivalScript: {movespeed: 0.1, accelspeed: 0.01}}");
+        const Ref<Object> mote =
+            make("components: {Body: {}, destroyOnArrivalScript: {movespeed: 0.1, accelspeed: 0.01}}");
         mote->get<destroyOnArrivalScript>()->settarget(target);
         run(0.2f);
         EXPECT_TRUE(mote);

@@ -97,7 +97,8 @@ Routine itemExplosionScript::icebombFX() {
     for (float ring = 1; ring <= rings; ++ring) {
         const float count = 6 * ring;
         for (float index = 0; index < count; ++index)
-            spawn(piece(), position() + directionAt(360 * index / count) * (2 * ring))->setScale(piece().scale() * ring);
+            spawn(piece(), position() + directionAt(360 * index / count) * (2 * ring))
+                ->setScale(piece().scale() * ring);
         co_await wait(0.05f);
     }
 }
