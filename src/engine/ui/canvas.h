@@ -30,6 +30,7 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override { show(); }
 
+    Ref<Picture> fill() const { return fill_; }
     float value() const { return value_; }
     /// Clamped to 0..maximum.
     void setValue(float value);

@@ -41,6 +41,11 @@ public:
     /// Starts the Ultra State, or its time afresh.
     void ultimate();
     virtual void die();
+    /// In the Nine-Tails' counter stance: who has struck it, and then the blow itself.
+    virtual void setftargTransform(Ref<Object> /*attacker*/) {}
+    virtual void triggerflame() {}
+    /// While the Unicorn's power-up ray fires, its horn follows every change of state.
+    virtual void setHornPos(FighterState /*state*/) {}
 
     // For drivers other than a person.
 

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class collCryAppearScript;
 class frogScript;
 class itemCarryScript;
 class pselectScript;
@@ -16,6 +17,12 @@ struct FighterBars {
     Ref<Slider> myultslider;
     Ref<Picture> myultcolor;
 };
+
+/// The pictures that spiral up a fighter when a gauge rises.
+enum class PopKind { Health, Magic, UltraPoint };
+
+/// The director's status icons, by their place in its list.
+enum class StatusIcon { Stunned, Frozen, Slowed = 3 };
 
 /// The fighter: the body, state and gauges of every creature figure. Its `CreatureController` drives it.
 /// Each group below has a source file of its own.
@@ -63,7 +70,7 @@ public:
     Ref<Object> mouthPos;
     LayerMask obstaclesLayerMask;  ///< what blocks sight and paths
 
-    // Movement, states and contacts: fighter_movement.cpp
+    // Movement, states and contacts: fighter_movement.cpp, fighter_states.cpp
 
     void onFrame() override;
     void onCollisionBegin(const Contact& contact) override;
@@ -92,6 +99,7 @@ public:
     void SetPermFreezeDir(bool frozen) { permfreezedirection = freezedirection = frozen; }
     bool getGrounded() const { return grounded; }
     void setgrounded(bool newgr);
+    void setSloped(bool newsl) { sloped = newsl; }
     int getFallForce() const { return fallforce; }
     void SetGravity(float newg);
     void resetgravity();
@@ -129,11 +137,12 @@ public:
     bool inQuicksand = false;
     bool planetAttracted = false;
 
-    // Damage and death: fighter_damage.cpp
+    // Damage and death: fighter_damage.cpp, fighter_death.cpp, fighter_poop.cpp
 
     /// `kbdir` +1 pushes to the right; `attackingplayer` may be `noSlot`.
     void hurt(float dmg, int kbdir, bool isstun, int attackingplayer);
     void die();
+    void spawnhurtstars(float dmg, int lasthitdir, Vec2 lasthitpos);
     void playhurtsound();
     void setCorpsecolliders();
     void hitByPoop(float hitSize, Ref<Object> thePoop, Color poopStainColor);
@@ -148,6 +157,10 @@ public:
     void getknockedback(int kbdir);
     void knockback2(float kbstr, float kbdur, float kbdir);
     void SetStun(bool stunned, bool thruwalls, Ref<Object> dragger, float newdragspeed, int dragtime, int wiggles);
+    /// A short plain stun.
+    void getStunned() { SetStun(true, false, {}, 0, 0, 0); }
+    /// Only the stunned state, with no timer to end it.
+    void GetStunned();
     void SetUnstunned();
     void FreezeStun(Color stuncolor, int wiggles);
     /// One press towards getting free; direction 0 leans to a random side.
@@ -155,6 +168,10 @@ public:
     bool getMustWiggle() const { return wiggling > 0; }
     Ref<Object> getDragger() const { return mydragger; }
     bool isdragged() const { return beingDragged; }
+    /// A damaging dragger keeps its hold when the fighter is hurt.
+    void setDamageDragger(bool isit) { damageDragger = isit; }
+    /// The dragger is removed when the hold ends.
+    void setDestroyDragger(bool isit) { destroyDragger = isit; }
     void setCollidersEnabled(bool isit);
     void ninetailsatk2(bool isit) { ninetailed = isit; }
     void phoenixatk2(bool isit) { egged = isit; }
@@ -178,6 +195,9 @@ public:
     void setSlow(float intensity, float duration);
     void stopSlow();
     void setTimeSlow(bool on);
+    void startBossSlow(bool on);
+    /// Hides the slowed icon for good; the slows themselves still act.
+    void activateBlockSlows(bool on);
     void fireFX();
 
     bool invincible = false;
@@ -206,6 +226,8 @@ public:
     bool abilitylocked = false;
     Template pufx;
     Sound powerupsound;
+    Sound upgcryssound;
+    Ref<Object> lastpickup;  ///< not handled again until another pick-up has been touched
 
     // Carried items and power-ups: items/fighter_items.cpp
 
@@ -227,6 +249,7 @@ public:
     Ref<Object> myshield;
     Ref<Object> mywings;
     Ref<Animator> wingAnim;
+    Template preboostFX;
     Ref<Object> myBoostFX;
     bool iswinged = false;
     bool firingPupRay = false;
@@ -260,6 +283,7 @@ public:
     void setChimera(Creature type2);
     void setChimeraSecondPlayer(Ref<playerscript> newplayer) { playerscript2 = newplayer; }
     void setChimeraAsSecond();
+    /// The animator of the mask that cuts this half; it is given every pose of the fighter.
     void setChimeraMask(Ref<Animator> newMaskAnim);
     void setColliders(Ref<CircleCollider> body, Ref<Collider> feet);
     void destroyGenericColliders();
@@ -267,6 +291,8 @@ public:
     void setRaceFinishLine(Ref<Object> newline) { raceFinishLine = newline; }
     void setFinishedRace() { finishedRace = true; }
     void setColorTrailObj(Ref<Object> newTrail) { myColorTrail = newTrail; }
+    /// The runner's hero rides inside a blob, which then moves it.
+    void setBlob(bool activating, Ref<Object> newBlob);
 
     bool isBoss = false;
     float bossScale = 0;
@@ -297,6 +323,170 @@ public:
     bool babyEmprisoned = false;  ///< also an exhausted co-op player
     bool babyIsFleeing = false;
     Vec2 babyFearSource{0, 0};
+
+private:
+    static constexpr float basicSpriteBounceValue = 0.4f;
+
+    // fighter.cpp
+    void setUpGauges();
+    void joinMatch();
+    Routine initialStateUnlock();
+    Routine spawnedBoolDelay();
+
+    // fighter_movement.cpp
+    Vec2 takePendingSpeed();
+    void applySpeed(Vec2 speed);
+    void fallTowardsPlanet();
+    void countFallingFrames();
+    void followDragger();
+    /// The product of the slows that also thin out gravity.
+    float lastingSlows(bool withTimeSlow = true) const;
+    void scaleVelocity(float factor) { rb->setVelocity(rb->velocity() * factor); }
+    Routine matchstartgravitydelay();
+    Routine fallforcedelay();
+
+    Material ogMaterial;
+    Material bouncyMaterial;
+    float oggravity = 1;
+    float gravityfactor = 1;
+    Ref<Object> myplanet;
+    float myplanetgravity = 0;
+    float currentplanetgravity = 0;
+
+    // fighter_states.cpp
+    void deriveState(float speedy);
+    void standSpriteUpright();
+    void showImpact(Vec2 contactPoint);
+
+    bool animdelay = false;  ///< the hurt pose is being held
+
+    // fighter_damage.cpp, fighter_death.cpp, fighter_poop.cpp
+    void hurtRunnerHero(int attackingplayer);
+    void bookHit(int attackingplayer);
+    void dropEggs();
+    void dieOfHit(int hitDirection, int attackingplayer);
+    void reelFromHit(float dmg, Vec2 hitPosition);
+    void holdHurtPose();
+    void playHurtSoundAtRandomPitch();
+    void spawnImpactBurst();
+    Routine hurtanimdelay();
+    Routine rdmPitchResetCo();
+    void dropBelongings();
+    void leaveBlobBehind();
+    void becomeRagdoll();
+    Routine splatterSlideCo(Ref<Object> theSplatter);
+    Routine poopThresholdDelay();
+    Routine hpSliderPoopColor();
+
+    Template predmgstars;
+    Template prewhamFX;
+    Sound hurtsound;
+    float ogPitch = 1;
+    float maxPoopThreshold = 0;  ///< 0 until the match has settled it
+
+    // fighter_stun.cpp
+    void beginTumble(float impulse, int direction);
+    void endTumble();
+    void playKnockbackSound(Sound sound);
+    void lowerWiggleCount();
+    void releaseDragger();
+    Routine corKB1delay();
+    Routine corKBdelay(float kbdur);
+    Routine startrotation(int rotdir);
+    Routine kbsounddelayco();
+    Routine tempstun();
+    Routine dragdelay(int dragCD);
+    Routine autoUnfreezeCo();
+    Routine bossStunMercyDelay();
+    Routine cowiggle();
+
+    float kbStrength = 40;
+    bool extkb = false;  ///< a knock-back is running
+    bool kbSoundDelay = false;
+    float dragspeed = 5;  ///< units a frame
+    bool damageDragger = false;
+    bool destroyDragger = false;
+    bool bossStunMercy = false;  ///< a boss was stunned a moment ago
+    Sound knockbackSound;
+    Sound freezesound;
+
+    // fighter_status.cpp
+    void showinvflash(bool opaque);
+    Ref<Object> spawnStatusIcon(StatusIcon icon);
+    void showStunIcon(StatusIcon icon);
+    void removeStunIcon();
+    /// A request to remove it is refused while a lasting slow remains.
+    void showSlowIcon(bool show);
+    void setSlowIconVisible(bool visible);
+    Routine coinvincible(float seconds);
+    Routine invflash();
+    Routine tempslowCo(float slowIntensity, float slowDuration);
+    Routine timeslowfailsafe();
+
+    int invincfactors = 0;
+    bool timeslow = false;
+    bool bossSlow = false;
+    float tempslowdynamic = 0;  ///< speed factor of the temporary slow; 0 is none
+    bool blockSlows = false;
+    Ref<Object> fxiconstunned;
+    Ref<Object> fxiconsslowed;
+
+    // fighter_gauges.cpp, fighter_pickups.cpp
+    void enterUltraState();
+    void startPUanim(PopKind kind, int count);
+    Routine spawnpufx(PopKind kind, int count);
+    Routine regenmana();
+    Routine ultcameffect();
+    Routine flashultbar();
+    void applyPickup(Ref<collCryAppearScript> pickup);
+    void collectEgg(Ref<Object> egg);
+    Routine eggpickupdelay();
+
+    int maxupgcrys = 3;  ///< Ultra points that fill the gauge
+    bool ultlocked = false;
+    bool cantpickupeggs = false;
+    Template preultsparks;
+    Ref<Object> myultsparks;
+    Sound ultsound;
+    Sound healsound;
+
+    // fighter_sprite.cpp
+    Routine spriteBounceCo(Bounce bounceType);
+    Routine spriteBounceCheckState();
+    Routine walkBounceCo();
+    Routine bankColorsCo();
+    Routine changeDisplaySortingOrder();
+
+    List<Ref<Sprite>> Spritechildren;
+    List<Color> bankedColors;
+    bool changedSpriteColors = false;
+    float spriteBounceMaxValue = basicSpriteBounceValue;
+    bool bounceBlocked = false;
+
+    // fighter_modes.cpp
+    /// Its own controller; of a merged pair's two, the one whose creature comes first.
+    Ref<CreatureController> leadController() const;
+
+    struct SpriteLayering {
+        Ref<Sprite> sprite;
+        int order;
+        Masking masking;
+    };
+    List<SpriteLayering> layeringBeforeEntrance;
+    bool inCutscene = false;  ///< the boss's entrance is playing
+    bool isChimera2 = false;
+    Ref<CreatureController> secondController;
+    Ref<Animator> chimeraMaskAnim;
+    bool isBlob = false;
+    Ref<Object> theBlob;
+
+    // fighter_baby.cpp
+    void enterPrison();
+    void leavePrison();
+    Routine babyGravityZeroDelay();
+    Routine babyEmoteRefresh();
+
+    Ref<Object> babyEmote;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     void setPlayer(Ref<playerscript> owner);
     /// A clear colour leaves the outline as it is.
     void setPlayerbynum(int slot, int team, Color color);
+    void setOutlineColor(Color color);
     int getPlayer() const { return launchplayer; }
     int getTeam() const { return launchteam; }
     Color getColor() const { return myColor; }
@@ -49,13 +50,18 @@ public:
     int collisionsAspect = 0;   ///< 1: only the beginning of a trigger contact hits
     bool pierceGround = false;  ///< tells computer players that walls are no cover
     bool calculateRelativeVelocity = false;
-    Vec2 relativeVelocity{0, 0};
-    bool multisegment = false;  ///< has several outlines to tint
+    Vec2 relativeVelocity{0, 0};  ///< the way it has come since it was enabled
+    bool multisegment = false;    ///< has several outlines to tint
     Sound hitsound;
 
     int launchplayer = noSlot;
     int launchteam = noTeam;
     Color myColor = Color::black;
+
+private:
+    Routine calculateRelVelCo();
+    /// The hitbox is silent while this runs.
+    Routine soundDelayCo();
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/object.h"
+
 namespace game {
 
 /// A hit on something that is not a fighter.
@@ -22,6 +24,12 @@ struct Hurtable {
 struct Healable {
     virtual ~Healable() = default;
     virtual void heal(float amount) = 0;
+};
+
+/// On a boss's catch zone: told when the zone's hitbox drags a fighter.
+struct Catcher {
+    virtual ~Catcher() = default;
+    virtual void catchPlayer(engine::Ref<engine::Object> thePlayer) = 0;
 };
 
 /// A projectile that turns to its new heading when it is sent back.
