@@ -18,6 +18,7 @@ struct MatchOutcome {
     int theCheeky = noSlot;
     int theStrategist = noSlot;
 
+    bool quittingScene = false;  ///< the match is fading out
     bool suddenDeath = false;
     PerSlot<bool> SDplayerslist{};
 
@@ -47,6 +48,13 @@ inline ResultTotals& totals() { return appState<ResultTotals>(); }
 inline constexpr Array<Color, 9> colorlist{
     Color{1, 0, 0}, Color{1, 0, 0}, Color{0, 0, 1}, Color{0, 0, 0}, Color{1, 1, 1},
     Color{1, 0, 1}, Color{1, 1, 0}, Color{0, 1, 0}, Color{0, 1, 1},
+};
+
+/// The main colours of the same skins.
+inline constexpr Array<Color, 9> skinColors{
+    Color{0.94f, 0.28f, 0.24f}, Color{0.94f, 0.28f, 0.24f}, Color{0.25f, 0.55f, 0.95f},
+    Color{0.34f, 0.31f, 0.44f}, Color{0.96f, 0.96f, 1},     Color{0.93f, 0.33f, 0.82f},
+    Color{1, 0.85f, 0.24f},     Color{0.32f, 0.79f, 0.31f}, Color{0.27f, 0.87f, 0.88f},
 };
 
 }  // namespace game

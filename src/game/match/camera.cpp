@@ -1,0 +1,170 @@
+#include "game/match/camera.h"
+
+#include "game/match/director.h"
+#include "game/shared/match_settings.h"
+
+namespace game {
+namespace {
+
+constexpr float baseSize = 8;
+constexpr float widestZoom = 35;
+/// Smaller zoom values are not worth a glide.
+constexpr float leastZoom = 0.8f;
+/// The spread that the base size shows without zooming out.
+constexpr Vec2 comfortBox{25, 7};
+constexpr float closeUpSize = 5;
+constexpr int glideSteps = 10;
+/// Less than a frame, so a glide takes one step in each.
+constexpr float glideStep = 0.005f;
+
+float sizeAt(float zoom) { return baseSize + zoom / 2; }
+float fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
+
+}  // namespace
+
+REGISTER_COMPONENT(camerascript, .frame = 200);
+
+void camerascript::onCreate() {
+    currentInstance() = this;
+    mycam = get<Camera>();
+    ogpos = position();
+}
+
+void camerascript::onFirstFrame() { isFixed = settings().camMovement; }
+
+void camerascript::AddPlayer(Ref<Object> followed) {
+    ++numberofplayers;
+    if (auto* free = std::find(playersarray.begin(), playersarray.end(), nullptr); free != playersarray.end()) *free = followed;
+}
+
+void camerascript::RemovePlayer(Ref<Object> followed) {
+    --numberofplayers;
+    std::replace(playersarray.begin(), playersarray.end(), followed, Ref<Object>());
+    doOneMove = true;
+}
+
+void camerascript::onFrame() {
+    if (cameraMode == CameraMode::Off) return;
+    if (pauseCam || isFixed) {
+        if (!cutsceneCam || !tempFocusObj) return;
+        wanted = tempFocusObj->position();
+    } else {
+        aim();
+    }
+    tryNewCam();
+}
+
+void camerascript::aim() {
+    std::optional<Bounds> box;
+    for (const Ref<Object>& followed : playersarray) {
+        if (!followed) continue;
+        const Vec2 place = followed->position();
+        box = box ? Bounds{glm::min(box->min, place), glm::max(box->max, place)} : Bounds{place, place};
+    }
+    if (!box) return;
+
+    if (cameraMode == CameraMode::Race) {
+        if (numberofplayers > 1) wanted.x = std::max(box->max.x, 0.f);
+        return;
+    }
+    wanted = box->center();
+    const Vec2 excess = box->size() - comfortBox;
+    if (numberofplayers == 1) {
+        newscale = 0;
+    } else if (std::max(excess.x, excess.y) > 0) {
+        newscale = std::min(std::max(excess.x, excess.y) + 1, widestZoom);
+    }
+}
+
+void camerascript::tryNewCam() {
+    const bool isWorthZooming = newscale > leastZoom || (numberofplayers == 1 && mycam->size() != baseSize);
+    if ((newscale != prevscale || doOneMove) && isWorthZooming) restart(&camerascript::newcamsize, sizeAt(newscale));
+
+    // A centre that only moves left starts no glide, so the race's view never turns back.
+    if (wanted.x > previous.x || wanted.y != previous.y || doOneMove) {
+        restart(&camerascript::newcampos, wanted);
+        previous = wanted;
+    } else {
+        object()->translate(shakevalue);
+    }
+    doOneMove = false;
+    prevscale = newscale;
+}
+
+Routine camerascript::newcampos(Vec2 target) {
+    const Vec2 from = position();
+    for (int step = 1; step < glideSteps; ++step) {
+        setPosition(lerp(from, target, fraction(step, glideSteps)) + shakevalue);
+        co_await wait(glideStep);
+    }
+    setPosition(target);
+}
+
+Routine camerascript::newcamsize(float size) {
+    const float from = mycam->size();
+    // Out quickly, so that nobody leaves the picture; in at leisure.
+    const int steps = size > from + 1 ? 15 : 30;
+    for (int step = 1; step < steps; ++step) {
+        mycam->setSize(lerp(from, size, fraction(step, steps)));
+        co_await wait(glideStep);
+    }
+    mycam->setSize(size);
+}
+
+Routine camerascript::shake(float strength) {
+    constexpr int jolts = 18;
+    const float reach = (strength > 10 ? strength / 4 : strength) / 10;
+    for (int jolt = 0; jolt < jolts; ++jolt) {
+        co_await endOfFrame();
+        shakevalue = {randomFloat(-reach, reach), randomFloat(-reach, reach)};
+        if (isFixed) object()->translate(shakevalue);
+        co_await waitReal(tick);
+    }
+    if (isFixed) setPosition(ogpos);
+    shakevalue = {0, 0};
+    // Anything but the wanted centre, so that the next update glides back onto it.
+    previous = position() - previous;
+}
+
+void camerascript::ulteffect(Ref<Object> ulter) {
+    if (!isRunning(&camerascript::ulteffectco)) sizeBeforeCloseUp = mycam->size();
+    stop(&camerascript::ulteffectco);
+    if (!cutsceneCam) start(&camerascript::ulteffectco, ulter);
+}
+
+Routine camerascript::ulteffectco(Ref<Object> ulter) {
+    pauseCam = true;
+    stop(&camerascript::newcampos);
+    stop(&camerascript::newcamsize);
+    restart(&camerascript::closeIn, ulter);
+    co_await wait(0.6f);
+
+    pauseCam = false;
+    doOneMove = true;
+    // Framing brings back only a camera that follows and is zoomed out.
+    if (isFixed || newscale <= leastZoom) start(&camerascript::newcamsize, sizeBeforeCloseUp);
+    if (isFixed) start(&camerascript::newcampos, ogpos);
+}
+
+Routine camerascript::closeIn(Ref<Object> ulter) {
+    const Vec2 from = position();
+    const float fromSize = mycam->size();
+    for (int step = 1; step < glideSteps; ++step) {
+        if (ulter) setPosition(lerp(from, ulter->position(), fraction(step, glideSteps)));
+        mycam->setSize(lerp(fromSize, closeUpSize, fraction(step, glideSteps)));
+        co_await wait(glideStep);
+    }
+    mycam->setSize(closeUpSize);
+    if (const Ref<GMscript> director = GMscript::mainInstance()) director->changeTimeScale(0.5f, 0.3f);
+}
+
+void camerascript::temporaryFocus(bool isit, Ref<Object> theFocus, float zoom) {
+    pauseCam = cutsceneCam = isit;
+    shakevalue = {0, 0};
+    if (!isit) return;
+    tempFocusObj = theFocus;
+    newscale = zoom;
+    stopAllRoutines();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/shared/prelude.h"
+
+namespace game {
+
+enum class CameraMode { Off = -1, FrameAll = 0, Race = 1 };
+
+/// The match camera: keeps what it follows in view, closes in on an Ultra State or a boss, and shakes.
+/// It thinks in a zoom value; the view's half height is 8 + zoom / 2.
+class camerascript final : public Component {
+public:
+    static Ref<camerascript>& currentInstance() { return appState<Ref<camerascript>>(); }
+
+    void describe(Fields& fields) override { fields.optional("cameraMode", cameraMode); }
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    /// It frames at most twelve.
+    void AddPlayer(Ref<Object> followed);
+    void RemovePlayer(Ref<Object> followed);
+    void setCameraMode(CameraMode mode) { cameraMode = mode; }
+    void shakescreen(float shakestrength) { start(&camerascript::shake, shakestrength); }
+    void ulteffect(Ref<Object> ulter);
+    void temporaryFocus(bool isit, Ref<Object> theFocus = {}, float zoom = 0);
+
+private:
+    void aim();
+    void tryNewCam();
+    Routine newcampos(Vec2 target);
+    Routine newcamsize(float size);
+    Routine shake(float strength);
+    Routine ulteffectco(Ref<Object> ulter);
+    Routine closeIn(Ref<Object> ulter);
+
+    CameraMode cameraMode = CameraMode::FrameAll;
+    Ref<Camera> mycam;
+    Array<Ref<Object>, 12> playersarray{};
+    int numberofplayers = 0;
+
+    Vec2 wanted{0, 0};
+    Vec2 previous{0, 0};  ///< the centre of the last glide
+    float newscale = 0;
+    float prevscale = 1;
+    bool doOneMove = false;  ///< glides even if nothing has changed
+
+    Vec2 ogpos{0, 0};
+    bool isFixed = false;
+    bool pauseCam = false;
+    bool cutsceneCam = false;
+    Ref<Object> tempFocusObj;
+    float sizeBeforeCloseUp = 0;
+    Vec2 shakevalue{0, 0};
+};
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/creatures/creature_controller.h"
+#include "game/effects/pieces.h"
+#include "game/match/camera.h"
+#include "game/match/director.h"
+#include "game/match/modes/boss_show.h"
+#include "game/match/modes/prison.h"
+#include "game/match/respawn.h"
+#include "game/player/fighter.h"
+#include "game/shared/match_outcome.h"
+#include "game/shared/match_settings.h"
+#include "game/shared/runner_director.h"
+
+namespace game {
+namespace {
+
+constexpr int deathPenalty = 3;
+constexpr int wedgeCount = 6;
+constexpr float wedgeScale = 4;
+constexpr float pieceSeconds = 2;
+
+/// A tail, mane or horn that flies off in one piece.
+struct LoosePart {
+    Image image;
+    Color color;
+    Vec2 scale;
+};
+
+List<LoosePart> loosePartsOf(const playerscript& body) {
+    List<LoosePart> parts;
+    for (const Ref<Sprite>& sprite : body.getAllInChildren<Sprite>()) {
+        const bool isPart = sprite->image && sprite->image != body.getPSprite() && sprite->isEnabled();
+        const bool isBubble = sprite->object()->has<itemCarryScript>();
+        if (isPart && !isBubble && sprite->color != Color::black && !sprite->object()->hasTag(Tag::ignore))
+            parts.push_back({sprite->image, sprite->color, sprite->object()->worldScale()});
+    }
+    return parts;
+}
+
+}  // namespace
+
+void GMscript::death(Ref<Object> fighter, int slot) {
+    ++deathCount[slot];
+    markDeath(fighter->position());
+    if (!isBossSlot(slot)) start(&GMscript::playerExplode, fighter->get<playerscript>(), slot);
+    if (modewithlives) {
+        modPlayerLives(slot, -1);
+    } else if (thegamemode == GameMode::Score) {
+        modScore(slot, -deathPenalty);
+    }
+
+    const bool comesBack = !noRespawn && (modewithtimer || (modewithlives && playerlives[slot] >= 1));
+    if (comesBack) {
+        start(&GMscript::respawntime, slot);
+    } else {
+        eliminate(slot);
+    }
+}
+
+void GMscript::markDeath(Vec2 position) {
+    const Ref<SoundSource> icon = spawn<SoundSource>(predeathIcon, position);
+    if (thegamemode == GameMode::Vuzezozevavi) {
+        icon->clip = sfxPoop;
+        icon->pitch = 0.4f;
+        for (const Ref<Sprite>& part : icon->getAllInChildren<Sprite>()) part->image = {};
+        icon->getInChildren<Sprite>()->image = poopSprite;
+    }
+    icon->play();
+}
+
+void GMscript::eliminate(int slot) {
+    if (thegamemode == GameMode::Vuzezozevavi) playerlives[slot] = 0;
+    if (thegamemode == GameMode::Deathmatch || thegamemode == GameMode::Vuzezozevavi) knockOut(slot);
+    if (thegamemode == GameMode::Boss) eliminateInBossMode(slot);
+    if (thegamemode >= GameMode::FirstCoop) eliminateInCoop(slot);
+}
+
+void GMscript::knockOut(int slot) {
+    outcome().pointstoaward[slot] = pointsforplayer++;
+    if (matchon && !checkForRemainingPlayers()) start(&GMscript::matchenddelay);
+}
+
+void GMscript::eliminateInBossMode(int slot) {
+    if (slot == theboss) {
+        stop(&GMscript::matchenddelay);
+        bossShow->start(&BossShow::startBossDeathAnimation);
+        return;
+    }
+    bossWins = std::ranges::none_of(usedSlots(), [&](int other) { return other != theboss && playerlives[other] >= 1; });
+    if (bossWins && playerlives[theboss] >= 1) start(&GMscript::matchenddelay);
+}
+
+void GMscript::eliminateInCoop(int slot) {
+    if (std::ranges::any_of(usedSlots(), [&](int other) { return playerlives[other] >= 1; })) {
+        prisons->start(&Prisons::respawnInPrison, slot);
+        return;
+    }
+    outcome().challengeWon = false;
+    outcome().thewinner = noSlot;
+    start(&GMscript::matchenddelay);
+}
+
+bool GMscript::checkForRemainingPlayers() const {
+    List<int> alive = usedSlots();
+    std::erase_if(alive, [&](int slot) { return playerlives[slot] < 1; });
+    return alive.count() >= 2 && (!teamson || std::ranges::any_of(alive, [&](int slot) { return teams[slot] != teams[alive[0]]; }));
+}
+
+void GMscript::babydeath(Ref<Object> baby, int parentSlot) {
+    spawn(predeathIcon, baby->position());
+    modPlayerLives(parentSlot, -1);
+    if (playerlives[parentSlot] < 1) knockOut(parentSlot);
+    if (const Ref<playerscript> parent = getFighter(parentSlot)) parent->controller->babyDeath(baby);
+}
+
+Routine GMscript::playerExplode(Ref<playerscript> body, int slot) {
+    co_await wait(1);
+    if (!body) co_return;
+    const Image picture = body->getPSprite();
+    const List<LoosePart> parts = loosePartsOf(*body);
+    const bool isFirstSlot = body->object() == listofplayers[0];
+    if (isFirstSlot) body->bounceSprite(Bounce::WideThenTall);
+    if (isFirstSlot && runner()) runner()->shakeBlobProj();
+
+    co_await wait(0.5f);
+    if (!body) co_return;
+    const Vec2 place = body->position();
+    playSound(sfxExplode);
+    doOno(place, ComicWord::Boom);
+    if (isFirstSlot && runner()) {
+        runner()->deathSound();
+        runner()->destroyBlobProj();
+    }
+
+    if (thegamemode == GameMode::Vuzezozevavi) {
+        spawn(poopExplodeFX, place);
+    } else {
+        for (int wedge = 0; wedge < wedgeCount; ++wedge) {
+            const Ref<deadBossPieceScript> piece = spawn<deadBossPieceScript>(preBossPiece, place);
+            piece->setScale(wedgeScale);
+            piece->setPiece(wedge, picture, settings().getTypeOfCharacter(slot));
+            piece->destroyObjectAfter(pieceSeconds);
+        }
+        for (const LoosePart& part : parts) {
+            const Ref<Sprite> piece = spawn<Sprite>(preVisualPieceObj, place);
+            piece->image = part.image;
+            piece->color = part.color;
+            piece->setScale(part.scale);
+            piece->destroyObjectAfter(pieceSeconds);
+        }
+    }
+    theCam->RemovePlayer(body->object());
+    body->destroyObject();
+}
+
+Routine GMscript::respawntime(int slot) {
+    co_await wait(1);
+    myspawnman->getPlayer(slot);
+}
+
+}  // namespace game
