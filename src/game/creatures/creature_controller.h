@@ -35,6 +35,8 @@ public:
     virtual void setPaused(bool isit);
     virtual void setIsBoss(bool isit, float scale);
     virtual void setIsBaby(float scale);
+    /// This creature has become the second half of a merged pair, steered by that slot.
+    virtual void joinPair(int /*slot*/) {}
     void setBabyList(const List<Ref<Object>>& babies);
     void babyDeath(Ref<Object> deadBaby);
     virtual void powerup();

@@ -34,7 +34,8 @@ void camerascript::onFirstFrame() { isFixed = settings().camMovement; }
 
 void camerascript::AddPlayer(Ref<Object> followed) {
     ++numberofplayers;
-    if (auto* free = std::find(playersarray.begin(), playersarray.end(), nullptr); free != playersarray.end()) *free = followed;
+    if (auto* free = std::find(playersarray.begin(), playersarray.end(), nullptr); free != playersarray.end())
+        *free = followed;
 }
 
 void camerascript::RemovePlayer(Ref<Object> followed) {

@@ -104,7 +104,8 @@ Ref<playerscript> GMscript::getFighter(int slot) const {
 List<Ref<Object>> GMscript::getEnemyPlayers(int selfTeamNum) const {
     List<Ref<Object>> enemies;
     for (int slot = 0; slot < slotCount; ++slot)
-        if (const Ref<playerscript> fighter = getFighter(slot); fighter && teams[slot] != selfTeamNum && !fighter->isDead())
+        if (const Ref<playerscript> fighter = getFighter(slot);
+            fighter && teams[slot] != selfTeamNum && !fighter->isDead())
             enemies.push_back(listofplayers[slot]);
     return enemies;
 }

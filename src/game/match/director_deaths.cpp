@@ -6,6 +6,7 @@
 #include "game/match/modes/prison.h"
 #include "game/match/respawn.h"
 #include "game/player/fighter.h"
+#include "game/player/items/item_bubble.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
 #include "game/shared/runner_director.h"
@@ -85,7 +86,8 @@ void GMscript::eliminateInBossMode(int slot) {
         bossShow->start(&BossShow::startBossDeathAnimation);
         return;
     }
-    bossWins = std::ranges::none_of(usedSlots(), [&](int other) { return other != theboss && playerlives[other] >= 1; });
+    bossWins =
+        std::ranges::none_of(usedSlots(), [&](int other) { return other != theboss && playerlives[other] >= 1; });
     if (bossWins && playerlives[theboss] >= 1) start(&GMscript::matchenddelay);
 }
 
@@ -102,7 +104,8 @@ void GMscript::eliminateInCoop(int slot) {
 bool GMscript::checkForRemainingPlayers() const {
     List<int> alive = usedSlots();
     std::erase_if(alive, [&](int slot) { return playerlives[slot] < 1; });
-    return alive.count() >= 2 && (!teamson || std::ranges::any_of(alive, [&](int slot) { return teams[slot] != teams[alive[0]]; }));
+    return alive.count() >= 2 &&
+           (!teamson || std::ranges::any_of(alive, [&](int slot) { return teams[slot] != teams[alive[0]]; }));
 }
 
 void GMscript::babydeath(Ref<Object> baby, int parentSlot) {

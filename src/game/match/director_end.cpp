@@ -39,8 +39,8 @@ void GMscript::settleBySurvival() const {
 void GMscript::settleByScore() const {
     const List<int> slots = usedSlots();
     for (const int slot : slots)
-        outcome().pointstoaward[slot] =
-            static_cast<int>(std::ranges::count_if(slots, [&](int other) { return playerscore[other] < playerscore[slot]; }));
+        outcome().pointstoaward[slot] = static_cast<int>(
+            std::ranges::count_if(slots, [&](int other) { return playerscore[other] < playerscore[slot]; }));
     outcome().thewinner = findScoreWinner();
 }
 

@@ -25,7 +25,9 @@ void GMscript::collectegg(int slot, int eggColor) {
     modScore(slot, outcome().pcolors[slot] == outcome().pcolors[eggColor] ? 2 : 1);
 }
 
-void GMscript::spawnegg(Vec2 position, int color, int bannedcolor) { objectives->spawnegg(position, color, bannedcolor); }
+void GMscript::spawnegg(Vec2 position, int color, int bannedcolor) {
+    objectives->spawnegg(position, color, bannedcolor);
+}
 void GMscript::changefrogholder(int slot) { objectives->changefrogholder(slot); }
 List<Ref<Object>> GMscript::getBabiesList(int slot) const { return prisons->getBabiesList(slot); }
 

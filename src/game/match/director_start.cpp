@@ -63,7 +63,8 @@ Routine GMscript::startMessage() {
 
     if (thegamemode > GameMode::FirstCoop) {
         mymusicplayer->PlayMusic(Theme::Boss);
-    } else if (thegamemode != GameMode::FirstCoop && thegamemode != GameMode::Boss && !(runner() && runner()->getDeathMusicOn())) {
+    } else if (thegamemode != GameMode::FirstCoop && thegamemode != GameMode::Boss &&
+               !(runner() && runner()->getDeathMusicOn())) {
         mymusicplayer->PlayMusic(Theme::Battle);
     }
 

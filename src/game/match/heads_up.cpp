@@ -40,7 +40,9 @@ void canvasRefManScript::hideBars() {
     for (const Ref<Slider>& bar : HPsliders) bar->parent()->setActive(false);
 }
 
-void canvasRefManScript::showTime(int seconds) { timertxt->text = fmt::format("{} : {:02}", seconds / 60, seconds % 60); }
+void canvasRefManScript::showTime(int seconds) {
+    timertxt->text = fmt::format("{} : {:02}", seconds / 60, seconds % 60);
+}
 
 Routine canvasRefManScript::timersize() {
     constexpr int largest = 60;

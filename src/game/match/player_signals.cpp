@@ -123,7 +123,8 @@ List<PlayerSignals::Marker> PlayerSignals::spawnMarkers(int slot) {
     targets.insert(targets.begin(), director->getPlayer(slot));
 
     List<Marker> markers;
-    for (const Ref<Object>& target : targets) markers.push_back({find<spawnManagerScript>()->spawnIcon(slot, panel), target});
+    for (const Ref<Object>& target : targets)
+        markers.push_back({find<spawnManagerScript>()->spawnIcon(slot, panel), target});
     piconslist[slot] = markers[0].icon;
     if (director->teamson) {
         const Ref<Sprite> symbol = spawn<Sprite>(preTeamSymbol, panel);
@@ -143,7 +144,9 @@ Routine PlayerSignals::finderIcon(int slot) {
     for (int step = 0; wantsFinder(slot) && markers[0].target; ++step) {
         const int pulse = std::max(step - flightSteps, 0) % (2 * pulseSteps);
         for (const auto& [icon, target] : markers) {
-            if (target) icon->setPosition(lerp(icon->position(), target->position() + iconOffset, static_cast<float>(step) / flightSteps));
+            if (target)
+                icon->setPosition(
+                    lerp(icon->position(), target->position() + iconOffset, static_cast<float>(step) / flightSteps));
             icon->setScale(2 + 0.2f * static_cast<float>(std::abs(pulse - pulseSteps)));
         }
         co_await wait(tick);

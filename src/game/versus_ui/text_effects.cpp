@@ -60,7 +60,8 @@ Routine UIrotatingLettersScript::setupletters() {
     const std::string text = thestring;
     const int length = static_cast<int>(text.size());
     for (int place = 0, next = 0; place < length + (mysymbol ? 1 : 0); ++place) {
-        const Vec2 at = position() + Vec2{letterdistance * (static_cast<float>(place) - static_cast<float>(length - 1) / 2), 0};
+        const Vec2 at =
+            position() + Vec2{letterdistance * (static_cast<float>(place) - static_cast<float>(length - 1) / 2), 0};
         const bool isSymbol = mysymbol && (place == symbolpos || next == length);
         const Ref<Object> made = spawn(isSymbol ? preimage : preletter, at, 0, object());
         if (isSymbol) {

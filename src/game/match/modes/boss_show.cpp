@@ -85,7 +85,8 @@ Routine BossShow::bossRepelWaveCo() {
     co_await wait(3);
     for (int closenessCounter = 0; director->matchon && boss();) {
         for (const Ref<Object>& rival : director->listofplayers)
-            if (rival && rival != boss()->object() && distance(rival->position(), boss()->position()) < crowdingDistance)
+            if (rival && rival != boss()->object() &&
+                distance(rival->position(), boss()->position()) < crowdingDistance)
                 ++closenessCounter;
         if (closenessCounter > patience) {
             const Ref<Object> wave = spawn(preBossRepelWave, boss()->position());

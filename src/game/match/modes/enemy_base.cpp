@@ -38,7 +38,8 @@ void scoutscript::onFrame() {
         return;
     }
     myparent->setstate(EnemyState::Alert);
-    myparent->acquireTarget(std::ranges::min(myplist, {}, [&](const Ref<Object>& fighter) { return distance(fighter->position(), position()); }));
+    myparent->acquireTarget(std::ranges::min(
+        myplist, {}, [&](const Ref<Object>& fighter) { return distance(fighter->position(), position()); }));
 }
 
 }  // namespace game

@@ -68,9 +68,11 @@ Routine frogScript::idlehop() {
     for (;;) {
         while (!grounded) co_await nextFrame();
         if (myenemy->GetState() == EnemyState::Alert) {
-            if (const Ref<Object> threat = myenemy->GetTarget()) myenemy->setFacing(threat->position().x < position().x ? 1 : -1);
+            if (const Ref<Object> threat = myenemy->GetTarget())
+                myenemy->setFacing(threat->position().x < position().x ? 1 : -1);
         } else {
-            for (int rest = 0; rest < longestRest && myenemy->GetState() != EnemyState::Alert; ++rest) co_await wait(0.1f);
+            for (int rest = 0; rest < longestRest && myenemy->GetState() != EnemyState::Alert; ++rest)
+                co_await wait(0.1f);
             myenemy->setFacing(randomInt(0, 2) == 0 ? 1 : -1);
         }
         myenemy->SetnewSy(jumpspeed);

@@ -19,7 +19,8 @@ public:
 
     void startup(const Bounds& newStage);
     /// It sits on `seat` and faces as `carrier` does.
-    void setcaught(bool iscaught, Ref<Object> seat = {}, Ref<Object> carrier = {}, int slot = noSlot, int team = noTeam);
+    void setcaught(bool iscaught, Ref<Object> seat = {}, Ref<Object> carrier = {}, int slot = noSlot,
+                   int team = noTeam);
     bool getIsCaught() const;
     int getOwnerPplayer() const { return ownerPplayer; }
     int getOwnerPteam() const { return ownerPteam; }

@@ -31,7 +31,9 @@ void Objectives::begin() {
     if (mode == GameMode::CaptureTheFrog) Spawnfrog();
     if (mode == GameMode::Score || mode == GameMode::EggHunt || mode == GameMode::BiggestOne)
         start(&Objectives::markLeader, prewinnerCrown,
-              Contest{[this] { return director->findScoreWinner(); }, [this](int slot) { return director->getPlayer(slot); }, {}});
+              Contest{[this] { return director->findScoreWinner(); },
+                      [this](int slot) { return director->getPlayer(slot); },
+                      {}});
 }
 
 Routine Objectives::markLeader(Template marker, Contest contest) {

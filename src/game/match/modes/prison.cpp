@@ -39,7 +39,9 @@ void babyPrisonScript::hurt(const Hit& hit) {
     breakprison();
 }
 
-void babyPrisonScript::spawnPiece(Vec2 position) const { spawn<Sprite>(breakpiece, position)->color = getInChildren<Sprite>()->color; }
+void babyPrisonScript::spawnPiece(Vec2 position) const {
+    spawn<Sprite>(breakpiece, position)->color = getInChildren<Sprite>()->color;
+}
 
 void babyPrisonScript::breakprison() {
     destroyObject();
@@ -67,7 +69,8 @@ void Prisons::placeBabies() {
     const Bounds stage = director->stageBounds();
     for (const int slot : GMscript::usedSlots()) {
         const Vec2 from = director->getPlayer(slot)->position();
-        const Vec2 corner{from.x < stage.center().x ? stage.max.x : stage.min.x, from.y < stage.center().y ? stage.max.y : stage.min.y};
+        const Vec2 corner{from.x < stage.center().x ? stage.max.x : stage.min.x,
+                          from.y < stage.center().y ? stage.max.y : stage.min.y};
         float heading = angleOf(corner - from);
         for (int baby = 0; baby < getnumOfBabies(); ++baby) {
             spawnBaby(slot, from + directionAt(heading) * length(stage.extents()));
@@ -120,7 +123,8 @@ Routine Prisons::checkPrisonPlayerCollision(Ref<Collider> prison) {
 Routine Prisons::respawnInPrison(int slot) {
     const int visits = ++exhaustedPlayersCount[slot];
     co_await wait(static_cast<float>(1 + 3 * visits));
-    director->spawnPlayer(slot, {director->getmiddle().x - 3.5f + static_cast<float>(slot), director->stageBounds().max.y + 5});
+    director->spawnPlayer(
+        slot, {director->getmiddle().x - 3.5f + static_cast<float>(slot), director->stageBounds().max.y + 5});
 }
 
 void Prisons::imprison(int slot, Ref<playerscript> fighter) {
