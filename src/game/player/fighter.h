@@ -362,7 +362,7 @@ private:
 
     // fighter_damage.cpp, fighter_death.cpp, fighter_poop.cpp
     void hurtRunnerHero(int attackingplayer);
-    void bookHit(int attackingplayer);
+    void bookHit(float dmg, int attackingplayer);
     void dropEggs();
     void dieOfHit(int hitDirection, int attackingplayer);
     void reelFromHit(float dmg, Vec2 hitPosition);
