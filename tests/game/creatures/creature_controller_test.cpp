@@ -1,0 +1,141 @@
+#include "game/creatures/duel_test.h"
+#include "game/creatures/hair_segment.h"
+
+namespace game {
+namespace {
+
+class WingedCreature : public DuelTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, WingedCreature, testing::Values("dragon", "phoenix", "manticore"));
+
+TEST_P(WingedCreature, WalksOnlyPastTheDeadZone) {
+    begin(GetParam(), 50);
+    steer(-0.1f, 0);
+    run(0.5f);
+    EXPECT_NEAR(hero->position().x, 0, 0.01f);
+    steer(-0.11f, 0);
+    run(1);
+    EXPECT_LT(hero->position().x, -5);
+    EXPECT_EQ(hero->Getfacing(), -1);
+}
+
+TEST_P(WingedCreature, DropsThroughAPlatformAndCanLandOnItAgain) {
+    begin(GetParam(), 50);
+    make("{layer: Ground, position: [0, 2.5], components: {BoxCollider: {size: [10, 0.4]}, OneWayPlatform: {}}}");
+    hero->setPosition({0, 4});
+    run(1);
+    ASSERT_GT(hero->position().y, 3);
+
+    steer(0, 1);
+    hold(Action::Jump);
+    run(0.4f);
+    steer(0, 0);
+    hold(Action::Jump, false);
+    run(1);
+    EXPECT_LT(hero->position().y, 1);
+
+    tap(Action::Jump);
+    hero->setPosition({0, 5});
+    run(2);
+    EXPECT_GT(hero->position().y, 3);
+}
+
+TEST_P(WingedCreature, WigglesOutOfIceOneCountAFrame) {
+    begin(GetParam(), 50);
+    hero->FreezeStun(Color::white, 6);
+    steer(-1, 0);
+    step(2);
+    steer(1, 0);
+    tap(Action::Throw);
+    EXPECT_EQ(hero->wiggling, 5);
+    for (int i = 0; i < 5; ++i) tap(Action::Throw);
+    EXPECT_NE(hero->Getstate(), FighterState::Stunned);
+}
+
+TEST_P(WingedCreature, WearsEverySkin) {
+    begin(GetParam(), 50);
+    std::set<const ImageData*> looks;
+    for (int color = 1; color <= darkColorNumber; ++color) {
+        hero->controller->setACTRL(color);
+        step();
+        looks.insert(hero->mysprite->image.data());
+    }
+    EXPECT_EQ(looks.size(), 9u);
+}
+
+TEST_P(WingedCreature, LeadsItsBabiesAbilitiesForFree) {
+    begin(GetParam(), 50);
+    const Ref<playerscript> baby = enter(GetParam(), 2, {-10, 1});
+    const Ref<playerscript> lost = enter(GetParam(), 3, {-20, 1});
+    for (const Ref<playerscript>& child : {baby, lost}) child->controller->setIsBaby(0.5f);
+    hero->controller->setBabyList({lost->object(), baby->object()});
+    hero->controller->babyDeath(lost->object());
+    run(0.5f);
+
+    tap(Action::Ability);
+    EXPECT_EQ(baby->Getstate(), FighterState::Ability);
+    EXPECT_NE(lost->Getstate(), FighterState::Ability);
+    run(0.5f);
+    EXPECT_EQ(baby->getMana(), playerscript::maxMANA);
+    EXPECT_LT(hero->getMana(), 90);
+}
+
+TEST_F(DuelTest, ASecondUltraRestartsTheFifteenSeconds) {
+    begin("dragon", 50);
+    hero->controller->ultimate();
+    run(10);
+    hero->controller->ultimate();
+    run(14.9f);
+    EXPECT_TRUE(hero->controller->isUlting);
+    run(0.2f);
+    EXPECT_FALSE(hero->controller->isUlting);
+}
+
+TEST_F(DuelTest, APowerUpAtTheTopLevelRefillsMagic) {
+    begin("dragon", 50);
+    hero->changeMANA(-90);
+    raiseToLevel(3);
+    EXPECT_LT(hero->getMana(), 20);
+    raiseToLevel(1);
+    EXPECT_EQ(hero->controller->poweruplvl, 3);
+    EXPECT_EQ(hero->getMana(), playerscript::maxMANA);
+}
+
+TEST_F(DuelTest, APausedCreatureIgnoresItsButtons) {
+    begin("dragon", 50);
+    hero->controller->setPaused(true);
+    tap(Action::Ability);
+    EXPECT_EQ(hero->Getstate(), FighterState::Idle);
+}
+
+using HairSegment = WorldTest;
+
+TEST_F(HairSegment, TrailsPointsAndRestsMirrored) {
+    const Ref<Object> creature = make(R"(
+components: {Body: {gravityScale: 0}}
+children:
+  free: {angle: 20, components: {visualAddonsScript: {baseLerpValue: 2}}}
+  stiff: {components: {visualAddonsScript: {baseLerpValue: 2, useRotLimits: true, minRot: -30, maxRot: 30}}}
+)");
+    const Ref<Object> free = creature->child(0);
+    creature->get<Body>()->setVelocity({5, 0});
+    run(1);
+    EXPECT_NEAR(signedAngle(free->angle()), -90, 0.1f);
+    EXPECT_NEAR(signedAngle(creature->child(1)->angle()), -30, 0.1f);
+
+    const Ref<visualAddonsScript> hair = free->get<visualAddonsScript>();
+    hair->setAnimation(true, {1, 0}, HairAnimation::Pose);
+    run(0.5f);
+    EXPECT_NEAR(free->up().x, -1, 0.01f);
+    hair->setAnimation(true, free->position() + Vec2{0, 3});
+    run(0.5f);
+    EXPECT_NEAR(free->up().y, -1, 0.01f);
+
+    hair->setAnimation(false, Vec2{0, 0});
+    creature->get<Body>()->halt();
+    creature->mirror();
+    run(1);
+    EXPECT_NEAR(signedAngle(free->angle()), -20, 0.1f);
+}
+
+}  // namespace
+}  // namespace game
