@@ -1,5 +1,6 @@
 #include "game/creatures/creature_controller.h"
 
+#include "game/effects/sparks.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
 
@@ -208,12 +209,13 @@ Ref<Object> CreatureController::spawnAbility(Template source, Vec2 position, flo
     return made;
 }
 
-void CreatureController::spawnChargeParticle(Template source, float radius, float swirl, Ref<Object>) {
+void CreatureController::spawnChargeParticle(Template source, float radius, float swirl, Ref<Object> target) {
     // Each axis has an angle of its own, which fills a square rather than a ring.
     const Vec2 offset = radius * Vec2{std::cos(randomFloat(0, 2 * pi)), std::sin(randomFloat(0, 2 * pi))};
     const Ref<Object> particle = spawnAbility(source, position() + offset);
     particle->destroyAfter(chargeParticleSeconds);
     particle->get<Body>()->addImpulse(swirl * Vec2{offset.y, -offset.x});
+    particle->get<destroyOnArrivalScript>()->settarget(target);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/creatures/phoenix/egg_shell.h"
 
+#include "game/effects/destroy_on_ground.h"
 namespace game {
 
 REGISTER_COMPONENT(eggpiecespawnScript);
@@ -14,6 +15,7 @@ void eggpiecespawnScript::explode(int colorNumber) {
         const Ref<Object> piece = spawn(eggpiece, position());
         piece->getInChildren<Sprite>()->image = piecessprites[pieceCount * (colorNumber - 1) + i];
         piece->setScale(piece->scale() * scale().x);
+        if (isDemoFX) piece->add<DestroyOnGroundScript>();
     }
     destroyObject();
 }

@@ -1,5 +1,7 @@
 #include "game/creatures/phoenix/flame.h"
 
+#include "game/effects/effect.h"
+#include "game/match/follow_target.h"
 #include "game/player/hitbox.h"
 
 namespace game {
@@ -51,7 +53,7 @@ Routine phoenixFireScript::fadeSize(Vec2 fullScale) {
 Routine phoenixFireScript::startDripping() {
     for (;;) {
         if (prerays) {
-            spawn(prerays, position(), static_cast<float>(randomInt(0, 360)));
+            spawn<followTargetScript>(prerays, position(), static_cast<float>(randomInt(0, 360)))->settarget(object());
         } else {
             spawn(myspark, position() + Vec2{0, 0.5f})->destroyAfter(0.3f);
         }
@@ -64,6 +66,7 @@ Routine phoenixFireScript::stopVelocityCo() {
     if (stopmoving) co_return;
     stopmoving = true;
     get<Body>()->setVelocity({0, 0});
+    if (const Ref<effectsScript> effect = get<effectsScript>()) effect->StopEffects();
     start(&phoenixFireScript::rotateBackToNormal);
     co_await wait(static_cast<float>(plvl + 1) * lingerPerLevel);
 
