@@ -22,7 +22,8 @@ public:
     }
 
     Ref<playerscript> enter(std::string_view kind, int slot, Vec2 position) {
-        const Ref<playerscript> fighter = place(fmt::format("creatures/{}/fighter", kind), position)->get<playerscript>();
+        const Ref<playerscript> fighter =
+            place(fmt::format("creatures/{}/fighter", kind), position)->get<playerscript>();
         fighter->startup(slot, slot, Color::white, GameMode::Deathmatch);
         fighter->controller->setACTRL(slot + 1);
         return fighter;
