@@ -48,6 +48,9 @@ public:
     virtual void triggerflame() {}
     /// While the Unicorn's power-up ray fires, its horn follows every change of state.
     virtual void setHornPos(FighterState /*state*/) {}
+    virtual void setWinged(bool /*winged*/) {}
+    virtual void tempRay(float /*seconds*/) {}
+    virtual void destroypupray() {}
 
     // For drivers other than a person.
 

@@ -9,6 +9,7 @@ class collCryAppearScript;
 class frogScript;
 class itemCarryScript;
 class pselectScript;
+enum class PickupType;
 
 /// A slot's bars on the heads-up display. Babies and display figures have none.
 struct FighterBars {
@@ -449,6 +450,18 @@ private:
     Ref<Object> myultsparks;
     Sound ultsound;
     Sound healsound;
+
+    // items/fighter_items.cpp
+    void applyItemPickup(PickupType type);
+    void takeItem(int item, Sound sound);
+    void raceBoost();
+    void catchFrog(Ref<frogScript> frog);
+    Routine shieldco();
+    Routine wingsdelay();
+    Routine wingsflash();
+    Routine speedboostco();
+    Routine stopBoostDelay(Ref<Collider> rainbowColl);
+    Routine frogdelay();
 
     // fighter_sprite.cpp
     Routine spriteBounceCo(Bounce bounceType);

@@ -3,6 +3,7 @@
 #include "game/effects/sounds.h"
 #include "game/match/director.h"
 #include "game/match/modes/egg.h"
+#include "game/match/modes/frog.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
 #include "game/shared/runner_director.h"
@@ -43,6 +44,7 @@ void playerscript::doCollision(Ref<Object> other) {
     if (myteam == noTeam || isBaby || other->layer() != Layer::Collectible) return;
     if (other == lastpickup || other->isBeingRemoved()) return;
     lastpickup = other;
+    if (const Ref<frogScript> frog = other->get<frogScript>()) return catchFrog(frog);
 
     const Ref<collCryAppearScript> pickup = other->get<collCryAppearScript>();
     if (!pickup || pickup->getType() == Ignored) return;
@@ -75,6 +77,8 @@ void playerscript::applyPickup(Ref<collCryAppearScript> pickup) {
     } else if (type >= RunnerRainbow) {
         if (type <= LastRunnerPower || type == RunnerPowerZero) asource->playOnce(upgcryssound);
         if (runner()) applyRunnerPickup(type, pickup->object());
+    } else {
+        applyItemPickup(type);
     }
 }
 

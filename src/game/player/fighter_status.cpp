@@ -36,6 +36,7 @@ void playerscript::toggleinvincible(bool on) {
 
 void playerscript::cancelInvincibility() {
     destroy(myshield);
+    stop(&playerscript::shieldco);
     invincfactors = 0;
     invincible = false;
 }
