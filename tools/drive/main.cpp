@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/input/input.h"
+#include "match.h"
 #include "script.h"
 
 namespace {
@@ -46,6 +47,22 @@ int main(int count, char** words) try {
     CLI::App* monkey = line.add_subcommand("monkey", "Give all eight players random input");
     monkey->add_option("--seconds", seconds, "For how long")->required()->check(CLI::PositiveNumber);
 
+    drive::MatchOptions rules;
+    CLI::App* match = line.add_subcommand("match", "Play one match to its results");
+    match->add_option("--mode", rules.mode, "The game mode")->check(CLI::IsMember({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+    match->add_option("--level", rules.level, "1 to 12 are the stages, each large and then small");
+    match
+        ->add_option("--fighters", rules.fighters,
+                     "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
+        ->required()
+        ->delimiter(',');
+    match->add_option("--teams", rules.teams, "A team for each fighter")->delimiter(',')->check(CLI::Range(0, 7));
+    match->add_option("--difficulty", rules.difficulty, "Of a challenge")->check(CLI::Range(0, 5));
+    match->add_option("--dark", rules.dark, "Fight this dark creature")->check(CLI::Range(0, 5));
+    match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+    match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
+    match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
+
     CLI11_PARSE(line, count, words);
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
     if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
@@ -54,6 +71,7 @@ int main(int count, char** words) try {
     drive::Run run(options);
     if (*script) playScript(run, scriptFile);
     if (*monkey) playMonkey(run, seconds);
+    if (*match) drive::playMatch(run, rules);
     return run.finish();
 } catch (const std::exception& error) {
     engine::logWarning("drive: {}", error.what());
