@@ -75,7 +75,9 @@ Routine tailMidScript::goback() {
     while (!reacheddest) {
         setLocalPosition(moveTowards(localPosition(), ogpos, returnPerStep));
         modifySegmentScale();
-        reacheddest = localPosition() == ogpos;
+        // A segment keeps reaching for the next until that is home too, so that the tail never comes apart.
+        if (!isStinger) object()->setUp(nextnode->position() - position());
+        reacheddest = isHome() && (isStinger || nextnode->get<tailMidScript>()->isHome());
         co_await wait(tick);
     }
     setLocalAngle(ogrot);

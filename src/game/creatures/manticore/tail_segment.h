@@ -26,6 +26,7 @@ private:
     Routine stingersting(Ref<Object> target);
     Routine goback();
     void modifySegmentScale();
+    bool isHome() const { return localPosition() == ogpos; }
 
     Ref<Object> prevnode;  ///< towards the body
     Ref<Object> nextnode;
