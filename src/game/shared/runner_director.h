@@ -27,6 +27,8 @@ public:
     virtual void destroyBlobProj() = 0;
     /// Does nothing for an object that is no runner enemy.
     virtual void activateGruesomeDeath(Ref<Object> enemy) = 0;
+    /// Tells the runner enemy on or under `carrier`, if there is one, what it now hangs from.
+    virtual void setEnemyObjectParent(Ref<Object> carrier, Ref<Object> objectParent) = 0;
 
     // Pick-ups and the rainbow gauge.
     virtual void resetComboTimer() = 0;
