@@ -99,9 +99,7 @@ void specialCollisionFXScript::onCollisionBegin(const Contact& contact) {
             if (contact.object->layer() == Layer::Ground && contact.object->hasTag(Tag::enemy))
                 ignoreContacts(mycoll, contact.collider);
             return;
-        case Reaction::ReleaseAndVanish:
-            releaseFirstChild();
-            return destroyObject();
+        case Reaction::ReleaseAndVanish: releaseFirstChild(); return destroyObject();
         default: return reactToEither(contact);
     }
 }

@@ -6,6 +6,14 @@ namespace game {
 
 class bounceFXscript;
 
+/// What a cow is to the reaction `CowHit`.
+class Squeezable : public Component {
+public:
+    virtual void setPoopVector(Vec2 direction) = 0;
+    /// Starts to expel the poop.
+    virtual void squeeze(float force) = 0;
+};
+
 /// Runs one of a fixed set of reactions when a contact begins on its object.
 class specialCollisionFXScript final : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "game/effects/contact_reaction.h"
-#include "game/effects/sounds.h"
 #include "game/effects/pieces.h"
+#include "game/effects/sounds.h"
 #include "game/match/director.h"
 #include "game/match/sound_player.h"
 #include "game/player/hitbox.h"

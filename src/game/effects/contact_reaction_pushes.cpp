@@ -25,7 +25,8 @@ std::optional<Vec2> pushOfHeldAttack(const Object& attack, Vec2 target) {
 Vec2 pushOfTouch(const Contact& contact, Vec2 target) {
     if (velocityOf(contact) != Vec2{0, 0}) return 2.f * velocityOf(contact);
     const Bounds bounds = contact.collider->bounds();
-    return knockImpulse * normalized(target - (bounds.contains(target) ? bounds.center() : bounds.closestPoint(target)));
+    return knockImpulse *
+           normalized(target - (bounds.contains(target) ? bounds.center() : bounds.closestPoint(target)));
 }
 
 }  // namespace

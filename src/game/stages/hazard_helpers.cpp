@@ -9,9 +9,7 @@ namespace game {
 
 namespace {
 
-Ref<camerascript> cameraThatFramesHazards() {
-    return settings().camFocus ? Ref<camerascript>() : find<camerascript>();
-}
+Ref<camerascript> cameraThatFramesHazards() { return settings().camFocus ? Ref<camerascript>() : find<camerascript>(); }
 
 }  // namespace
 

@@ -89,7 +89,8 @@ private:
     }
 
     void throwBall() {
-        const auto ball = spawn<iceBallScript>(randomInt(0, 2) == 0 ? fireball : iceball, position() - Vec2{0, ballDepth}, 0.f);
+        const auto ball =
+            spawn<iceBallScript>(randomInt(0, 2) == 0 ? fireball : iceball, position() - Vec2{0, ballDepth}, 0.f);
         if (smallLevel) ball->setSmallLevel();
         get<SoundSource>()->play();
     }

@@ -51,7 +51,8 @@ void waterBubbleScript::onTriggerEnd(const Contact& contact) {
 Routine waterBubbleScript::diveIfBackInWater(Ref<playerscript> fighter, Ref<Collider> collider) {
     while (collider && !collider->isLive()) co_await wait(tick);
     co_await wait(2 * tick);  // for a contact with the air to begin
-    if (fighter && collider && collider->isLive() && !fighter->getIsWaterslow() && !get<Collider>()->isTouching(collider))
+    if (fighter && collider && collider->isLive() && !fighter->getIsWaterslow() &&
+        !get<Collider>()->isTouching(collider))
         dive(fighter);
 }
 
@@ -78,7 +79,8 @@ void waterBubbleScript::splash(Crossing crossing, float lift, Ref<playerscript> 
         const Ref<Object> drop = spawn(predrops, marker->position(), 0, object());
         aimer->rotate(-spread * 0.25f);
         drop->setUp(fighter->position() - drop->position());
-        drop->get<Body>()->setVelocity(fighter->rb->velocity() * (surfacing ? (2 - offCenter) * 0.4f : -0.8f * offCenter));
+        drop->get<Body>()->setVelocity(fighter->rb->velocity() *
+                                       (surfacing ? (2 - offCenter) * 0.4f : -0.8f * offCenter));
     }
     aimer->destroy();
 }
