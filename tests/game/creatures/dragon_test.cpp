@@ -90,6 +90,15 @@ TEST_F(Dragon, AnUltraFireballBurstsIntoEightThatDoNotSplit) {
     EXPECT_FALSE(find<s_fireball>());
 }
 
+TEST_F(Dragon, FragmentsRiseFromWhereAnUltraFireballMeetsTheGround) {
+    begin("dragon", 50);
+    hero->controller->ultimate();
+    steer(0, 1);
+    tap(Action::Attack);
+    run(0.9f);
+    EXPECT_GE(findAll<s_fireball>().count(), 3);
+}
+
 TEST_P(DragonAtLevel, TheTornadoCostsEightyRecoilsAndHurts) {
     begin("dragon", 10);
     raiseToLevel(GetParam());

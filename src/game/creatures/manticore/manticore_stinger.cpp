@@ -29,8 +29,8 @@ void manticoreCTRL::usestinger() {
     const Ref<tailMidScript> stinger = tailpieces.back();
     stinger->setAngle(aim);
     stinger->stingerTarget(mystingertarget);
-    for (const Ref<tailMidScript>& segment : tailpieces)
-        if (segment != stinger) segment->startMoving(tailMidScript::Motion::Sting);
+    // From the tip inward, so that each segment reaches for one that has already moved.
+    for (int i = tailpieces.count() - 2; i >= 0; --i) tailpieces[i]->startMoving(tailMidScript::Motion::Sting);
 
     stinging = true;
     if (ridingbubble) breakBubble();
@@ -60,7 +60,7 @@ Routine manticoreCTRL::stingerAiming(float maxstingdistance) {
 void manticoreCTRL::RetractStinger() {
     stinging = false;
     stingerEnable(false);
-    for (const Ref<tailMidScript>& segment : tailpieces) segment->startMoving(tailMidScript::Motion::Return);
+    for (int i = tailpieces.count() - 1; i >= 0; --i) tailpieces[i]->startMoving(tailMidScript::Motion::Return);
     if (mystate == FighterState::Attack) endMove();
     start(&manticoreCTRL::stingdelay);
 }
