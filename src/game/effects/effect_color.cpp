@@ -17,12 +17,9 @@ void effectsScript::describeColor(Fields& fields) {
 }
 
 Routine effectsScript::rainbowColorsFX() {
-    constexpr float palest = 0.6f;
-    constexpr std::array<HueLeg, 6> legs{
-        {{&Color::g, -1}, {&Color::b, 1}, {&Color::r, -1}, {&Color::g, 1}, {&Color::b, -1}, {&Color::r, 1}}};
     for (const Ref<Sprite> sprite = get<Sprite>(); sprite;) {
-        for (const HueLeg leg : legs) {
-            while (sprite && !leg.isDone(sprite->color, palest)) {
+        for (const HueLeg leg : pastelLegs) {
+            while (sprite && !leg.isDone(sprite->color, palestChannel)) {
                 leg.advance(sprite->color, 0.01f);
                 sprite->setAlpha(1);
                 co_await wait(tick);

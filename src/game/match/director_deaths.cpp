@@ -1,3 +1,5 @@
+#include "game/save/save_record.h"
+#include "game/shared/match_settings.h"
 #include "game/creatures/creature_controller.h"
 #include "game/effects/pieces.h"
 #include "game/match/camera.h"
@@ -83,6 +85,8 @@ void GMscript::knockOut(int slot) {
 void GMscript::eliminateInBossMode(int slot) {
     if (slot == theboss) {
         stop(&GMscript::matchenddelay);
+        if (const Creature dark = settings().AIbossChallengeType; dark != Creature::None)
+            savedParametersScript2::setchallCOOPcleared(code(dark), settings().difflvl);
         bossShow->start(&BossShow::startBossDeathAnimation);
         return;
     }

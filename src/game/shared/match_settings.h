@@ -32,6 +32,7 @@ struct MatchSettings {
     int difflvl = 2;           ///< 0 "Very easy" to 5 "Brutal"
     bool largeLevel = false;
     bool coopmode = false;
+    bool allowoptionsmenu = false;  ///< character select may open the options; not before a challenge
     bool realPoop = false;
 
     // The line-up.
@@ -48,6 +49,7 @@ struct MatchSettings {
     bool nottesting = false;  ///< false in a scene that was opened directly, which then uses its own line-up
 
     Creature getTypeOfCharacter(int slot) const { return creatureOf(playerslist[slot]); }
+    float musicVolume() const { return static_cast<float>(musiclevel) / 100; }
     void resetOptionstoDefault();
     void resetTeams();
     /// The lives of the Hydra fight, by difficulty.

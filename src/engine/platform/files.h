@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Empty if it is missing, unreadable or no ordinary file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Writes the file, and its folder if need be. Even after a crash or a power cut it is either as it was or whole.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "game/save/save_file.h"
+
+#include <climits>
+
+#include "engine/platform/files.h"
+#include "game/save/save_format.h"
+#include "game/shared/prelude.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveState {
+    savedParametersScript2 current;
+    bool wasLoaded = false;
+    bool fileIsUnreadable = false;
+};
+
+fs::path savePath() { return dataFolder() / "savedParameters.gd"; }
+
+bool isTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool setAside(const fs::path& file) {
+    fs::path aside = file.string() + ".unreadable";
+    for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.unreadable{}", file.string(), number);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    return !isTaken(file);
+}
+
+}  // namespace
+
+void SaveLoad::Load() {
+    SaveState& state = appState<SaveState>();
+    state.wasLoaded = true;
+    const std::optional<std::string> bytes = readFile(savePath());
+    const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;
+    if (record) state.current = *record;
+    state.fileIsUnreadable = !record && isTaken(savePath());
+    if (state.fileIsUnreadable) logWarning("{} cannot be read", savePath().string());
+}
+
+void SaveLoad::Save() {
+    const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
+    bool& isInTheWay = appState<SaveState>().fileIsUnreadable;
+    if (isInTheWay) isInTheWay = !setAside(savePath());
+    if (isInTheWay || !replaceFile(savePath(), bytes)) logWarning("progress could not be saved to {}", savePath().string());
+}
+
+savedParametersScript2& savedParametersScript2::current() {
+    if (!appState<SaveState>().wasLoaded) SaveLoad::Load();
+    return appState<SaveState>().current;
+}
+
+void savedParametersScript2::setchallCOOPcleared(int challListIndex, int diffcleared) {
+    current().challCOOPclearedList.at(challListIndex).at(diffcleared) = 1;
+    SaveLoad::Save();
+}
+
+void savedParametersScript2::setChallengeUnlocked(int thechallenge) {
+    current().challengesUnlocked.at(thechallenge) = true;
+    SaveLoad::Save();
+}
+
+void savedParametersScript2::setDSA(int thePower, bool isit) {
+    current().dsaList.at(thePower) = isit;
+    SaveLoad::Save();
+}
+
+void savedParametersScript2::setUnlockedUnicorn(int theIndex, bool isit) {
+    current().unlockedUnicorns.at(theIndex) = isit;
+    SaveLoad::Save();
+}
+
+void savedParametersScript2::setUnlockedPower(int theIndex, bool isit) {
+    if (theIndex >= std::ssize(current().unlockedPowers)) return;
+    current().unlockedPowers.at(theIndex) = isit;
+    SaveLoad::Save();
+}
+
+void savedParametersScript2::modifyCoins(int coinMod) {
+    current().coins = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{current().coins} + coinMod, 0, INT_MAX));
+    SaveLoad::Save();
+}
+
+}  // namespace game
