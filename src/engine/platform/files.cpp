@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace engine {
 

@@ -18,7 +18,7 @@ struct HueLeg {
 
 /// Round the wheel through pale colours, whose channels stay above `palestChannel`.
 inline constexpr float palestChannel = 0.6f;
-inline constexpr Array<HueLeg, 6> pastelLegs{HueLeg{&Color::g, -1}, HueLeg{&Color::b, 1}, HueLeg{&Color::r, -1},
-                                             HueLeg{&Color::g, 1}, HueLeg{&Color::b, -1}, HueLeg{&Color::r, 1}};
+inline constexpr Array<HueLeg, 6> pastelLegs{HueLeg{&Color::g, -1}, HueLeg{&Color::b, 1},  HueLeg{&Color::r, -1},
+                                             HueLeg{&Color::g, 1},  HueLeg{&Color::b, -1}, HueLeg{&Color::r, 1}};
 
 }  // namespace game

@@ -1,5 +1,3 @@
-#include "game/save/save_record.h"
-#include "game/shared/match_settings.h"
 #include "game/creatures/creature_controller.h"
 #include "game/effects/pieces.h"
 #include "game/match/camera.h"
@@ -9,6 +7,7 @@
 #include "game/match/respawn.h"
 #include "game/player/fighter.h"
 #include "game/player/items/item_bubble.h"
+#include "game/save/save_record.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
 #include "game/shared/runner_director.h"

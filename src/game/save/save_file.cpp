@@ -49,7 +49,8 @@ void SaveLoad::Save() {
     const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
     bool& isInTheWay = appState<SaveState>().fileIsUnreadable;
     if (isInTheWay) isInTheWay = !setAside(savePath());
-    if (isInTheWay || !replaceFile(savePath(), bytes)) logWarning("progress could not be saved to {}", savePath().string());
+    if (isInTheWay || !replaceFile(savePath(), bytes))
+        logWarning("progress could not be saved to {}", savePath().string());
 }
 
 savedParametersScript2& savedParametersScript2::current() {

@@ -22,12 +22,12 @@ std::string text(const std::string& letters) { return static_cast<char>(letters.
 
 /// Written out by hand, as another writer might: few members, in another order, with other ids.
 std::string foreignStream(const std::string& className, int powerCount) {
-    return "\0"s + int32(7) + int32(-1) + int32(1) + int32(0) +                               // header
-           "\x0c" + int32(40) + text("Other") +                                               // library
-           "\x05" + int32(7) + text(className) + int32(5) +                                   // class
+    return "\0"s + int32(7) + int32(-1) + int32(1) + int32(0) +  // header
+           "\x0c" + int32(40) + text("Other") +                  // library
+           "\x05" + int32(7) + text(className) + int32(5) +      // class
            text("coins") + text("unlockedPowers") + text("dsaList") + text("unlockedSubLevel") + text("later") +
-           "\0\7\7\0\0"s + "\x08\x01\x01\x08\x01" + int32(40) +                               // types
-           int32(-5) + "\x09" + int32(3) + "\x0a" + int32(99) + "\1" +                        // values
+           "\0\7\7\0\0"s + "\x08\x01\x01\x08\x01" + int32(40) +         // types
+           int32(-5) + "\x09" + int32(3) + "\x0a" + int32(99) + "\1" +  // values
            "\x0f" + int32(3) + int32(powerCount) + "\1" + "\0\1"s + "\x0b";
 }
 

@@ -16,22 +16,27 @@ struct VersusChallenge {
     const char* description;
 };
 constexpr Array<VersusChallenge, versusChallengeCount> versusChallenges{
-    VersusChallenge{GameMode::Boss, "Boss Mode",
-     "One player is the Boss! He's bigger, slower, and stronger! Can the rest of you take him down together?"},
+    VersusChallenge{
+        GameMode::Boss, "Boss Mode",
+        "One player is the Boss! He's bigger, slower, and stronger! Can the rest of you take him down together?"},
     VersusChallenge{GameMode::RainbowRace, "Rainbow Race",
-     "Be the first unicorn to win the race! Rainbows make you go faster. Get powerups and don't get caught by the miasma!"},
+                    "Be the first unicorn to win the race! Rainbows make you go faster. Get powerups and don't get "
+                    "caught by the miasma!"},
     VersusChallenge{GameMode::BiggestOne, "The Biggest One",
-     "Prove you are the most alpha unicorn! Destroy the Cube Chickens with your beam. You also get points while your beam is the tallest!"},
+                    "Prove you are the most alpha unicorn! Destroy the Cube Chickens with your beam. You also get "
+                    "points while your beam is the tallest!"},
     VersusChallenge{GameMode::Babysitting, "Babysitting",
-     "Save your babies from their prison, then protect them from your opponent! Last one with at least one baby wins!"},
+                    "Save your babies from their prison, then protect them from your opponent! Last one with at least "
+                    "one baby wins!"},
     VersusChallenge{GameMode::Vuzezozevavi, "Vuzezozevavi",
-     "Oh no! You're stuck in the middle of a flock of Flying Cows! Try to avoid being buried alive..."},
+                    "Oh no! You're stuck in the middle of a flock of Flying Cows! Try to avoid being buried alive..."},
 };
 
-constexpr Array<const char*, creatureCount> darkNames{"Dragon", "Unicorn", "Ninetails", "Phoenix", "Arachne", "Manticore"};
-constexpr Array<const char*, creatureCount> darkTitles{
-    "The Evil Dragon",   "The Baneful Unicorn", "The Wicked Ninetails",
-    "The Death Phoenix", "The Devious Arachne", "The Noxious Manticore"};
+constexpr Array<const char*, creatureCount> darkNames{"Dragon",  "Unicorn", "Ninetails",
+                                                      "Phoenix", "Arachne", "Manticore"};
+constexpr Array<const char*, creatureCount> darkTitles{"The Evil Dragon",      "The Baneful Unicorn",
+                                                       "The Wicked Ninetails", "The Death Phoenix",
+                                                       "The Devious Arachne",  "The Noxious Manticore"};
 
 void setUpChallenge(MatchSettings& match, GameMode mode) {
     const MatchSettings usual;
@@ -65,7 +70,9 @@ void setUpChallenge(MatchSettings& match, GameMode mode) {
 
 }  // namespace
 
-ChallengeText versusChallenge(int index) { return {versusChallenges[index].label, versusChallenges[index].description}; }
+ChallengeText versusChallenge(int index) {
+    return {versusChallenges[index].label, versusChallenges[index].description};
+}
 
 ChallengeText coopFight(int index, bool isUnlocked) {
     if (index == hydraFightIndex)
@@ -73,7 +80,8 @@ ChallengeText coopFight(int index, bool isUnlocked) {
     if (index >= creatureCount) return {"???", "Coming Soon!"};
     if (isUnlocked || index == 0)
         return {darkTitles[index], fmt::format("Team up to defeat the dark {}, corrupted by evil!", darkNames[index])};
-    return {"Locked", fmt::format("Defeat the dark {} on Medium difficulty or higher to unlock!", darkNames[index - 1])};
+    return {"Locked",
+            fmt::format("Defeat the dark {} on Medium difficulty or higher to unlock!", darkNames[index - 1])};
 }
 
 void setUpVersusChallenge(MatchSettings& match, int index) { setUpChallenge(match, versusChallenges[index].mode); }

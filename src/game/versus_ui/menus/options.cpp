@@ -44,13 +44,16 @@ List<Option> versusOptions(MatchSettings& match) {
         number("Health", match.maxhealth, 30),
         livesOrTime(match),
         ranged("Special ability", match.abilitylock, 0, never,
-               ability == 0 ? "Enabled" : ability == never ? "Disabled" : lockText(ability)),
+               ability == 0       ? "Enabled"
+               : ability == never ? "Disabled"
+                                  : lockText(ability)),
         ranged("Ultra State", match.ultlock, 0, 6,
                match.ultlock == MatchSettings::ultraDisabled ? "Disabled" : lockText(match.ultlock)),
         named("Items", match.itemson, {"Off", "On"}),
         named("Creatures", match.creatureselect, {"Keep same all match", "Select every round"}),
         named("Stage chosen by", match.levelselect, {"Loser", "Winner", "Random", "Player 1"}),
-        ranged("Sudden death", match.suddendeathtimer, 0, 5, minutes == 0 ? "Disabled" : fmt::format("{} minutes", minutes)),
+        ranged("Sudden death", match.suddendeathtimer, 0, 5,
+               minutes == 0 ? "Disabled" : fmt::format("{} minutes", minutes)),
     };
 }
 

@@ -50,7 +50,8 @@ void OptionsMenu::draw() {
 
 /// Shows the mode's picture with a hop.
 Routine OptionsMenu::modeIconCo() {
-    static constexpr Array<Color, versusModeCount> tints{Color{1, 0, 0}, Color{1, 0.6f, 0}, Color{1, 1, 0}, Color{1, 0, 1}};
+    static constexpr Array<Color, versusModeCount> tints{Color{1, 0, 0}, Color{1, 0.6f, 0}, Color{1, 1, 0},
+                                                         Color{1, 0, 1}};
     constexpr float deepestSquash = 0.4f;
     constexpr float step = 0.075f;
     const int mode = code(settings().gamemode);

@@ -60,7 +60,8 @@ Routine titleScreenScript::titleAnimation() {
 
 Routine titleScreenScript::rainbowSparks() {
     while (true) {
-        for (int made = 0; made < sparksEachTick; ++made) spawn(preSpark, rainbowSparkSpot->position(), 0)->destroyAfter(0.5f);
+        for (int made = 0; made < sparksEachTick; ++made)
+            spawn(preSpark, rainbowSparkSpot->position(), 0)->destroyAfter(0.5f);
         co_await wait(tick);
     }
 }
