@@ -5,6 +5,7 @@
 #include "game/match/director.h"
 #include "game/player/items/item_bubble.h"
 #include "game/shared/match_settings.h"
+#include "game/versus_ui/select/demonstration.h"
 
 namespace game {
 
@@ -99,7 +100,9 @@ void playerscript::setDisplayOnly(Ref<pselectScript> thepselect) {
     typeofctrl = ControlType::Display;
     isDisplayOnly = true;
     controller->subsettypeofctrl(typeofctrl);
-    if (thepselect) start(&playerscript::changeDisplaySortingOrder);
+    if (!thepselect) return;
+    start(&playerscript::changeDisplaySortingOrder);
+    if (!isPSELECTboss) object()->add<Demonstration>()->start(&Demonstration::pselectScreenBehavior, thepselect);
 }
 
 void playerscript::settypeofctrl(ControlType newtype, int newdiff) {
