@@ -84,7 +84,9 @@ void specialCollisionFXScript::onTriggerBegin(const Contact& contact) {
     }
 }
 
-void specialCollisionFXScript::onCollisionBegin(const Contact& contact) {
+void specialCollisionFXScript::onCollisionBegin(const Contact& collision) {
+    Contact contact = collision;
+    contact.object = collision.bodyObject;  // a fighter that lands touches with its feet only
     if (!admits(contact, Listens::Collisions)) return;
     switch (FXtype) {
         case Reaction::RideRainbow:

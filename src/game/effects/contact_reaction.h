@@ -41,7 +41,7 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override;
     void onTriggerBegin(const Contact& contact) override;
-    void onCollisionBegin(const Contact& contact) override;
+    void onCollisionBegin(const Contact& collision) override;
 
     /// For one that is added at run time: it sounds through the source that its object has.
     void setAsource();

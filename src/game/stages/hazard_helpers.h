@@ -13,7 +13,7 @@ Routine untilMatchIsOn();
 void frameHazard(Ref<Object> hazard);
 void unframeHazard(Ref<Object> hazard);
 
-/// The fighter that a contact is with, or empty.
+/// The fighter whose main collider a contact is with, or empty. Its feet and its attacks do not count.
 Ref<playerscript> fighterOf(const Contact& contact);
 
 /// A point up to `reach` away on each axis.

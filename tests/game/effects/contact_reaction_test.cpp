@@ -11,13 +11,13 @@ public:
     /// A weightless ball at the origin with a reaction of these fields.
     Ref<Object> reactor(std::string_view fields, std::string_view more = "") {
         return make(fmt::format(
-            "{{components: {{Body: {{gravityScale: 0}}, CircleCollider: {{}}, specialCollisionFXScript: {{{}}}}}, {}}}",
+            "{{components: {{Body: {{gravityScale: 0}}, CircleCollider: {{radius: 0.5}}, specialCollisionFXScript: {{{}}}}}, {}}}",
             fields, more));
     }
     /// A hitbox that overlaps it from the left.
     Ref<Object> hitbox(int owner = 0) {
         const Ref<Object> made = make(
-            "{layer: PProj, position: [-0.8, 0], components: {Body: {kinematic: true}, CircleCollider: {trigger: true},"
+            "{layer: PProj, position: [-0.8, 0], components: {Body: {kinematic: true}, CircleCollider: {radius: 0.5, trigger: true},"
             " PPROJscript: {}}}");
         made->get<PPROJscript>()->setPlayerbynum(owner, owner, Color::clear);
         return made;

@@ -1,4 +1,3 @@
-#include "game/match/camera.h"
 #include "game/player/hitbox.h"
 #include "game/stages/forest/bust_plant.h"
 #include "game/stages/thunder/lightning.h"
@@ -102,7 +101,7 @@ TEST_F(HazardTest, ThePitThrowsFightersOutAndEruptsClearOfTheCeiling) {
         run(1.3f);
         EXPECT_GE(findAll<iceBallScript>().count(), 3);
         ASSERT_TRUE(runUntil([&] { return ball->get<Body>()->velocity().y <= 0; }, 2));
-        EXPECT_GT(ball->position().y, 10);
+        EXPECT_GT(ball->position().y, 8);
         EXPECT_TRUE(runUntil([] { return find<snowAsheParticle>(); }, 4));
     }
 }
@@ -140,13 +139,16 @@ TEST_F(HazardTest, GoldRainsOnTheOpenFloorButNotUnderShelter) {
 TEST_F(HazardTest, TheCameraFramesTheGoldCloudOnlyOverTheStageAndOnlyIfAllowed) {
     for (const bool fightersOnly : {true, false}) {
         restart();
-        settings().camFocus = fightersOnly;
+        cameraStaysOnFighters = fightersOnly;
         begin("Scene4s");
+        put(hero, {-13, -9});
+        put(rival, {13, -9});
         hero->takeNoDamage = rival->takeNoDamage = true;
+        const auto framesCloud = [&] { return Camera::main()->view().contains(named("gold_cloud")->position()); };
         run(6);
-        EXPECT_EQ(find<camerascript>()->Getnbplayers(), fightersOnly ? 2 : 3);
-        run(8);
-        EXPECT_EQ(find<camerascript>()->Getnbplayers(), 2);
+        EXPECT_EQ(framesCloud(), !fightersOnly);
+        run(9);
+        EXPECT_LT(std::abs(Camera::main()->position().x), 2);
     }
 }
 

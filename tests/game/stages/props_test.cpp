@@ -53,7 +53,7 @@ TEST_F(PropTest, ACrackedBlockStopsShotsFromBothSidesAndBreaksFromOne) {
     const Ref<Object> block = place("stages/desert/cracked_block");
     for (const float side : {1.f, -1.f}) {
         const Ref<Object> shot = make(fmt::format(
-            "{{layer: PProj, position: [{}, 0], components: {{Body: {{kinematic: true}}, CircleCollider: {{trigger: true}},"
+            "{{layer: PProj, position: [{}, 0], components: {{Body: {{kinematic: true}}, CircleCollider: {{radius: 0.5, trigger: true}},"
             " PPROJscript: {{destructible: true, destroyobstacle: true}}}}}}", side));
         step(2);
         EXPECT_FALSE(shot);
@@ -61,12 +61,15 @@ TEST_F(PropTest, ACrackedBlockStopsShotsFromBothSidesAndBreaksFromOne) {
     }
 }
 
-TEST_F(PropTest, AFighterInsideAnIslandIsLiftedOut) {
-    begin("Scene1");
-    const Ref<Object> island = named("island1");
-    put(hero, island->position() - Vec2{0, 1.5f});
-    run(1);
-    EXPECT_GT(hero->position().y, island->position().y);
+TEST_F(PropTest, AWedgedFighterIsMovedUpAndOutwards) {
+    begin("Scene2");
+    make("{layer: Passed, position: [0, -10], components: {BoxCollider: {size: [9, 4], trigger: true}, antiStuckScript: {}}}");
+    put(hero, {0.5f, -9.2f});
+    put(rival, {-2.5f, -9.2f});
+    step(4);
+    EXPECT_GT(hero->position().y, -7.5f);
+    EXPECT_GT(hero->position().x, 2);
+    EXPECT_LT(rival->position().x, -4);
 }
 
 }  // namespace

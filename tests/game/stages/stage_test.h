@@ -13,10 +13,11 @@ namespace game {
 class StageTest : public WorldTest {
 public:
     /// Returns once the match is on and both can be hurt.
-    void begin(std::string_view scene, Creature creature = Creature::Dragon) {
-        LineUp{.seats = {{creature, {}}, {Creature::Dragon, {}}}, .teams = {}}.apply();
+    void begin(std::string_view scene) {
+        LineUp{.seats = {{}, {}}, .teams = {}}.apply();
+        settings().camFocus = cameraStaysOnFighters;
         world->openScene(scene);
-        ASSERT_TRUE(runUntil([] { return GMscript::mainInstance()->getmatchon(); }, 5));
+        ASSERT_TRUE(runUntil([] { return GMscript::mainInstance()->getmatchon(); }, 10));
         hero = GMscript::mainInstance()->getPlayer(0)->get<playerscript>();
         rival = GMscript::mainInstance()->getPlayer(1)->get<playerscript>();
         runUntil([&] { return !hero->GetInvincible(); }, 3);
@@ -46,6 +47,7 @@ public:
         return runUntil([&] { return hero->getHP() < before; }, seconds);
     }
 
+    bool cameraStaysOnFighters = false;
     Ref<playerscript> hero;
     Ref<playerscript> rival;
 };

@@ -25,7 +25,7 @@ public:
     void onCollisionBegin(const Contact& contact) override {
         if (!isLoadedBy(contact)) return;
         pressuretoadd += loadPerStep;
-        if (const auto fighter = fighterOf(contact)) pressure += static_cast<float>(fighter->getFallForce());
+        if (const auto fighter = contact.bodyObject->get<playerscript>()) pressure += static_cast<float>(fighter->getFallForce());
     }
 
     void onCollisionStay(const Contact& contact) override {
@@ -36,7 +36,7 @@ private:
     static constexpr float loadPerStep = 8;
     static constexpr int flatPressure = 100;  ///< would squash it to nothing
 
-    bool isLoadedBy(const Contact& contact) const { return !growing && contact.object->layer() == Layer::Player; }
+    bool isLoadedBy(const Contact& contact) const { return !growing && contact.bodyObject->layer() == Layer::Player; }
 
     /// Yellow at 1 and red at 0.
     void show(float height, float green) {

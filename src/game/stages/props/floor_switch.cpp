@@ -8,7 +8,7 @@ public:
     void describe(Fields& fields) override { fields.required("mygate", mygate); }
 
     void onCollisionBegin(const Contact& contact) override {
-        if (pressed || contact.object->layer() != Layer::Player) return;
+        if (pressed || contact.bodyObject->layer() != Layer::Player) return;
         pressed = true;
         destroy(mygate);
         setScale({scale().x, scale().y / 3});

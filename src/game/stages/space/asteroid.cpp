@@ -30,13 +30,12 @@ public:
     }
 
     void onCollisionBegin(const Contact& contact) override {
-        if (const auto receiver = contact.object->get<dmgPPROJscript>()) {
+        if (const auto receiver = contact.bodyObject->get<dmgPPROJscript>()) {
             if (isProjectile) strike(*receiver, contact.collider);
             return;
         }
         showImpact(*contact.collider);
-        const auto body = contact.object->get<Body>();
-        if (body && body->kinematic) speedUp(body->velocity());
+        if (contact.body && contact.body->kinematic) speedUp(contact.body->velocity());
     }
 
     void onTriggerBegin(const Contact& contact) override {

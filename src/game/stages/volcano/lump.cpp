@@ -49,13 +49,13 @@ Routine snowAsheParticle::deathCountdown() {
 void snowAsheParticle::onCollisionBegin(const Contact& contact) {
     if (absorbed) return;
     restart(&snowAsheParticle::deathCountdown);
-    const auto lump = contact.object->get<snowAsheParticle>();
-    const auto receiver = contact.object->get<dmgPPROJscript>();
+    const auto lump = contact.bodyObject->get<snowAsheParticle>();
+    const auto receiver = contact.bodyObject->get<dmgPPROJscript>();
     if (lump && lump->size() <= size()) {
         if (!lump->absorbed) swallow(*lump);
     } else if (receiver && mypproj->getdmg() > 0) {
         strike(*receiver, contact.collider);
-    } else if (LayerMask{Layer::Hazard, Layer::Prop}.contains(contact.object->layer())) {
+    } else if (LayerMask{Layer::Hazard, Layer::Prop}.contains(contact.bodyObject->layer())) {
         loseSize(5, position());
         rb->addImpulse({0, 15});
     }
