@@ -10,29 +10,31 @@ class ContactReactionTest : public WorldTest {
 public:
     /// A weightless ball at the origin with a reaction of these fields.
     Ref<Object> reactor(std::string_view fields, std::string_view more = "") {
-        return make(fmt::format(
-            "{{components: {{Body: {{gravityScale: 0}}, CircleCollider: {{radius: 0.5}}, specialCollisionFXScript: {{{}}}}}, {}}}",
-            fields, more));
+        return make(
+            fmt::format("{{components: {{Body: {{gravityScale: 0}}, CircleCollider: {{radius: 0.5}}, "
+                        "specialCollisionFXScript: {{{}}}}}, {}}}",
+                        fields, more));
     }
     /// A hitbox that overlaps it from the left.
     Ref<Object> hitbox(int owner = 0) {
         const Ref<Object> made = make(
-            "{layer: PProj, position: [-0.8, 0], components: {Body: {kinematic: true}, CircleCollider: {radius: 0.5, trigger: true},"
+            "{layer: PProj, position: [-0.8, 0], components: {Body: {kinematic: true}, CircleCollider: {radius: 0.5, "
+            "trigger: true},"
             " PPROJscript: {}}}");
         made->get<PPROJscript>()->setPlayerbynum(owner, owner, Color::clear);
         return made;
     }
     int count(std::string_view name) const {
-        return static_cast<int>(std::ranges::count(world->objects(), name, [](const auto& object) { return object->name(); }));
+        return static_cast<int>(
+            std::ranges::count(world->objects(), name, [](const auto& object) { return object->name(); }));
     }
 };
 
 TEST_F(ContactReactionTest, TheGateAdmitsOnlyWhatItsFieldsAllow) {
     const std::pair<const char*, bool> cases[] = {
-        {"colliderType: 0", true},          {"colliderType: 1", false},
-        {"colliderType: 2", true},          {"enterStayType: 1", false},
-        {"enterStayType: 2", true},         {"collideablelayers: [9]", false},
-        {"collideablelayers: [11]", true},  {"ignoreSameTag: true", false},
+        {"colliderType: 0", true},         {"colliderType: 1", false},     {"colliderType: 2", true},
+        {"enterStayType: 1", false},       {"enterStayType: 2", true},     {"collideablelayers: [9]", false},
+        {"collideablelayers: [11]", true}, {"ignoreSameTag: true", false},
     };
     for (const auto& [fields, reacts] : cases) {
         restart();
@@ -84,7 +86,8 @@ TEST_F(ContactReactionTest, ASpinningBoxShrinksIntoOnePrize) {
 }
 
 TEST_F(ContactReactionTest, ACarrierIgnoresOwnerlessHitsAndReleasesOnlyItsFirstChild) {
-    const Ref<Object> carrier = reactor("FXtype: 15", "children: {load: {components: {Body: {kinematic: true}}}, string: {}}");
+    const Ref<Object> carrier =
+        reactor("FXtype: 15", "children: {load: {components: {Body: {kinematic: true}}}, string: {}}");
     const Ref<Object> load = carrier->child(0);
     hitbox(noSlot);
     step(2);

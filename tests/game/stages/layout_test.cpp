@@ -10,7 +10,8 @@ public:
     /// No rock and no hazard within a fighter's reach of the point.
     static bool isFree(Vec2 point) {
         for (const Vec2 reach : {Vec2{0.7f, 0}, Vec2{0, 0.7f}})
-            for (const CastHit& hit : lineCastAll(point - reach, point + reach, {Layer::Ground, Layer::Hazard, Layer::Hurtable}))
+            for (const CastHit& hit :
+                 lineCastAll(point - reach, point + reach, {Layer::Ground, Layer::Hazard, Layer::Hurtable}))
                 if (isSolid(hit) || hit.object->layer() == Layer::Hazard) return false;
         return true;
     }

@@ -52,9 +52,11 @@ TEST_F(PropTest, NeighbouringFlameTrapsTakeTurns) {
 TEST_F(PropTest, ACrackedBlockStopsShotsFromBothSidesAndBreaksFromOne) {
     const Ref<Object> block = place("stages/desert/cracked_block");
     for (const float side : {1.f, -1.f}) {
-        const Ref<Object> shot = make(fmt::format(
-            "{{layer: PProj, position: [{}, 0], components: {{Body: {{kinematic: true}}, CircleCollider: {{radius: 0.5, trigger: true}},"
-            " PPROJscript: {{destructible: true, destroyobstacle: true}}}}}}", side));
+        const Ref<Object> shot =
+            make(fmt::format("{{layer: PProj, position: [{}, 0], components: {{Body: {{kinematic: true}}, "
+                             "CircleCollider: {{radius: 0.5, trigger: true}},"
+                             " PPROJscript: {{destructible: true, destroyobstacle: true}}}}}}",
+                             side));
         step(2);
         EXPECT_FALSE(shot);
         EXPECT_EQ(block->has<Collider>(), side > 0);
@@ -63,7 +65,9 @@ TEST_F(PropTest, ACrackedBlockStopsShotsFromBothSidesAndBreaksFromOne) {
 
 TEST_F(PropTest, AWedgedFighterIsMovedUpAndOutwards) {
     begin("Scene2");
-    make("{layer: Passed, position: [0, -10], components: {BoxCollider: {size: [9, 4], trigger: true}, antiStuckScript: {}}}");
+    make(
+        "{layer: Passed, position: [0, -10], components: {BoxCollider: {size: [9, 4], trigger: true}, antiStuckScript: "
+        "{}}}");
     put(hero, {0.5f, -9.2f});
     put(rival, {-2.5f, -9.2f});
     step(4);

@@ -25,7 +25,8 @@ public:
     void onCollisionBegin(const Contact& contact) override {
         if (!isLoadedBy(contact)) return;
         pressuretoadd += loadPerStep;
-        if (const auto fighter = contact.bodyObject->get<playerscript>()) pressure += static_cast<float>(fighter->getFallForce());
+        if (const auto fighter = contact.bodyObject->get<playerscript>())
+            pressure += static_cast<float>(fighter->getFallForce());
     }
 
     void onCollisionStay(const Contact& contact) override {
