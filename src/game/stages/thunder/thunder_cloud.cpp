@@ -26,19 +26,23 @@ float dropToGround(Vec2 from) {
 /// Sets one of the stage's four clouds off every 20 seconds of the match.
 class thunderManScript final : public Component {
 public:
-    void describe(Fields& fields) override { fields.required("cloudlist", cloudlist); }
+    void describe(Fields& fields) override {
+        fields.required("cloudlist", cloudlist);
+        fields.optional("interval", interval);
+    }
     void onFirstFrame() override { start(&thunderManScript::manageThunder); }
 
 private:
     Routine manageThunder() {
         co_await untilMatchIsOn();
         while (true) {
-            co_await wait(20);
+            co_await wait(interval);
             randomOf(cloudlist)->thunderize();
         }
     }
 
     Array<Ref<thundercloudScript>, 4> cloudlist{};
+    float interval = 20;  ///< seconds between storms
 };
 
 REGISTER_COMPONENT(thunderManScript);
