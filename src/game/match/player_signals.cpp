@@ -127,8 +127,8 @@ List<PlayerSignals::Marker> PlayerSignals::spawnMarkers(int slot) {
         markers.push_back({find<spawnManagerScript>()->spawnIcon(slot, panel), target});
     piconslist[slot] = markers[0].icon;
     if (director->teamson) {
-        const Ref<Sprite> symbol = spawn<Sprite>(preTeamSymbol, panel);
-        symbol->image = director->teamindicators[director->teams[slot]];
+        const Ref<Object> symbol = spawn(preTeamSymbol, panel);
+        symbol->getInChildren<Sprite>()->image = director->teamindicators[director->teams[slot]];
         symbol->get<followTargetScript>()->settarget(piconslist[slot], true);
     }
     return markers;

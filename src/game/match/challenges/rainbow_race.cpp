@@ -71,6 +71,8 @@ void CHALLRainbowRaceMan::describe(Fields& fields) {
 }
 
 void CHALLRainbowRaceMan::onCreate() {
+    // The view follows whatever is furthest ahead, which must never be a storm at the far end of the course.
+    settings().camFocus = true;
     asource = get<SoundSource>();
     myfinishline = spawn(prefinishline, {maxRaceLength, 0});
 }

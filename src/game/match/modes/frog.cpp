@@ -46,7 +46,7 @@ void frogScript::onFrame() {
 }
 
 void frogScript::onPhysicsStep() {
-    myenemy->SetnewSx(grounded || getIsCaught() ? 0 : walkspeed * static_cast<float>(myenemy->getfacing()));
+    myenemy->SetnewSx(grounded || get<Body>()->kinematic ? 0 : walkspeed * static_cast<float>(myenemy->getfacing()));
 }
 
 void frogScript::onCollisionStay(const Contact& contact) {

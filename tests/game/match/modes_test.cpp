@@ -1,0 +1,133 @@
+#include "game/match/challenges/cow.h"
+#include "game/match/challenges/poop.h"
+#include "game/match/challenges/rainbow_race.h"
+#include "game/match/modes/egg.h"
+#include "game/match/modes/frog.h"
+#include "game/match/modes/prison.h"
+#include "match_test.h"
+
+using namespace game;
+using Points = PerSlot<int>;
+using ModesTest = MatchTest;
+
+TEST_F(ModesTest, ScoreModeCountsHitsAndKillsAndRanksByScore) {
+    dragons(3, GameMode::Score).apply();
+    settings().lives = 1;
+    open();
+    fighter(2)->hurt(1, 0, false, 1);
+    kill(2, 0);
+    EXPECT_EQ(director()->playerscore, (Points{4, 1, 0}));
+    ASSERT_TRUE(reaches("WinScreen", 40));
+    EXPECT_EQ(outcome().thewinner, 0);
+    EXPECT_EQ(outcome().pointstoaward, (Points{2, 1, 0}));
+}
+
+TEST_F(ModesTest, AnEggOfOnesOwnColourCountsDouble) {
+    begin(dragons(2, GameMode::EggHunt));
+    for (const int color : {0, 1}) {
+        director()->spawnegg(fighter(0)->position() + Vec2{0, 1}, color, noSlot);
+        run(0.4f);
+    }
+    EXPECT_EQ(director()->getScore(0), 3);
+}
+
+TEST_F(ModesTest, EggPlacementGivesUpWhereThereIsNoRoom) {
+    begin(dragons(2, GameMode::EggHunt));
+    make("{layer: Ground, components: {BoxCollider: {size: [90, 90], trigger: true}}}");
+    run(10);
+    EXPECT_FALSE(find<eggScript>());
+}
+
+TEST_F(ModesTest, TheFrogScoresForItsCarrierUntilAHitShakesItOff) {
+    begin(dragons(2, GameMode::CaptureTheFrog));
+    const Ref<frogScript> frog = find<frogScript>();
+    const Vec2 start = frog->position();
+    run(6);
+    EXPECT_GT(std::abs(frog->position().x - start.x), 1);
+
+    frog->setPosition(fighter(0)->position());
+    run(2.5f);
+    ASSERT_EQ(frog->getOwnerPplayer(), 0);
+    const int score = director()->getScore(0);
+    EXPECT_GE(score, 3);
+    fighter(0)->hurt(1, 1, false, 1);
+    EXPECT_FALSE(frog->getIsCaught());
+    run(0.9f);
+    EXPECT_EQ(director()->getScore(0), score);
+}
+
+TEST_F(ModesTest, BossModeIsWonByEitherSide) {
+    for (const bool bossFalls : {true, false}) {
+        restart();
+        dragons(3, GameMode::Boss).apply();
+        settings().lives = 1;
+        open();
+        EXPECT_EQ(fighter(2)->getHP(), 25);
+        for (const int slot : bossFalls ? List<int>{2} : List<int>{0, 1}) kill(slot);
+        ASSERT_TRUE(reaches("WinScreen", 15));
+        EXPECT_EQ(outcome().challengeWon, bossFalls);
+        EXPECT_EQ(outcome().pointstoaward, bossFalls ? (Points{3, 3, 0}) : (Points{0, 0, 1}));
+    }
+}
+
+TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {
+    outcome().challengeWon = true;
+    begin(dragons(2, GameMode::RainbowRace), "Challenge_RainbowRace");
+    EXPECT_FALSE(outcome().challengeWon);
+}
+
+TEST_F(ModesTest, BabiesAreFreedFromTheirPrisonsAndAreTheirParentsLives) {
+    begin(dragons(2, GameMode::Babysitting));
+    ASSERT_EQ(findAll<babyPrisonScript>().count(), 4);
+    for (const Ref<Object>& baby : director()->getBabiesList(1)) {
+        baby->parent()->send(&Hurtable::hurt, Hit{.damage = 5});
+        run(1.2f);
+        EXPECT_FALSE(baby->get<playerscript>()->babyEmprisoned);
+        baby->get<playerscript>()->die();
+    }
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 0);
+}
+
+TEST_F(ModesTest, AnExhaustedCoopPlayerReturnsInAPrison) {
+    dragons(2, GameMode::Hydra).apply();
+    settings().lives = 1;
+    open();
+    kill(0);
+    ASSERT_TRUE(runUntil([] { return find<babyPrisonScript>(); }, 6));
+    run(1.5f);
+    EXPECT_TRUE(fighter(0)->babyEmprisoned);
+    EXPECT_TRUE(director()->stageBounds().contains(fighter(0)->position()));
+    kill(1);
+    ASSERT_TRUE(reaches("WinScreen", 6));
+    EXPECT_FALSE(outcome().challengeWon);
+}
+
+TEST_F(ModesTest, RacersAreRankedOnceAndTheMiasmaTakesTheSlow) {
+    begin(dragons(4, GameMode::RainbowRace), "Challenge_RainbowRace");
+    fighter(2)->setPosition({299.5f, 0});
+    fighter(1)->setPosition({150, -17});
+    run(0.5f);
+    EXPECT_TRUE(fighter(1)->isdragged());
+    find<CHALLRainbowRaceMan>()->playerFinishRace(2, CHALLRainbowRaceMan::Finish::Caught);
+
+    ASSERT_TRUE(reaches("WinScreen", 20));
+    EXPECT_EQ(outcome().thewinner, 2);
+    EXPECT_EQ(outcome().pointstoaward, (Points{0, 5, 6, 0}));
+}
+
+TEST_F(ModesTest, AFedCowFiresASalvoAndEnoughPoopPutsAFighterOut) {
+    LineUp lineUp = dragons(2, GameMode::Vuzezozevavi);
+    lineUp.difficulty = 0;
+    begin(lineUp, "Challenge_Cows");
+    ASSERT_EQ(findAll<cowScript>().count(), 1);
+    place("items/thrown/apple", find<cowScript>()->position() + Vec2{0, 2.1f});
+    EXPECT_TRUE(runUntil([] { return findAll<poopScript>().count() >= 3; }, 6));
+
+    for (int hit = 0; hit < 6 && fighter(1); ++hit) {
+        place("challenges/cows/poop", fighter(1)->position());
+        run(0.5f);
+    }
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 0);
+}
