@@ -1,5 +1,7 @@
 #include "game/effects/destroy_on_ground.h"
 
+#include "game/player/blockers.h"
+
 namespace game {
 
 REGISTER_COMPONENT(DestroyOnGroundScript);
@@ -16,7 +18,7 @@ bool DestroyOnGroundScript::isLanding(const Object& other) const {
 }
 
 void DestroyOnGroundScript::onTriggerBegin(const Contact& contact) {
-    if (isLanding(*contact.object)) destroyObject();
+    if (isLanding(*contact.object) && !contact.object->has<rayblockscript>()) destroyObject();
 }
 
 void DestroyOnGroundScript::onCollisionBegin(const Contact& contact) {

@@ -1,5 +1,7 @@
 #include "game/effects/sparks.h"
 
+#include "game/stages/decor/swirl.h"
+
 namespace game {
 
 REGISTER_COMPONENT(utliSparksFXScript);
@@ -21,12 +23,13 @@ Routine utliSparksFXScript::spawnsparks() {
     }
 }
 
-void utliSparksFXScript::spawnSpark(Vec2 offset, [[maybe_unused]] float anglecheck, float seconds) {
+void utliSparksFXScript::spawnSpark(Vec2 offset, float anglecheck, float seconds) {
     const auto channel = [] { return static_cast<float>(randomInt(0, 3)) / 2; };
     const Color color{channel(), channel(), channel()};
     const Ref<Object> spark = spawn(pre_sparkfx, position() + offset);
     spark->setParent(object());
     spark->get<Sprite>()->color = color == Color::black ? Color::white : color;
+    spark->get<swirlMovementScript>()->anglecheck = static_cast<int>(anglecheck);
     spark->destroyAfter(seconds);
 }
 

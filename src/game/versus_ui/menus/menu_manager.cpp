@@ -1,0 +1,159 @@
+#include "game/versus_ui/menus/menu_manager.h"
+
+#include "game/save/save_record.h"
+#include "game/shared/match_settings.h"
+#include "game/versus_ui/menus/background.h"
+#include "game/versus_ui/menus/challenges.h"
+#include "game/versus_ui/menus/challenges_menu.h"
+#include "game/versus_ui/menus/level_menu.h"
+#include "game/versus_ui/menus/main_menu.h"
+#include "game/versus_ui/menus/options_menu.h"
+#include "game/versus_ui/menus/title_screen.h"
+#include "game/versus_ui/select/character_select.h"
+
+namespace game {
+
+// It starts after what it drives. It updates before character select, or one press would confirm two screens.
+REGISTER_COMPONENT(menuManagerScript, .firstFrame = 10, .frame = -10);
+
+namespace {
+struct TitleMemory {
+    bool showedTitle = false;
+};
+}  // namespace
+
+void menuManagerScript::describe(Fields& fields) {
+    fields.required("mainmenu", mainmenu);
+    fields.required("lvlmenu", lvlmenu);
+    fields.required("optionsmenu", optionsmenu);
+    fields.required("challengesmenu", challengesmenu);
+    fields.required("mypselect", mypselect);
+    fields.required("thetitlescreen", thetitlescreen);
+    fields.required("menubg", menubg);
+    fields.required("loadingScreen", loadingScreen);
+    fields.required("creditsWindow", creditsWindow);
+    fields.required("unlockMessage", unlockMessage);
+    fields.required("unlockTitle", unlockTitle);
+    fields.required("unlockContent", unlockContent);
+    fields.required("musicplayer", musicplayer);
+    fields.required("oststartMusicNotes", oststartMusicNotes);
+    fields.required("oststartMusic", oststartMusic);
+    fields.required("sfxmenumove", sfxmenumove);
+    fields.required("sfxmenuOK", sfxmenuOK);
+    fields.required("sfxmenucancel", sfxmenucancel);
+    fields.required("sfxunlock", sfxunlock);
+}
+
+void menuManagerScript::onFirstFrame() {
+    settings().AIbossChallengeType = Creature::None;
+    start(&menuManagerScript::cursorRemovalCheck);
+    menubg->setstatus(false);
+    musicplayer->volume = settings().musicVolume();
+
+    if (appState<TitleMemory>().showedTitle) {
+        thetitlescreen->setClassicLogo();
+        return doStart();
+    }
+    start(&menuManagerScript::titleSequenceSkip);
+    thetitlescreen->object()->setActive(true);
+    thetitlescreen->StartAnimation();
+}
+
+void menuManagerScript::doStart() {
+    stop(&menuManagerScript::titleSequenceSkip);
+    if (!std::exchange(startedMusic, true)) start(&menuManagerScript::titleMusicCo);
+    appState<TitleMemory>().showedTitle = true;
+    if (!settings().midmatch) return initialMenuLoad();
+    if (!settings().creatureselect) return showmenu(Menu::Level);
+    openCharacterSelect();
+    mypselect->unReadyAll();
+}
+
+void menuManagerScript::initialMenuLoad() {
+    if (checkForUnlocks()) return;
+    showmenu(settings().gamemode > GameMode::CaptureTheFrog ? Menu::Challenges : Menu::Main);
+    settings().resetOptionstoDefault();
+}
+
+/// Announces one unlock at a time, and says whether it did.
+bool menuManagerScript::checkForUnlocks() {
+    const std::optional<int> fight = nextUnlock(savedParametersScript2::current());
+    if (!fight) return false;
+    savedParametersScript2::setChallengeUnlocked(*fight);
+    unlockTitle->text = "UNLOCKED CHALLENGE!";
+    unlockContent->text = coopFight(*fight, true).label;
+    unlockMessage->setActive(true);
+    menubg->setstatus(true);
+    play(sfxunlock);
+    return true;
+}
+
+Ref<MenuScreen> menuManagerScript::screen() const {
+    switch (openmenu) {
+        case Menu::Level: return lvlmenu;
+        case Menu::Options: return optionsmenu;
+        case Menu::Challenges: return challengesmenu;
+        case Menu::Main: break;
+    }
+    return mainmenu;
+}
+
+void menuManagerScript::showmenu(Menu menu) {
+    openmenu = menu;
+    FPMENU = true;
+    screen()->open();
+    if (menu == Menu::Options) play(sfxmenuOK);
+    menubg->setstatus(menu != Menu::Main);
+    thetitlescreen->object()->setActive(menu == Menu::Main);
+    if (menu == Menu::Main) thetitlescreen->showCharacters();
+}
+
+void menuManagerScript::hideactivemenu() {
+    screen()->close();
+    thetitlescreen->object()->setActive(false);
+    menubg->setstatus(true);
+}
+
+void menuManagerScript::openCharacterSelect() {
+    FPMENU = false;
+    menubg->setstatus(true);
+    mypselect->startSelecting();
+}
+
+void menuManagerScript::mainMenuLoadLevel(int level) {
+    FPMENU = false;
+    loadingScreen->setActive(true);
+    start(&menuManagerScript::loadleveldelay, level);
+}
+
+Routine menuManagerScript::loadleveldelay(int level) {
+    // Loading holds the picture still, so the loading screen has to be drawn first.
+    co_await wait(0.1f);
+    loadLevel(level);
+}
+
+Routine menuManagerScript::titleMusicCo() {
+    co_await wait(1.25f);
+    musicplayer->playOnce(oststartMusicNotes);
+    while (musicplayer->isPlaying()) co_await nextFrame();
+    musicplayer->clip = oststartMusic;
+    musicplayer->loop = true;
+    musicplayer->play();
+}
+
+Routine menuManagerScript::titleSequenceSkip() {
+    do {
+        co_await nextFrame();
+    } while (!inputPlayer(0).anyPressed());
+    thetitlescreen->skipFirstIntroSeq();
+    thetitlescreen->setClassicLogo();
+}
+
+Routine menuManagerScript::cursorRemovalCheck() {
+    while (true) {
+        hidePointer();
+        co_await wait(5);
+    }
+}
+
+}  // namespace game
