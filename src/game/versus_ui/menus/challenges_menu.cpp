@@ -14,8 +14,8 @@ struct ChallengeMemory {
     int prevActiveArrayInt = 0;
 };
 
-constexpr Array<const char*, savedParametersScript2::difficultyCount> difficultyNames{"Very easy", "Easy", "Medium",
-                                                                                      "Hard", "Very Hard", "Brutal"};
+constexpr Array<const char*, savedParametersScript2::difficultyCount> difficultyNames{
+    "Very easy", "Easy", "Medium", "Hard", "Very Hard", "Brutal"};
 }  // namespace
 
 void ChallengesMenu::describe(Fields& fields) {

@@ -1,0 +1,175 @@
+#include "engine/input/controls.h"
+#include "game/match/director.h"
+#include "game/save/save_record.h"
+#include "game/shared/line_up.h"
+#include "game/shared/match_outcome.h"
+#include "game/shared/match_settings.h"
+#include "game/versus_ui/menus/menu_manager.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};
+
+class MenusTest : public WorldTest {
+public:
+    void press(Action button = Action::Jump, int slot = 0) {
+        service<Controls>().setButton(slot, button, true);
+        step();
+        service<Controls>().setButton(slot, button, false);
+        run(0.3f);
+    }
+    void push(Vec2 direction, int times = 1, int slot = 0) {
+        for (; times > 0; --times) {
+            service<Controls>().setStick(slot, direction);
+            step(2);
+            service<Controls>().setStick(slot, {0, 0});
+            run(0.3f);
+        }
+    }
+    static bool shows(std::string_view words) {
+        return std::ranges::any_of(findAll<Text>(), [&](const Ref<Text>& text) { return text->text == words; });
+    }
+
+    void skipTitle() {
+        world->openScene("MainMenu");
+        step(5);
+        press();
+    }
+    void openCharacterSelect() {
+        skipTitle();
+        press();
+        run(1);
+    }
+    /// Player 1 against a computer in the second box.
+    void lineUpAndStart() {
+        press();
+        press();
+        push(right);
+        for (int presses = 0; presses < 3; ++presses) press();
+        push(up);
+        press();
+    }
+    bool matchBegins() {
+        return runUntil([] { return GMscript::mainInstance() && GMscript::mainInstance()->getmatchon(); }, 20);
+    }
+};
+
+TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
+    world->openScene("MainMenu");
+    ASSERT_TRUE(runUntil([] { return shows("Quit"); }, 4));
+    press();
+    run(1);
+    press(Action::Start);
+    push(down);
+    push(left);
+    EXPECT_TRUE(shows("Capture The Frog") && shows("TIME") && shows("1 : 30"));
+    push(right, 2);
+    push(down, 3);
+    push(right, 2);
+    press(Action::Ability, 5);
+    run(1);
+    lineUpAndStart();
+    push(up, 3);
+    press();
+    ASSERT_TRUE(matchBegins());
+    EXPECT_EQ(sceneName(), "Scene4s");
+    EXPECT_EQ(settings().gamemode, GameMode::Score);
+    EXPECT_EQ(settings().maxhealth, 7);
+
+    world->openScene("MainMenu");
+    step(2);
+    EXPECT_TRUE(shows("Quit"));
+    EXPECT_EQ(settings().maxhealth, 5);
+}
+
+TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {
+    openCharacterSelect();
+    press(Action::Start);
+    push(right);
+    push(down);
+    push(right);
+    EXPECT_EQ(settings().musiclevel, 0);
+    press();
+    run(1);
+    press(Action::Start);
+    push(up);
+    push(left, 3);
+    EXPECT_EQ(settings().suddendeathtimer, 0);
+}
+
+TEST_F(MenusTest, APersonChoosesTheStageWhenAComputerHasLost) {
+    skipTitle();
+    LineUp{.seats = {{.computerLevel = 2}, {}, {.computerLevel = 2}}}.apply();
+    settings().midmatch = true;
+    settings().creatureselect = false;
+    settings().lvlselectingplayer = 2;
+    totals().playerpoints[0] = 4;
+    world->openScene("MainMenu");
+    step(2);
+    press(Action::Jump, 0);
+    push(right, 1, 1);
+    press(Action::Jump, 1);
+    EXPECT_EQ(sceneName(), "Scene1");
+    EXPECT_EQ(totals().playerpoints[0], 4);
+}
+
+TEST_F(MenusTest, WinsOnMediumOrHarderUnlockTheNextFightsOnce) {
+    savedParametersScript2::setchallCOOPcleared(0, 3);
+    savedParametersScript2::setchallCOOPcleared(1, 2);
+    savedParametersScript2::setchallCOOPcleared(2, 1);
+    restart();
+    skipTitle();
+    for (const char* fight : {"The Baneful Unicorn", "The Wicked Ninetails"}) {
+        EXPECT_TRUE(shows("UNLOCKED CHALLENGE!") && shows(fight)) << fight;
+        press(Action::Start, 3);
+    }
+    EXPECT_TRUE(shows("Quit"));
+
+    restart();
+    skipTitle();
+    push(down);
+    press();
+    push(right);
+    push(down, 5);
+    press();
+    EXPECT_TRUE(shows("Defeat the dark Ninetails on Medium difficulty or higher to unlock!"));
+    push(up);
+    press();
+    EXPECT_EQ(settings().AIbossChallengeType, Creature::NineTails);
+    EXPECT_EQ(settings().gamemode, GameMode::Boss);
+}
+
+TEST_F(MenusTest, ARememberedRowThatThePageLacksBecomesItsFirstChallenge) {
+    skipTitle();
+    push(down);
+    press();
+    push(right);
+    push(up, 4);
+    press();
+    ASSERT_EQ(settings().gamemode, GameMode::Hydra);
+    settings().coopmode = false;
+    world->openScene("MainMenu");
+    step(2);
+    press();
+    EXPECT_EQ(settings().gamemode, GameMode::Boss);
+}
+
+TEST_F(MenusTest, TheBossIsOneOfThoseWhoAskedOrElseAnybody) {
+    for (const List<int>& teams : {List<int>{0, bossTeam, bossTeam}, List<int>{0, 0, 0}}) {
+        LineUp{.mode = GameMode::Boss, .seats = {{}, {}, {}}}.apply();
+        std::set<int> bosses;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            std::ranges::copy(teams, settings().Teams.begin());
+            menuManagerScript::loadLevel(0);
+            bosses.insert(settings().theboss);
+            for (int slot = 0; slot < 3; ++slot)
+                EXPECT_EQ(settings().Teams[slot], slot == settings().theboss ? bossTeam : 0);
+        }
+        EXPECT_EQ(bosses, teams[1] == bossTeam ? std::set({1, 2}) : std::set({0, 1, 2}));
+    }
+}
+
+}  // namespace
+}  // namespace game
