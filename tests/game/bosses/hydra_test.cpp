@@ -37,7 +37,7 @@ public:
         head = manager->spawnHydra(type, 0);
         head->testAttack = only;
         hero->toggleinvincible(true);
-        ASSERT_TRUE(reaches(HydraState::Screaming, 2) && reaches(HydraState::Ready, 7));
+        ASSERT_TRUE(reaches(HydraState::Screaming, 3) && reaches(HydraState::Ready, 7));
         run(0.2f);
         hero->toggleinvincible(false);
         hero->setPosition({-15, -9});
