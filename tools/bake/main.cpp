@@ -56,29 +56,36 @@ std::string run(std::vector<std::string> command) {
 
 Area pack(std::vector<Area>& areas) {
     constexpr int largest = 4096;
+    constexpr int widthStep = 16;
     std::vector<stbrp_rect> rects;
-    double total = 0;
-    int width = 1;
+    int narrowest = 1;
     for (const Area& area : areas) {
         rects.push_back({.w = area.width, .h = area.height});
-        total += area.width * area.height;
-        width = std::max(width, area.width);
+        narrowest = std::max(narrowest, area.width);
     }
-    width = std::min(largest, std::max(width, static_cast<int>(std::sqrt(total) * 1.1)));
 
-    stbrp_context context{};
-    std::vector<stbrp_node> nodes(width);
-    stbrp_init_target(&context, width, largest, nodes.data(), width);
-    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
-        throw ContentError("the pictures do not fit on one page; split the sheet or lower its data-resolution");
-    Area page;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        areas[i].x = rects[i].x;
-        areas[i].y = rects[i].y;
-        page.width = std::max(page.width, rects[i].x + rects[i].w);
-        page.height = std::max(page.height, rects[i].y + rects[i].h);
+    // Pages fill most of the game's memory, so every width is tried.
+    Area best;
+    std::vector<stbrp_node> nodes(largest);
+    for (int width = narrowest; width <= largest; width += widthStep) {
+        stbrp_context context{};
+        stbrp_init_target(&context, width, largest, nodes.data(), width);
+        if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
+        Area page;
+        for (const stbrp_rect& rect : rects) {
+            page.width = std::max(page.width, rect.x + rect.w);
+            page.height = std::max(page.height, rect.y + rect.h);
+        }
+        if (best.width > 0 && page.width * page.height >= best.width * best.height) continue;
+        best = page;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            areas[i].x = rects[i].x;
+            areas[i].y = rects[i].y;
+        }
     }
-    return page;
+    if (best.width == 0)
+        throw ContentError("the pictures do not fit on one page; split the sheet or lower its data-resolution");
+    return best;
 }
 
 void writePng(const std::string& file, const std::vector<std::uint32_t>& pixels, Area size) {

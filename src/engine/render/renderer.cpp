@@ -15,6 +15,8 @@ namespace {
 constexpr float longestStride = 4;
 /// In ems. The typeface is too thin for a busy picture as it stands.
 constexpr float emboldening = 0.016f;
+/// In screen space, whose whole area is 4. A smaller opaque picture is blended anyway, so as not to split a batch.
+constexpr float leastUnblendedArea = 0.1f;
 
 Affine screenSpaceOf(const Bounds& view) {
     const Vec2 factor = 1.f / view.extents();
@@ -140,6 +142,7 @@ void Renderer::draw(int width, int height, float blend) {
     worldToScreen_ =
         screenSpaceOf({lerp(previousView_.min, view_.min, blend), lerp(previousView_.max, view_.max, blend)});
     batch_.drawCalls = 0;
+    textures_.beginPicture();
     masksApplied_.clear();
     stencilValue_ = 0;
 
@@ -205,10 +208,12 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     if (drawable.flipX) pose.xAxis = -pose.xAxis;
     if (drawable.flipY) pose.yAxis = -pose.yAxis;
     const Bounds area = drawable.localBounds();
-    if (!pose.apply(area).overlaps({{-1, -1}, {1, 1}})) return;
+    const Bounds onScreen = pose.apply(area);
+    if (!onScreen.overlaps({{-1, -1}, {1, 1}})) return;
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
-    state.blends = !(image && image->isOpaque && drawable.color.a >= 1 && state.shader != Batch::Shader::Mask);
+    const bool isOpaque = image && image->isOpaque && drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
+    state.blends = !isOpaque || onScreen.size().x * onScreen.size().y < leastUnblendedArea;
     batch_.use(state);
     if (!image) return batch_.add(pose, area, {}, {drawable.color, extra});
 

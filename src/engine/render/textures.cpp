@@ -43,9 +43,18 @@ GLuint decode(const std::string& compressed, const Page& page) {
     return upload(pixels.get(), width, height);
 }
 
+/// With the mip levels.
+std::size_t textureBytes(const std::string& compressed) {
+    int width = 0;
+    int height = 0;
+    stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
+                          &width, &height, nullptr);
+    return std::size_t{4} * width * height * 4 / 3;
+}
+
 }  // namespace
 
-Textures::Textures() {
+Textures::Textures(std::size_t budget) : budget_(budget) {
     const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
     white_ = upload(pixel.data(), 1, 1);
 }
@@ -70,18 +79,39 @@ void Textures::readNewPages() {
     for (; pagesRead_ < pages.size(); ++pagesRead_) entryOf(*pages[pagesRead_]);
 }
 
+void Textures::release(Entry& entry) {
+    glDeleteTextures(1, &entry.texture);
+    entry.texture = 0;
+    bytesHeld_ -= std::exchange(entry.bytes, 0);
+}
+
 void Textures::dropUnused() {
-    for (auto& [page, entry] : entries_) {
-        if (std::exchange(entry.wasDrawn, false)) continue;
-        glDeleteTextures(1, &entry.texture);
-        entry.texture = 0;
+    for (auto& [page, entry] : entries_)
+        if (entry.drawnInPicture <= pictureOfLastDrop_) release(entry);
+    pictureOfLastDrop_ = picture_;
+}
+
+void Textures::makeRoomFor(std::size_t bytes) {
+    while (bytesHeld_ + bytes > budget_) {
+        Entry* oldest = nullptr;
+        for (auto& [page, entry] : entries_)
+            if (entry.texture && (!oldest || entry.drawnInPicture < oldest->drawnInPicture)) oldest = &entry;
+        // What the previous picture showed is probably still to come in this one.
+        if (!oldest || oldest->drawnInPicture >= picture_ - 1) return;
+        release(*oldest);
     }
 }
 
 unsigned Textures::of(const Page& page) {
     Entry& entry = entryOf(page);
-    if (!entry.texture) entry.texture = decode(entry.compressed, page);
-    entry.wasDrawn = true;
+    if (!entry.texture) {
+        const std::size_t bytes = textureBytes(entry.compressed);
+        makeRoomFor(bytes);
+        entry.texture = decode(entry.compressed, page);
+        entry.bytes = bytes;
+        bytesHeld_ += bytes;
+    }
+    entry.drawnInPicture = picture_;
     return entry.texture;
 }
 

@@ -85,6 +85,11 @@ void s_fireball::onDestroy() {
     const Ref<Object> burst = spawn(preburst, position());
     burst->get<PPROJscript>()->setPlayerbynum(myprojscript->getPlayer(), myprojscript->getTeam(), Color::clear);
     burst->get<Sprite>()->color = myprojscript->getColor();
+    if (const Ref<Sprite> own = get<Sprite>(); own && own->masking == Masking::Inside) {
+        // A display figure's fireball bursts inside its box.
+        burst->get<Sprite>()->masking = own->masking;
+        burst->get<Sprite>()->order = own->order;
+    }
     burst->setScale({scale().y * power, burst->scale().y});
 }
 

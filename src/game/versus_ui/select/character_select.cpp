@@ -114,7 +114,7 @@ void pselectScript::applyModeToChoices() {
 }
 
 void pselectScript::restoreBoxes() {
-    restoringBoxes = true;
+    dontplaynameanim = true;
     pSelectingAI = {};
     choosingAIdiff = {};
     // The dark creature joins first, so that it is the others who give way over its colour.
@@ -123,7 +123,7 @@ void pselectScript::restoreBoxes() {
         if (!selectactive[box] && (isReady(box) || wasselecting[box])) activateSelection(box);
         if (isReady(box)) readyup(box, true);
     }
-    restoringBoxes = false;
+    dontplaynameanim = false;
     checkStartButton();
     checkForCPUmsg();
 }
@@ -214,7 +214,7 @@ bool pselectScript::checkOKToStart() {
 }
 
 void pselectScript::checkStartButton() {
-    if (!restoringBoxes) setStartButtonReady(checkOKToStart());
+    if (!dontplaynameanim) setStartButtonReady(checkOKToStart());
 }
 
 void pselectScript::startButton() {

@@ -92,7 +92,7 @@ private:
     GameMode currentmode = GameMode::Deathmatch;
     bool menuactive = false;
     bool cantSwitchCharacter = false;
-    bool restoringBoxes = false;  ///< no name is animated, and the line-up is not judged half-way
+    bool dontplaynameanim = false;  ///< while boxes are restored; nor is the line-up judged half-way
     bool canceling = false;
     PerSlot<bool> selectactive{};  ///< the box is joined
     PerSlot<bool> wasselecting{};  ///< it joins again when the screen is reopened

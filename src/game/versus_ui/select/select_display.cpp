@@ -184,7 +184,7 @@ void pselectScript::adjustCreatureName(int box) {
     destroyNameAnimation(box);
     const Creature creature = creatureOf(choices().selectedplayers[box]);
     creaturetxt[box]->text = isDarkBox(box) ? "" : creaturenameslist[code(creature)].name;
-    if (!isDarkBox(box) && !restoringBoxes)
+    if (!isDarkBox(box) && !dontplaynameanim)
         nameanimcolist[box] = start(nameAnim(creature, namePieces[code(creature)], creaturetxt[box]->object()));
 }
 

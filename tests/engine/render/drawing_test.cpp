@@ -1,0 +1,221 @@
+#include <GLES3/gl3.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+
+/// Draws for real, at ten pixels to a unit, on black.
+class Drawing : public WorldTest {
+public:
+    static constexpr WindowSize size{320, 180};
+
+    Drawing() : camera(make("components: {Camera: {size: 9, background: '#000000'}}")->get<Camera>()) {}
+
+    /// A white square, two units across.
+    Ref<Sprite> square(Vec2 position, Color color, int order = 0) {
+        const Ref<Sprite> sprite = make("components: {Sprite: {image: test/swatches/white}}")->get<Sprite>();
+        sprite->setPosition(position);
+        sprite->color = color;
+        sprite->order = order;
+        return sprite;
+    }
+
+    void draw(float blend = 1) {
+        step();
+        renderer.capture();
+        renderer.draw(size.width, size.height, blend);
+    }
+
+    static Color pixel(int x, int y) {
+        std::array<unsigned char, 4> bytes{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        const auto part = [&](int index) { return static_cast<float>(bytes[index]) / 255; };
+        return {part(0), part(1), part(2)};
+    }
+    /// `point` is in units from the middle of the picture.
+    static testing::AssertionResult shows(Vec2 point, Color wanted) {
+        const glm::ivec2 place = point * 10.f + Vec2{size.width, size.height} / 2.f;
+        const Color seen = pixel(place.x, place.y);
+        if (std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) < 0.04f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.r << " " << seen.g << " " << seen.b;
+    }
+
+    Window window{"test", size, Window::Kind::Offscreen};
+    Renderer renderer;
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, HigherOrdersAndThenNewerSpritesLieInFront) {
+    square({0, 0}, red, 100'000);
+    square({0, 0}, green, 99'999);
+    square({4, 0}, red);
+    square({4, 0}, blue.withAlpha(0.5f));
+    draw();
+    EXPECT_TRUE(shows({0, 0}, red));
+    EXPECT_TRUE(shows({4, 0}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AnImageStandsOnItsPivotAndFlipsAboutIt) {
+    const Ref<Sprite> flag = make("components: {Sprite: {image: test/swatches/flag}}")->get<Sprite>();
+    draw();
+    EXPECT_TRUE(shows({1, 1.5f}, red));
+    EXPECT_TRUE(shows({1, 0.5f}, blue));
+    EXPECT_TRUE(shows({-1, 1.5f}, Color::black));
+
+    flag->flipX = flag->flipY = true;
+    draw();
+    EXPECT_TRUE(shows({-1, -1.5f}, red));
+    EXPECT_EQ(flag->bounds().max, Vec2(0, 0));
+}
+
+TEST_F(Drawing, AFlashColoursTheShapeAndNothingAroundIt) {
+    make("components: {Sprite: {image: test/swatches/disc, flashColor: '#00ff00', flashAmount: 0.5}}");
+    draw();
+    EXPECT_TRUE(shows({0, 0}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(shows({1.8f, 1.8f}, Color::black));
+}
+
+TEST_F(Drawing, BordersKeepTheirSizeAndTilesMeetWithoutSeams) {
+    make("{position: [0, 4], components: {Sprite: {image: test/swatches/framed, size: [20, 4], mode: sliced}}}");
+    make(
+        "{position: [0.03, -4], angle: 2, components: {Sprite: {image: test/swatches/white, size: [25, 5], mode: "
+        "tiled}}}");
+    draw();
+    EXPECT_TRUE(shows({-9.8f, 4}, red));
+    EXPECT_TRUE(shows({-9.2f, 4}, green));
+    for (float x = -12; x < 12; x += 0.1f) ASSERT_TRUE(shows({x, -4}, Color::white)) << x;
+}
+
+TEST_F(Drawing, AMaskActsOnItsOwnOrdersOnly) {
+    make("components: {SpriteMask: {image: test/swatches/disc, backOrder: 5, frontOrder: 7}}");
+    const Ref<Sprite> sheet = square({0, 0}, red);
+    sheet->setScale(4);
+
+    struct Case {
+        Masking masking;
+        int order;
+        bool within, around;
+    };
+    for (const Case& rule : {Case{Masking::Inside, 5, false, false}, Case{Masking::Inside, 6, true, false},
+                             Case{Masking::Inside, 7, true, false}, Case{Masking::Inside, 8, false, false},
+                             Case{Masking::Outside, 7, false, true}, Case{Masking::Outside, 8, true, true},
+                             Case{Masking::None, 6, true, true}}) {
+        sheet->masking = rule.masking;
+        sheet->order = rule.order;
+        draw();
+        EXPECT_TRUE(shows({0, 0}, rule.within ? red : Color::black)) << rule.order;
+        EXPECT_TRUE(shows({1.8f, 1.8f}, rule.around ? red : Color::black)) << rule.order;
+    }
+}
+
+TEST_F(Drawing, HundredsOfMasksDoNotLeakIntoEachOther) {
+    const auto spot = [](int index) { return Vec2{index % 30 - 15, index / 30 - 5} + 0.5f; };
+    const auto colorOf = [](int index) { return index % 2 == 0 ? red : green; };
+    for (int index = 0; index < 300; ++index) {
+        const auto mask =
+            make("components: {SpriteMask: {image: test/swatches/white, size: [1, 1]}}")->get<SpriteMask>();
+        mask->setPosition(spot(index));
+        mask->backOrder = index - 1;
+        mask->frontOrder = index;
+        const Ref<Sprite> sheet = square({0, 0}, colorOf(index), index);
+        sheet->setScale(16);
+        sheet->masking = Masking::Inside;
+    }
+    draw();
+    for (int index = 0; index < 300; ++index) ASSERT_TRUE(shows(spot(index), colorOf(index))) << index;
+}
+
+TEST_F(Drawing, StepsAreBlendedAndTeleportsAreNot) {
+    const Ref<Sprite> walker = square({0, 4}, red);
+    const Ref<Sprite> jumper = square({0, -4}, green);
+    draw();
+    walker->setPosition({3, 4});
+    jumper->setPosition({12, -4});
+    draw(0.5f);
+    EXPECT_TRUE(shows({0.6f, 4}, red));
+    EXPECT_TRUE(shows({2.6f, 4}, Color::black));
+    EXPECT_TRUE(shows({12, -4}, green));
+}
+
+TEST_F(Drawing, ACanvasStaysOnScreenAndMaySortAmongTheSprites) {
+    const Ref<Object> canvas = make(R"(
+        components: {Canvas: {}}
+        children:
+          under: {position: [250, 0], components: {Picture: {size: [40, 40], color: '#ff0000', order: 9}}}
+          over: {position: [250, 0], components: {Picture: {size: [20, 20], color: '#00ff00'}}})");
+    square({0, 0}, blue, 50)->setScale(100);
+    draw();
+    camera->setPosition({3, 2});
+    camera->setSize(20);
+    draw(0.3f);
+    EXPECT_TRUE(shows({8, 0}, green));
+    EXPECT_TRUE(shows({8.5f, 0}, red));
+
+    canvas->get<Canvas>()->order = 49;
+    draw();
+    EXPECT_TRUE(shows({8, 0}, blue));
+}
+
+TEST_F(Drawing, LetteringHasItsOutlineOnBothSides) {
+    make("components: {Text: {text: l, fontSize: 14, color: '#ff0000', outlineColor: '#00ff00'}}");
+    draw();
+    std::vector<Color> crossed;
+    for (int x = 0; x < size.width; ++x) {
+        const Color seen = pixel(x, size.height / 2);
+        if ((seen == red || seen == green) && (crossed.empty() || crossed.back() != seen)) crossed.push_back(seen);
+    }
+    EXPECT_EQ(crossed, (std::vector{green, red, green}));
+}
+
+TEST_F(Drawing, AWindowOfAnotherShapeGetsBars) {
+    camera->background = blue;
+    square({0, 0}, red)->setScale({100, 1});
+    renderer.draw(320, 90);
+    EXPECT_EQ(pixel(78, 45), Color::black);
+    EXPECT_EQ(pixel(82, 45), red);
+    EXPECT_EQ(pixel(82, 80), blue);
+}
+
+TEST_F(Drawing, ThousandsOfSpritesOfOneSheetShareADrawCall) {
+    for (int index = 0; index < 2000; ++index) {
+        const Ref<Sprite> sprite = square({randomFloat(-15, 15), randomFloat(-8, 8)}, red, index % 7);
+        // Solid and see-through ones in turn.
+        sprite->setAlpha(index % 2 == 0 ? 1 : 0.5f);
+    }
+    step();
+    const std::uint64_t before = world->hash();
+    renderer.draw(size.width, size.height);
+    EXPECT_LE(renderer.drawCalls(), 3);
+    EXPECT_EQ(world->hash(), before);
+}
+
+TEST_F(Drawing, PagesOutOfUseMakeRoomAndThoseOnScreenStay) {
+    const auto pageOf = [](const std::string& skin) {
+        return Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "creatures/dragon/idle0@" + skin}).data()->page;
+    };
+    Textures textures(0);
+    const unsigned kept = textures.of(*pageOf("red"));
+    const std::size_t onePage = textures.bytesHeld();
+    for (const char* skin : {"blue", "black", "white", "green", "cyan"}) {
+        textures.beginPicture();
+        textures.of(*pageOf(skin));
+        EXPECT_TRUE(glIsTexture(kept));
+        EXPECT_EQ(textures.of(*pageOf("red")), kept);
+    }
+    EXPECT_EQ(textures.bytesHeld(), 3 * onePage);
+
+    textures.dropUnused();
+    textures.beginPicture();
+    textures.of(*pageOf("red"));
+    textures.dropUnused();
+    EXPECT_EQ(textures.bytesHeld(), onePage);
+}
+
+}  // namespace
+}  // namespace engine
