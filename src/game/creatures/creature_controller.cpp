@@ -51,8 +51,7 @@ void CreatureController::onFrame() {
 
 void CreatureController::onPhysicsStep() {
     move();
-    if (typeofctrl != ControlType::Human || !stickIsDown()) return;
-    if (!canmove && mystate != FighterState::Attack && mystate != FighterState::Ability) return;
+    if (typeofctrl != ControlType::Human || !stickIsDown() || !canDive()) return;
     fastfall();
     if (getHoldingButton(Action::Jump)) tryGoThroughPlatforms();
 }
@@ -192,6 +191,8 @@ bool CreatureController::wiggleIfHeld(int buttonDirection) {
 bool CreatureController::canAffordAbility() const {
     return isDisplayFigure() || (!abilitylocked && myplayer->getMana() >= spell2manacost);
 }
+
+bool CreatureController::hasMagicForAbility() const { return isDisplayFigure() || myplayer->getMana() >= spell2manacost; }
 
 void CreatureController::payForAbility() {
     if (!isDisplayFigure()) myplayer->changeMANA(-spell2manacost);

@@ -85,6 +85,8 @@ protected:
     virtual void readButtons() = 0;
     /// Each physics step: the push of the stick.
     virtual void move() = 0;
+    /// Whether the stick held down makes it fall faster and drop through platforms.
+    virtual bool canDive() const { return canmove || isInMove(); }
     virtual void onUltraStart() {}
     virtual void onUltraEnd() {}
 
@@ -109,6 +111,8 @@ protected:
     List<Ref<CreatureController>> availableBabies() const;
     /// The ability is unlocked and the magic suffices, or this is a display figure.
     bool canAffordAbility() const;
+    /// The same for keeping an ability going, which no lock cuts short.
+    bool hasMagicForAbility() const;
     /// Display figures pay nothing.
     void payForAbility();
     /// Back to idle, free to move.
@@ -119,6 +123,10 @@ protected:
     static int partsColorOf(int colorNumber) { return colorNumber == darkColorNumber ? 3 : colorNumber; }
     bool isDisplayFigure() const { return typeofctrl == ControlType::Display; }
     bool onLand() const { return grounded && !swimming; }
+    bool isInMove() const { return mystate == FighterState::Attack || mystate == FighterState::Ability; }
+    bool isReeling() const { return mystate == FighterState::Hurt || mystate == FighterState::Stunned; }
+    /// The angle of an object whose up axis points where the stick does; 0 with the stick at rest.
+    float stickAngle() const { return hspeed == 0 && vspeed == 0 ? 0 : angleOf(Vec2{hspeed, -vspeed}) - 90; }
     bool stickIsDown() const { return vspeed == 1; }
 
     ControlType typeofctrl = ControlType::Human;
