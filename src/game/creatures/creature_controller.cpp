@@ -192,7 +192,9 @@ bool CreatureController::canAffordAbility() const {
     return isDisplayFigure() || (!abilitylocked && myplayer->getMana() >= spell2manacost);
 }
 
-bool CreatureController::hasMagicForAbility() const { return isDisplayFigure() || myplayer->getMana() >= spell2manacost; }
+bool CreatureController::hasMagicForAbility() const {
+    return isDisplayFigure() || myplayer->getMana() >= spell2manacost;
+}
 
 void CreatureController::payForAbility() {
     if (!isDisplayFigure()) myplayer->changeMANA(-spell2manacost);

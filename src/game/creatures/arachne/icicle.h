@@ -6,10 +6,10 @@ namespace game {
 
 /// A row of ice spikes, as the next spike continues it.
 struct SpikeChain {
-    Vec2 growthDirection{0, 0};  ///< one step along the surface
-    float angleChange = 0;       ///< each spike leans this much further
-    int iciclesCountLeft = 0;    ///< spikes after this one
-    float maxSize = 0;           ///< growth of its y scale
+    Vec2 growthDirection{0, 0};   ///< one step along the surface
+    float angleChange = 0;        ///< each spike leans this much further
+    int iciclesCountLeft = 0;     ///< spikes after this one
+    float maxSize = 0;            ///< growth of its y scale
     Ref<playerscript> mypscript;  ///< only a display figure's, for its drawing orders
 };
 

@@ -9,9 +9,20 @@ namespace game {
 namespace {
 
 /// At full brightness.
-constexpr Array<Color, 14> colorWheel{{{{1, 0, 0}, {1, 0.25f, 0}, {1, 0.5f, 0}, {1, 0.75f, 0}, {1, 1, 0}, {0.5f, 1, 0},
-                                        {0, 1, 0}, {0, 1, 0.5f}, {0, 1, 1}, {0, 0.5f, 1}, {0, 0, 1}, {0.5f, 0, 1},
-                                        {1, 0, 1}, {1, 0, 0.5f}}}};
+constexpr Array<Color, 14> colorWheel{{{{1, 0, 0},
+                                        {1, 0.25f, 0},
+                                        {1, 0.5f, 0},
+                                        {1, 0.75f, 0},
+                                        {1, 1, 0},
+                                        {0.5f, 1, 0},
+                                        {0, 1, 0},
+                                        {0, 1, 0.5f},
+                                        {0, 1, 1},
+                                        {0, 0.5f, 1},
+                                        {0, 0, 1},
+                                        {0.5f, 0, 1},
+                                        {1, 0, 1},
+                                        {1, 0, 0.5f}}}};
 constexpr int tailStrandCount = 7;
 constexpr float colorStep = 0.1f;
 
