@@ -1,0 +1,83 @@
+// Whom a computer player attacks.
+
+#include "game/ai/scout_zones.h"
+#include "game/ai/tactics/tactics.h"
+#include "game/match/director.h"
+#include "game/match/modes/frog.h"
+
+namespace game {
+
+namespace {
+
+constexpr int weakSpotWeight = 30;
+constexpr int babyWeight = 30;
+constexpr int babyWeightPerLevel = 5;
+
+/// In a free-for-all it gangs up on the strongest; against one team it picks off a weaker member.
+Ref<playerscript> favouredOf(const List<Ref<Object>>& candidates) {
+    const Ref<playerscript> first = candidates[0]->get<playerscript>();
+    const int firstTeam = first ? first->getteam() : noTeam;
+    Ref<playerscript> strongest;
+    Ref<playerscript> weaker;
+    bool areSeveralTeams = false;
+    for (const Ref<Object>& candidate : candidates) {
+        const Ref<playerscript> rival = candidate->get<playerscript>();
+        if (!rival) continue;
+        areSeveralTeams = areSeveralTeams || rival->getteam() != firstTeam;
+        if (!strongest) strongest = rival;
+        (rival->getHP() > strongest->getHP() ? strongest : weaker) = rival;
+    }
+    return areSeveralTeams ? strongest : weaker;
+}
+
+}  // namespace
+
+Ref<Object> ComputerPlayer::evaluateAttackTarget(const AIscoutzone& myscoutzone) const {
+    if (fighter->isBaby) return {};
+    const Ref<GMscript> director = fighter->getGM();
+    if (isMode(GameMode::CaptureTheFrog)) {
+        const Ref<frogScript> frog = find<frogScript>();
+        if (frog && frog->getIsCaught() && frog->getOwnerPteam() != fighter->myteam)
+            if (const Ref<Object> holder = director->getPlayer(frog->getOwnerPplayer())) return holder;
+    }
+    const int leadingSlot = isMode(GameMode::Score) || isMode(GameMode::EggHunt) ? director->findScoreWinner() : noSlot;
+    const Ref<Object> leader = leadingSlot != noSlot ? director->getPlayer(leadingSlot) : nullptr;
+
+    // Every creature shortlists as a Dragon would: whoever is in plain sight and roughly level.
+    List<Ref<Object>> candidates;
+    for (const Ref<Object>& enemy : myscoutzone.getListOfObjects(AIscoutzone::Sighting::Enemy)) {
+        if (enemy->layer() != Layer::Enemy && !tactics->isInLineOfFire(enemy)) continue;
+        if (enemy == leader) return leader;
+        candidates.push_back(enemy);
+    }
+    if (candidates.empty()) return AIfindFarTarget();
+    return candidates.count() == 1 ? candidates[0] : drawTarget(candidates);
+}
+
+Ref<Object> ComputerPlayer::drawTarget(const List<Ref<Object>>& candidates) const {
+    const int level = fighter->AI_diff;
+    const Ref<playerscript> favoured = favouredOf(candidates);
+    List<Ref<Object>> pool;
+    for (const Ref<Object>& candidate : candidates) {
+        int weight = weakSpotWeight;
+        if (const Ref<playerscript> rival = candidate->get<playerscript>()) {
+            weight = 1;
+            if (rival == favoured) weight += level + 1;
+            if (rival->GetInvincible()) weight -= level;
+            if (rival->isBaby) weight += babyWeight + babyWeightPerLevel * level;
+        }
+        pool.insert(pool.end(), static_cast<std::size_t>(std::max(weight, 1)), candidate);
+    }
+    return randomOf(pool);
+}
+
+Ref<Object> ComputerPlayer::AIfindFarTarget() const {
+    return nearestOf(fighter->getGM()->getEnemyPlayers(fighter->myteam));
+}
+
+Ref<Object> ComputerPlayer::nearestOf(const List<Ref<Object>>& things) const {
+    if (things.empty()) return {};
+    return std::ranges::min(things, {}, [&](const Ref<Object>& thing) { return distance(position(), thing->position()); });
+}
+
+}  // namespace game
