@@ -2,6 +2,7 @@
 
 #include "game/creatures/creature_controller.h"
 #include "game/match/camera.h"
+#include "game/ai/computer_player.h"
 #include "game/match/director.h"
 #include "game/player/items/item_bubble.h"
 #include "game/shared/match_settings.h"
@@ -49,6 +50,7 @@ void playerscript::onCreate() {
     oggravity = rb->gravityScale;
     asource = get<SoundSource>();
     controller = get<CreatureController>();
+    ai = get<ComputerPlayer>();
     creaturetype = controller->creature();
 }
 
@@ -119,6 +121,7 @@ void playerscript::settypeofctrl(ControlType newtype, int newdiff) {
     } else {
         logDebug("ai diff is {}", newdiff);
     }
+    ai->start(&ComputerPlayer::AIbehaviorCo);
 }
 
 void playerscript::onFirstFrame() {

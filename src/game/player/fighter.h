@@ -6,6 +6,7 @@
 namespace game {
 
 class collCryAppearScript;
+class ComputerPlayer;
 class frogScript;
 class itemCarryScript;
 class pselectScript;
@@ -61,6 +62,7 @@ public:
     bool spawned = false;
     Ref<GMscript> theGMscript;
     Ref<CreatureController> controller;  ///< set at creation; `controller.as<dragonCTRL>()` gives the creature's own
+    Ref<ComputerPlayer> ai;
     Ref<Body> rb;
     Ref<CircleCollider> coll1;  ///< the body
     Ref<Collider> coll3;        ///< the feet
@@ -373,6 +375,7 @@ private:
     Routine hurtanimdelay();
     Routine rdmPitchResetCo();
     void dropBelongings();
+    void leaveScoutZones();
     void leaveBlobBehind();
     void becomeRagdoll();
     Routine splatterSlideCo(Ref<Object> theSplatter);

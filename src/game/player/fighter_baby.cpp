@@ -2,6 +2,7 @@
 
 #include "game/match/director.h"
 #include "game/player/fighter.h"
+#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
 
 namespace game {
@@ -58,6 +59,7 @@ Routine playerscript::babyEmoteRefresh() {
 
 void playerscript::babyFeelSafe() {
     babyIsFleeing = false;
+    ai->returnToParent();
     babySpawnEmote(safeEmote);
 }
 

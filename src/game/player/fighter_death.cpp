@@ -4,6 +4,9 @@
 #include "game/match/director.h"
 #include "game/match/follow_target.h"
 #include "game/player/fighter.h"
+#include "game/player/hitbox.h"
+#include "game/ai/scout_zones.h"
+#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
 #include "game/player/items/item_bubble.h"
 #include "game/shared/runner_director.h"
@@ -31,6 +34,8 @@ void playerscript::die() {
 
     setstate(FighterState::Dead);
     controller->setcreaturestate(FighterState::Dead);
+    ai->die();
+    leaveScoutZones();
     if (isBoss) setAnim(Pose::Hurt);
     canmove = false;
     resetgravity();
@@ -62,6 +67,12 @@ void playerscript::dropBelongings() {
     releaseDragger();
     if (isfrogged) loseFrog();
     if (iswinged) loseWings();
+}
+
+void playerscript::leaveScoutZones() {
+    const Ref<PPROJscript> carried = getInChildren<PPROJscript>();
+    for (const Ref<AIscoutzone>& zone : findAll<AIscoutzone>())
+        zone->enemyDeath(coll1, carried ? carried->get<Collider>() : nullptr);
 }
 
 /// The blob stops carrying the hero and clings to the corpse instead.

@@ -2,6 +2,7 @@
 
 #include "game/creatures/creature_controller.h"
 #include "game/player/fighter.h"
+#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
 
 namespace game {
@@ -18,7 +19,11 @@ Ref<CreatureController> playerscript::leadController() const {
     return secondController && creaturetype2 <= creaturetype ? secondController : controller;
 }
 
-void playerscript::setPaused(bool isit) { leadController()->setPaused(isit); }
+void playerscript::setPaused(bool isit) {
+    // The controller centres its stick, so the computer player must know that it has to push it again.
+    if (isit) ai->AIstopMoving();
+    leadController()->setPaused(isit);
+}
 
 void playerscript::setCTRLenabled(bool isit) { leadController()->setEnabled(isit); }
 

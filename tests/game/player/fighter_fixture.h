@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/creatures/duel.h"
+#include "game/creatures/duel_test.h"
 #include "game/player/hit_receiver.h"
 #include "game/shared/match_settings.h"
 
