@@ -1,6 +1,7 @@
 #include "game/player/ground_check.h"
 
 #include "game/player/fighter.h"
+#include "game/stages/forest/burst_plant.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void scr_grndchk::onCollisionBegin(const Contact& contact) {
 
 void scr_grndchk::onCollisionEnd(const Contact& contact) {
     if (!platformLayerMask.contains(contact.object->layer())) return;
-    if (contact.object->layer() == Layer::Hurtable) {
+    if (contact.object->layer() == Layer::Hurtable && contact.object->has<burstPlantScript>()) {
         start(&scr_grndchk::checkgrnd);
     } else {
         setgrounded(false);

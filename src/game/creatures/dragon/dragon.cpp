@@ -1,6 +1,7 @@
 #include "game/creatures/dragon/dragon.h"
 
 #include "game/creatures/dragon/fireball.h"
+#include "game/ai/computer_player.h"
 #include "game/player/fighter.h"
 
 namespace game {
@@ -222,7 +223,7 @@ void dragonCTRL::tornado() {
     asource->playOnce(tornadosound);
 
     for (const Ref<CreatureController>& baby : availableBabies()) {
-        baby->changeHspeed(hspeed);
+        baby->myplayer->ai->changeSubHspeed(hspeed);
         baby.as<dragonCTRL>()->tornado();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/creatures/manticore/manticore.h"
 #include "game/creatures/manticore/miasma.h"
+#include "game/ai/computer_player.h"
 #include "game/player/fighter.h"
 
 namespace game {
@@ -46,8 +47,8 @@ Routine manticoreCTRL::growbubble() {
 
 void manticoreCTRL::relayBubble() {
     for (const Ref<CreatureController>& baby : availableBabies()) {
-        baby->changeHspeed(hspeed);
-        baby->changeVspeed(vspeed);
+        baby->myplayer->ai->changeSubHspeed(hspeed);
+        baby->myplayer->ai->changeSubVspeed(vspeed);
         baby->AIpressatk2 = true;
         baby.as<manticoreCTRL>()->start(&manticoreCTRL::growbubble);
     }

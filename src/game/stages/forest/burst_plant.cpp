@@ -1,13 +1,12 @@
+#include "game/stages/forest/burst_plant.h"
+
 #include "game/effects/effect.h"
 #include "game/player/fighter.h"
 #include "game/stages/hazard_helpers.h"
 
 namespace game {
 
-/// A platform that squashes and reddens under fighters until it bursts, throws them off, and grows back.
-class burstPlantScript final : public Component {
-public:
-    void describe(Fields& fields) override {
+void burstPlantScript::describe(Fields& fields) {
         fields.required("burstpoint", burstpoint);
         fields.required("preburstspot", preburstspot);
         fields.required("asource", asource);
@@ -15,37 +14,32 @@ public:
         fields.check(burstpoint > 0 && burstpoint < flatPressure, "burstpoint lies between 1 and 99");
     }
 
-    void onFirstFrame() override {
+void burstPlantScript::onFirstFrame() {
         mysprite = get<Sprite>();
         mybox = get<BoxCollider>();
         start(&burstPlantScript::copressure);
         start(&burstPlantScript::resetPressure);
     }
 
-    void onCollisionBegin(const Contact& contact) override {
+void burstPlantScript::onCollisionBegin(const Contact& contact) {
         if (!isLoadedBy(contact)) return;
         pressuretoadd += loadPerStep;
         if (const auto fighter = contact.bodyObject->get<playerscript>())
             pressure += static_cast<float>(fighter->getFallForce());
     }
 
-    void onCollisionStay(const Contact& contact) override {
+void burstPlantScript::onCollisionStay(const Contact& contact) {
         if (isLoadedBy(contact)) pressuretoadd += loadPerStep;
     }
 
-private:
-    static constexpr float loadPerStep = 8;
-    static constexpr int flatPressure = 100;  ///< would squash it to nothing
+bool burstPlantScript::isLoadedBy(const Contact& contact) const { return !growing && contact.bodyObject->layer() == Layer::Player; }
 
-    bool isLoadedBy(const Contact& contact) const { return !growing && contact.bodyObject->layer() == Layer::Player; }
-
-    /// Yellow at 1 and red at 0.
-    void show(float height, float green) {
+void burstPlantScript::show(float height, float green) {
         setScale({1, height});
         mysprite->color = {1, green, 0, 1};
     }
 
-    Routine copressure() {
+Routine burstPlantScript::copressure() {
         pressuretoadd = 0;
         while (true) {
             pressure += std::exchange(pressuretoadd, 0);
@@ -53,7 +47,7 @@ private:
         }
     }
 
-    Routine resetPressure() {
+Routine burstPlantScript::resetPressure() {
         const auto limit = static_cast<float>(burstpoint);
         while (true) {
             if (pressure > 0) show(1 - pressure / flatPressure, 1 - pressure / limit);
@@ -67,7 +61,7 @@ private:
         }
     }
 
-    Routine burst() {
+Routine burstPlantScript::burst() {
         asource->play();
         spawn(preburstspot, position());
         growing = true;
@@ -78,7 +72,7 @@ private:
         mybox->setEnabled(false);
     }
 
-    Routine rebuild() {
+Routine burstPlantScript::rebuild() {
         stop(&burstPlantScript::copressure);
         co_await wait(2);
         mysprite->setEnabled(true);
@@ -91,18 +85,6 @@ private:
         show(1, 1);
         start(&burstPlantScript::copressure);
     }
-
-    int burstpoint = 0;
-    Template preburstspot;
-    Ref<SoundSource> asource;
-    Ref<effectsScript> myeffectScript;
-
-    Ref<Sprite> mysprite;
-    Ref<BoxCollider> mybox;
-    float pressure = 0;
-    float pressuretoadd = 0;
-    bool growing = false;  ///< from a burst until it has grown back
-};
 
 /// The blast of a burst plant: throws each fighter in it once.
 class burstSpotScript final : public Component {
