@@ -71,7 +71,8 @@ TEST_F(ComputerPlayerTest, GivesUpADetourThatEndsBehindAWall) {
     const Ref<Object> hazard = make(
         "{layer: hazard, position: [0, -5], components: {BoxCollider: {size: [100, 1], trigger: true}, "
         "PPROJscript: {}}}");
-    ASSERT_TRUE(runUntil([&] { return hero->ai->gonnaHitHazard; }, 10));
+    hero->Setnewsy(30);
+    ASSERT_TRUE(runUntil([&] { return hero->ai->gonnaHitHazard; }, 2));
     hazard->destroy();
     EXPECT_TRUE(runUntil([&] { return !hero->ai->gonnaHitHazard; }, 3.1f));
 }

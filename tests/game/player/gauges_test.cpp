@@ -1,4 +1,6 @@
 #include "game/player/fighter_fixture.h"
+#include "game/match/director.h"
+#include "game/shared/line_up.h"
 
 namespace game {
 
@@ -98,16 +100,13 @@ TEST_F(FighterGauges, PointsUnlockTheAbilityUnlessItIsDisabled) {
 }
 
 TEST_F(FighterGauges, PoopFillsTheHealthBarUntilTheFighterDies) {
-    const auto bar = [&] {
-        return make("{components: {Slider: {fill: fill}}, children: {fill: {components: {Picture: {size: [1, 1]}}}}}")
-            ->get<Slider>();
-    };
-    FighterBars bars;
-    bars.myhpslider = bar();
-    stand(GameMode::Vuzezozevavi, bars);
+    LineUp{.mode = GameMode::Vuzezozevavi, .seats = {{}, {}}, .teams = {}}.apply();
+    loadScene("Arena");
+    run(3);
+    hero = GMscript::mainInstance()->getFighter(0);
     hero->hitByPoop(6, {}, Color::white);
     hero->hitByPoop(6, {}, Color::white);
-    EXPECT_EQ(bars.myhpslider->value(), 6) << "the second fell on an invincible fighter";
+    EXPECT_EQ(hero->bars.myhpslider->value(), 6) << "the second fell on an invincible fighter";
     EXPECT_FALSE(hero->isDead());
     run(0.3f);
     hero->hitByPoop(4, {}, Color::white);

@@ -162,7 +162,7 @@ TEST_F(FighterHits, TimeSlowLastsWhileInsideItsField) {
 }
 
 TEST_F(FighterHits, AReflectingBlockerSendsAShotBackAsItsOwn) {
-    make("{layer: PProj, position: [5, 0], components: {CircleCollider: {trigger: true}, PPROJscript: {}, "
+    make("{layer: PProj, position: [5, 0], components: {CircleCollider: {radius: 0.5, trigger: true}, PPROJscript: {}, "
          "blockEProjScript: {Reflect: true}}}")
         ->get<PPROJscript>()
         ->setPlayerbynum(2, 2, Color::white);
@@ -206,7 +206,7 @@ TEST_F(FighterHits, OtherReceiversFilterHitsAndPassThemOn) {
                              {"playerDamageOnly: true", "", 0}}) {
         restart();
         const Ref<HitLog> log =
-            make(fmt::format("{{layer: Hurtable, components: {{Body: {{kinematic: true}}, CircleCollider: {{}}, "
+            make(fmt::format("{{layer: Hurtable, components: {{Body: {{kinematic: true}}, CircleCollider: {{radius: 0.5}}, "
                              "HitLog: {{}}, dmgPPROJscript: {{cangetKBd: true, canbounce: true, {}}}}}}}",
                              test.receiver))
                 ->get<HitLog>();

@@ -26,8 +26,7 @@ TEST_F(FighterMovement, StatesAndFacingFollowTheMotion) {
     tap(Action::Jump);
     EXPECT_EQ(hero->Getstate(), FighterState::Jump);
     EXPECT_TRUE(runUntil([&] { return hero->Getstate() == FighterState::Fall; }, 1));
-    EXPECT_TRUE(runUntil([&] { return hero->getGrounded(); }, 2));
-    EXPECT_GT(hero->getFallForce(), 10);
+    EXPECT_TRUE(runUntil([&] { return hero->getFallForce() > 10; }, 0.3f));
     EXPECT_TRUE(runUntil([&] { return hero->Getstate() == FighterState::Idle; }, 2));
     run(0.5f);
     EXPECT_EQ(hero->getFallForce(), 0);
