@@ -73,7 +73,8 @@ void ComputerPlayer::steer() {
         if (AI_canJump && std::abs(position().x - AI_targetposTemporary.x) < hazardPassedDistance)
             gonnaHitHazard = false;
         if (gonnaHitHazard)
-            logDebug("player {} moving towards temporary pos ({}, {})", fighter->playernumber, heading().x, heading().y);
+            logDebug("player {} moving towards temporary pos ({}, {})", fighter->playernumber, heading().x,
+                     heading().y);
         AImoveTowards(heading());
     }
     blockMovementChanges = false;
@@ -176,8 +177,8 @@ void ComputerPlayer::throwItemAtTarget() {
 void ComputerPlayer::useAttack() {
     const bool attacksEnemy = AI_currentBehavior == Behavior::Attack;
     const bool breaksObjective = AI_currentBehavior == Behavior::Objective && AI_objectiveIsDestroyableTarget;
-    const bool wantsToAttack = attacksEnemy ? !isMode(GameMode::Vuzezozevavi)
-                                            : breaksObjective || fighter->mystate == FighterState::Attack;
+    const bool wantsToAttack =
+        attacksEnemy ? !isMode(GameMode::Vuzezozevavi) : breaksObjective || fighter->mystate == FighterState::Attack;
     bool isInUse = false;
     if (tactics->checkAbility1()) {
         if (AI_currentBehavior == Behavior::Evade) {

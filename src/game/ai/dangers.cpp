@@ -44,7 +44,8 @@ List<Vec2> ComputerPlayer::evaluateDanger(const AIscoutzone& myscoutzone) {
     }
     if (const Vec2 velocity = fighter->rb->velocity(); velocity != Vec2{0, 0}) {
         for (const Vec2 way : {normalized(velocity), Vec2{0, 1}, Vec2{0, -1}})
-            if (const std::optional<Vec2> hazard = AIevaluateHazard(position() + way * hazardLookAhead, hazardLookAhead))
+            if (const std::optional<Vec2> hazard =
+                    AIevaluateHazard(position() + way * hazardLookAhead, hazardLookAhead))
                 dangers.push_back(*hazard);
     }
     for (const Ref<Object>& threat : myscoutzone.getListOfObjects(AIscoutzone::Sighting::Danger)) {

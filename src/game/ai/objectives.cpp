@@ -100,7 +100,9 @@ ComputerPlayer::Priority ComputerPlayer::priorityOf(Ref<Object> thing) const {
     using enum PickupType;
     const Ref<collCryAppearScript> pickup = thing->get<collCryAppearScript>();
     const Ref<dblockscript> block = thing->get<dblockscript>();
-    const auto is = [&](PickupType first, PickupType last) { return pickup && isWithin(pickup->getType(), first, last); };
+    const auto is = [&](PickupType first, PickupType last) {
+        return pickup && isWithin(pickup->getType(), first, last);
+    };
     const auto holds = [&](BlockContent content) { return block && block->getputype() == content; };
 
     const bool isBreakable = isBox(thing) || thing->hasTag(Tag::breakable) || thing->hasTag(Tag::specialEnvironment);

@@ -22,8 +22,10 @@ bool isQuicksand(const CastHit& hit) { return hit.object->has<quicksandScript>()
 
 /// The spot above a platform that is nearest to `x`.
 Vec2 landingSpot(const Bounds& platform, float x) {
-    if (x < platform.min.x) x = platform.min.x + 1;
-    else if (x >= platform.max.x) x = platform.max.x - 1;
+    if (x < platform.min.x)
+        x = platform.min.x + 1;
+    else if (x >= platform.max.x)
+        x = platform.max.x - 1;
     return {x, platform.max.y + 1};
 }
 

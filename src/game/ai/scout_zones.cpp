@@ -1,5 +1,6 @@
 #include "game/ai/scout_zones.h"
 
+#include "game/bosses/weak_spot.h"
 #include "game/player/fighter.h"
 #include "game/player/hit_receiver.h"
 #include "game/player/hitbox.h"
@@ -24,7 +25,7 @@ std::optional<AIscoutzone::Sighting> AIscoutzone::classify(Ref<Object> other) co
         const Ref<playerscript> fighter = other->get<playerscript>();
         if (fighter && fighter->getteam() != myteam && !fighter->isDead()) return Sighting::Enemy;
     } else if (layer == Layer::Enemy) {
-        if (other->has<dmgPPROJscript>()) return Sighting::Enemy;
+        if (other->has<enemyDamageSpotScript>()) return Sighting::Enemy;
     } else if (layer == Layer::Hitbox) {
         if (other->get<PPROJscript>()->getTeam() != myteam) return Sighting::Danger;
     } else if (layer == Layer::Collectible || (layer == Layer::Hurtable && other->has<dmgPPROJscript>())) {

@@ -2,6 +2,7 @@
 
 #include "game/ai/scout_zones.h"
 #include "game/ai/tactics/tactics.h"
+#include "game/bosses/weak_spot.h"
 #include "game/match/director.h"
 #include "game/match/modes/frog.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int weakSpotWeight = 30;
 constexpr int babyWeight = 30;
 constexpr int babyWeightPerLevel = 5;
 
@@ -59,12 +59,13 @@ Ref<Object> ComputerPlayer::drawTarget(const List<Ref<Object>>& candidates) cons
     const Ref<playerscript> favoured = favouredOf(candidates);
     List<Ref<Object>> pool;
     for (const Ref<Object>& candidate : candidates) {
-        int weight = weakSpotWeight;
+        int weight = 1;
         if (const Ref<playerscript> rival = candidate->get<playerscript>()) {
-            weight = 1;
             if (rival == favoured) weight += level + 1;
             if (rival->GetInvincible()) weight -= level;
             if (rival->isBaby) weight += babyWeight + babyWeightPerLevel * level;
+        } else {
+            weight = static_cast<int>(candidate->get<enemyDamageSpotScript>()->getEnemyType());
         }
         pool.insert(pool.end(), static_cast<std::size_t>(std::max(weight, 1)), candidate);
     }
@@ -77,7 +78,8 @@ Ref<Object> ComputerPlayer::AIfindFarTarget() const {
 
 Ref<Object> ComputerPlayer::nearestOf(const List<Ref<Object>>& things) const {
     if (things.empty()) return {};
-    return std::ranges::min(things, {}, [&](const Ref<Object>& thing) { return distance(position(), thing->position()); });
+    return std::ranges::min(things, {},
+                            [&](const Ref<Object>& thing) { return distance(position(), thing->position()); });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/player/fighter.h"
 
+#include "game/ai/computer_player.h"
 #include "game/creatures/creature_controller.h"
 #include "game/match/camera.h"
-#include "game/ai/computer_player.h"
 #include "game/match/director.h"
 #include "game/player/items/item_bubble.h"
 #include "game/shared/match_settings.h"

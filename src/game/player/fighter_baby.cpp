@@ -1,8 +1,8 @@
 // Babies, their fear and their calming, and the prisons that hold them and exhausted co-op players.
 
+#include "game/ai/computer_player.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
-#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 // The fighter's death: it drops what it has and tumbles until the director takes it away.
 
+#include "game/ai/computer_player.h"
+#include "game/ai/scout_zones.h"
 #include "game/creatures/creature_controller.h"
 #include "game/match/director.h"
 #include "game/match/follow_target.h"
 #include "game/player/fighter.h"
-#include "game/player/hitbox.h"
-#include "game/ai/scout_zones.h"
-#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
+#include "game/player/hitbox.h"
 #include "game/player/items/item_bubble.h"
 #include "game/shared/runner_director.h"
 

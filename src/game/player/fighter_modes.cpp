@@ -1,8 +1,8 @@
 // What single modes and screens ask of a fighter: pausing, the boss, the merged pair and the runner's blob.
 
+#include "game/ai/computer_player.h"
 #include "game/creatures/creature_controller.h"
 #include "game/player/fighter.h"
-#include "game/ai/computer_player.h"
 #include "game/player/hit_receiver.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-#include "game/player/fighter_fixture.h"
 #include "game/match/director.h"
+#include "game/player/fighter_fixture.h"
 #include "game/shared/line_up.h"
 
 namespace game {

@@ -162,8 +162,9 @@ TEST_F(FighterHits, TimeSlowLastsWhileInsideItsField) {
 }
 
 TEST_F(FighterHits, AReflectingBlockerSendsAShotBackAsItsOwn) {
-    make("{layer: PProj, position: [5, 0], components: {CircleCollider: {radius: 0.5, trigger: true}, PPROJscript: {}, "
-         "blockEProjScript: {Reflect: true}}}")
+    make(
+        "{layer: PProj, position: [5, 0], components: {CircleCollider: {radius: 0.5, trigger: true}, PPROJscript: {}, "
+        "blockEProjScript: {Reflect: true}}}")
         ->get<PPROJscript>()
         ->setPlayerbynum(2, 2, Color::white);
     const auto shoot = [&](std::string_view fields) {
@@ -206,9 +207,10 @@ TEST_F(FighterHits, OtherReceiversFilterHitsAndPassThemOn) {
                              {"playerDamageOnly: true", "", 0}}) {
         restart();
         const Ref<HitLog> log =
-            make(fmt::format("{{layer: Hurtable, components: {{Body: {{kinematic: true}}, CircleCollider: {{radius: 0.5}}, "
-                             "HitLog: {{}}, dmgPPROJscript: {{cangetKBd: true, canbounce: true, {}}}}}}}",
-                             test.receiver))
+            make(fmt::format(
+                     "{{layer: Hurtable, components: {{Body: {{kinematic: true}}, CircleCollider: {{radius: 0.5}}, "
+                     "HitLog: {{}}, dmgPPROJscript: {{cangetKBd: true, canbounce: true, {}}}}}}}",
+                     test.receiver))
                 ->get<HitLog>();
         hitboxAt({0, 0}, fmt::format("damage: 2, knockback: true, {}", test.hitbox));
         run(1);

@@ -65,7 +65,8 @@ TEST_F(FighterModes, TheBossEntranceIsUndoneWhenPlayBegins) {
 
 TEST_F(FighterModes, ABlobCarriesTheHeroAndThenClingsToItsCorpse) {
     stand();
-    const Ref<Object> blob = make("{position: [5, 9], components: {Body: {gravityScale: 0}, CircleCollider: {radius: 0.5}}}");
+    const Ref<Object> blob =
+        make("{position: [5, 9], components: {Body: {gravityScale: 0}, CircleCollider: {radius: 0.5}}}");
     hero->setBlob(true, blob);
     step(2);
     EXPECT_EQ(hero->position(), blob->position());

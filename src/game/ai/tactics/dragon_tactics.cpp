@@ -100,7 +100,8 @@ private:
         const Vec2 mark = target->position();
         const Vec2 gap = glm::abs(mark - here());
         const float slope = gap.x > 4 * gap.y ? 0 : (mark.y > here().y ? -aimedSlope : aimedSlope);
-        if (ai.AI_currentBehavior == Behavior::Objective || gap.x >= standOff) return {here().x, mark.y + slope * gap.x};
+        if (ai.AI_currentBehavior == Behavior::Objective || gap.x >= standOff)
+            return {here().x, mark.y + slope * gap.x};
         return pullBack(target, mark + Vec2{sideOf(mark, here()), slope} * standOff);
     }
 

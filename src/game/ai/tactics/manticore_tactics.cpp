@@ -19,7 +19,8 @@ public:
     }
 
     void AIcheckMovementAbilities(Vec2 target) override {
-        if (fighter.canmove || isAttacking()) manticore.glide(target.y < here().y && isMoreAcrossThanUp(target - here()));
+        if (fighter.canmove || isAttacking())
+            manticore.glide(target.y < here().y && isMoreAcrossThanUp(target - here()));
     }
 
     bool checkAbility1() const override { return AIcheckCanMove() || isAttacking(); }

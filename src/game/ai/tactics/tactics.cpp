@@ -27,7 +27,9 @@ Vec2 Tactics::AImoveInRangeOfTarget(Ref<Object> target) const {
     return canTakeAim ? attackSpot(target) : target->position();
 }
 
-bool Tactics::isInLineOfFire(Ref<Object> target) const { return isInLineOfFire(target, dragonCTRL::averageAttackRange); }
+bool Tactics::isInLineOfFire(Ref<Object> target) const {
+    return isInLineOfFire(target, dragonCTRL::averageAttackRange);
+}
 
 bool Tactics::isInLineOfFire(Ref<Object> target, float reach) const {
     const Vec2 offset = target->position() - here();

@@ -1,7 +1,7 @@
 #include "game/creatures/dragon/dragon.h"
 
-#include "game/creatures/dragon/fireball.h"
 #include "game/ai/computer_player.h"
+#include "game/creatures/dragon/fireball.h"
 #include "game/player/fighter.h"
 
 namespace game {

@@ -1,6 +1,6 @@
+#include "game/ai/computer_player.h"
 #include "game/creatures/manticore/manticore.h"
 #include "game/creatures/manticore/miasma.h"
-#include "game/ai/computer_player.h"
 #include "game/player/fighter.h"
 
 namespace game {

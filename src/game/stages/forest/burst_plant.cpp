@@ -7,84 +7,86 @@
 namespace game {
 
 void burstPlantScript::describe(Fields& fields) {
-        fields.required("burstpoint", burstpoint);
-        fields.required("preburstspot", preburstspot);
-        fields.required("asource", asource);
-        fields.required("myeffectScript", myeffectScript);
-        fields.check(burstpoint > 0 && burstpoint < flatPressure, "burstpoint lies between 1 and 99");
-    }
+    fields.required("burstpoint", burstpoint);
+    fields.required("preburstspot", preburstspot);
+    fields.required("asource", asource);
+    fields.required("myeffectScript", myeffectScript);
+    fields.check(burstpoint > 0 && burstpoint < flatPressure, "burstpoint lies between 1 and 99");
+}
 
 void burstPlantScript::onFirstFrame() {
-        mysprite = get<Sprite>();
-        mybox = get<BoxCollider>();
-        start(&burstPlantScript::copressure);
-        start(&burstPlantScript::resetPressure);
-    }
+    mysprite = get<Sprite>();
+    mybox = get<BoxCollider>();
+    start(&burstPlantScript::copressure);
+    start(&burstPlantScript::resetPressure);
+}
 
 void burstPlantScript::onCollisionBegin(const Contact& contact) {
-        if (!isLoadedBy(contact)) return;
-        pressuretoadd += loadPerStep;
-        if (const auto fighter = contact.bodyObject->get<playerscript>())
-            pressure += static_cast<float>(fighter->getFallForce());
-    }
+    if (!isLoadedBy(contact)) return;
+    pressuretoadd += loadPerStep;
+    if (const auto fighter = contact.bodyObject->get<playerscript>())
+        pressure += static_cast<float>(fighter->getFallForce());
+}
 
 void burstPlantScript::onCollisionStay(const Contact& contact) {
-        if (isLoadedBy(contact)) pressuretoadd += loadPerStep;
-    }
+    if (isLoadedBy(contact)) pressuretoadd += loadPerStep;
+}
 
-bool burstPlantScript::isLoadedBy(const Contact& contact) const { return !growing && contact.bodyObject->layer() == Layer::Player; }
+bool burstPlantScript::isLoadedBy(const Contact& contact) const {
+    return !growing && contact.bodyObject->layer() == Layer::Player;
+}
 
 void burstPlantScript::show(float height, float green) {
-        setScale({1, height});
-        mysprite->color = {1, green, 0, 1};
-    }
+    setScale({1, height});
+    mysprite->color = {1, green, 0, 1};
+}
 
 Routine burstPlantScript::copressure() {
-        pressuretoadd = 0;
-        while (true) {
-            pressure += std::exchange(pressuretoadd, 0);
-            co_await wait(tick);
-        }
+    pressuretoadd = 0;
+    while (true) {
+        pressure += std::exchange(pressuretoadd, 0);
+        co_await wait(tick);
     }
+}
 
 Routine burstPlantScript::resetPressure() {
-        const auto limit = static_cast<float>(burstpoint);
-        while (true) {
-            if (pressure > 0) show(1 - pressure / flatPressure, 1 - pressure / limit);
-            if (pressure > limit) {
-                start(&burstPlantScript::burst);
-                start(&burstPlantScript::rebuild);
-            } else if (pressure > 0) {
-                pressuretoadd -= 1;
-            }
-            co_await wait(tick);
+    const auto limit = static_cast<float>(burstpoint);
+    while (true) {
+        if (pressure > 0) show(1 - pressure / flatPressure, 1 - pressure / limit);
+        if (pressure > limit) {
+            start(&burstPlantScript::burst);
+            start(&burstPlantScript::rebuild);
+        } else if (pressure > 0) {
+            pressuretoadd -= 1;
         }
+        co_await wait(tick);
     }
+}
 
 Routine burstPlantScript::burst() {
-        asource->play();
-        spawn(preburstspot, position());
-        growing = true;
-        mysprite->setEnabled(false);
-        pressure = 0;
-        myeffectScript->ResetEffect();
-        co_await wait(0.2f);  // holds its fighters up until the spot has thrown them
-        mybox->setEnabled(false);
-    }
+    asource->play();
+    spawn(preburstspot, position());
+    growing = true;
+    mysprite->setEnabled(false);
+    pressure = 0;
+    myeffectScript->ResetEffect();
+    co_await wait(0.2f);  // holds its fighters up until the spot has thrown them
+    mybox->setEnabled(false);
+}
 
 Routine burstPlantScript::rebuild() {
-        stop(&burstPlantScript::copressure);
-        co_await wait(2);
-        mysprite->setEnabled(true);
-        mybox->setEnabled(true);
-        for (float growth = 0.25f; growth < 0.99f; growth += 0.01f) {
-            show(growth, growth);
-            co_await wait(tick);
-        }
-        growing = false;
-        show(1, 1);
-        start(&burstPlantScript::copressure);
+    stop(&burstPlantScript::copressure);
+    co_await wait(2);
+    mysprite->setEnabled(true);
+    mybox->setEnabled(true);
+    for (float growth = 0.25f; growth < 0.99f; growth += 0.01f) {
+        show(growth, growth);
+        co_await wait(tick);
     }
+    growing = false;
+    show(1, 1);
+    start(&burstPlantScript::copressure);
+}
 
 /// The blast of a burst plant: throws each fighter in it once.
 class burstSpotScript final : public Component {

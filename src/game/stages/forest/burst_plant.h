@@ -13,6 +13,7 @@ public:
     void onFirstFrame() override;
     void onCollisionBegin(const Contact& contact) override;
     void onCollisionStay(const Contact& contact) override;
+
 private:
     static constexpr float loadPerStep = 8;
     static constexpr int flatPressure = 100;  ///< would squash it to nothing
