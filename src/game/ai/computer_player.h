@@ -144,8 +144,6 @@ private:
     Ref<Object> evaluateAttackTarget(const AIscoutzone& myscoutzone) const;
     Ref<Object> drawTarget(const List<Ref<Object>>& candidates) const;
     Ref<Object> AIfindFarTarget() const;
-    /// The first of equals; empty if there are none.
-    Ref<Object> nearestOf(const List<Ref<Object>>& things) const;
 };
 
 }  // namespace game

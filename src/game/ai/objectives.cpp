@@ -2,6 +2,7 @@
 
 #include "game/ai/scout_zones.h"
 #include "game/ai/tactics/tactics.h"
+#include "game/bosses/nearest.h"
 #include "game/effects/breakable.h"
 #include "game/match/director.h"
 #include "game/match/modes/frog.h"
@@ -66,7 +67,7 @@ Ref<Object> ComputerPlayer::nearestFleeingBaby() const {
     std::erase_if(babies, [](const Ref<Object>& baby) {
         return !baby || !baby->get<playerscript>()->babyIsFleeing || baby->get<playerscript>()->isDead();
     });
-    return nearestOf(babies);
+    return nearestTo(position(), babies);
 }
 
 Ref<Object> ComputerPlayer::bestObjective(const List<Ref<Object>>& things, const AIscoutzone& zone) {

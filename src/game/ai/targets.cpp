@@ -2,6 +2,7 @@
 
 #include "game/ai/scout_zones.h"
 #include "game/ai/tactics/tactics.h"
+#include "game/bosses/nearest.h"
 #include "game/bosses/weak_spot.h"
 #include "game/match/director.h"
 #include "game/match/modes/frog.h"
@@ -73,13 +74,7 @@ Ref<Object> ComputerPlayer::drawTarget(const List<Ref<Object>>& candidates) cons
 }
 
 Ref<Object> ComputerPlayer::AIfindFarTarget() const {
-    return nearestOf(fighter->getGM()->getEnemyPlayers(fighter->myteam));
-}
-
-Ref<Object> ComputerPlayer::nearestOf(const List<Ref<Object>>& things) const {
-    if (things.empty()) return {};
-    return std::ranges::min(things, {},
-                            [&](const Ref<Object>& thing) { return distance(position(), thing->position()); });
+    return nearestTo(position(), fighter->getGM()->getEnemyPlayers(fighter->myteam));
 }
 
 }  // namespace game
