@@ -1,9 +1,12 @@
 #include "game/versus_ui/select/demonstration.h"
 
+#include "game/creatures/arachne/arachne.h"
 #include "game/creatures/dragon/dragon.h"
 #include "game/creatures/dragon/fireball.h"
 #include "game/creatures/manticore/manticore.h"
+#include "game/creatures/ninetails/ninetails.h"
 #include "game/creatures/phoenix/phoenix.h"
+#include "game/creatures/unicorn/unicorn.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
 #include "game/versus_ui/select/character_select.h"
@@ -60,7 +63,7 @@ void Demonstration::perform(Cue cue) {
         case Cue::Glide:
         case Cue::StopGliding: return controller.as<GlidingController>()->glide(cue == Cue::Glide);
         case Cue::Hatch: return controller.as<phoenixCTRL>()->stopegg();
-        case Cue::CutWeb: return;
+        case Cue::CutWeb: return controller.as<spiderCTRL>()->cancelWeb();
         case Cue::ShotFromLeft: return shootFrom(-4.5f);
         case Cue::ShotFromRight: return shootFrom(5);
         case Cue::LightOff:
@@ -70,23 +73,33 @@ void Demonstration::perform(Cue cue) {
 
 void Demonstration::jump() {
     if (const auto glider = controller.as<GlidingController>()) glider->fly();
+    if (const auto unicorn = controller.as<UnicornCTRL>()) unicorn->jump();
+    if (const auto fox = controller.as<ninetailsCTRL>()) fox->jump();
     if (const auto phoenix = controller.as<phoenixCTRL>()) phoenix->fly();
+    if (const auto spider = controller.as<spiderCTRL>()) spider->jump();
 }
 
 void Demonstration::attack() {
     if (const auto dragon = controller.as<dragonCTRL>()) dragon->start(&dragonCTRL::breathefire);
+    if (const auto unicorn = controller.as<UnicornCTRL>()) unicorn->startCharge();
+    if (const auto fox = controller.as<ninetailsCTRL>()) fox->start(&ninetailsCTRL::chargedash);
     if (const auto phoenix = controller.as<phoenixCTRL>()) phoenix->start(&phoenixCTRL::breathefire);
+    if (const auto spider = controller.as<spiderCTRL>()) spider->start(&spiderCTRL::chargedash);
     if (const auto manticore = controller.as<manticoreCTRL>()) manticore->usestinger();
 }
 
 void Demonstration::useAbility() {
     if (const auto dragon = controller.as<dragonCTRL>()) dragon->tornado();
+    if (const auto unicorn = controller.as<UnicornCTRL>()) unicorn->rainbowBeam();
+    if (const auto fox = controller.as<ninetailsCTRL>()) fox->start(&ninetailsCTRL::ability2);
     if (const auto phoenix = controller.as<phoenixCTRL>()) phoenix->start(&phoenixCTRL::inegg);
+    if (const auto spider = controller.as<spiderCTRL>()) spider->startIceThread();
     if (const auto manticore = controller.as<manticoreCTRL>()) manticore->start(&manticoreCTRL::growbubble);
 }
 
 void Demonstration::letFly() {
     if (const auto dragon = controller.as<dragonCTRL>()) dragon->releaseFireball();
+    if (const auto spider = controller.as<spiderCTRL>()) spider->dodash();
 }
 
 void Demonstration::shootFrom(float offset) {

@@ -2,6 +2,7 @@
 
 #include "game/creatures/creature_controller.h"
 #include "game/creatures/manticore/tail_segment.h"
+#include "game/creatures/unicorn/horn.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
 #include "game/shared/match_settings.h"
@@ -165,7 +166,7 @@ void pselectScript::adjustCharSprite(int box) {
 
 void pselectScript::destroyAllDisplayProjectiles(int box) {
     for (const Ref<PPROJscript>& hitbox : findAll<PPROJscript>()) {
-        const bool isBodyPart = hitbox->object()->has<tailMidScript>();
+        const bool isBodyPart = hitbox->get<tailMidScript>() || hitbox->get<unihornScript>();
         if (hitbox->getPlayer() % Demonstration::attackerOffset == box && !isBodyPart) hitbox->destroyObject();
     }
 }

@@ -1,0 +1,239 @@
+#include "game/versus_ui/select/character_select.h"
+
+#include "engine/input/controls.h"
+#include "engine/ui/font.h"
+#include "game/player/fighter.h"
+#include "game/shared/match_settings.h"
+#include "game/versus_ui/select/cursor.h"
+#include "game/versus_ui/text_effects.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 left{-1, 0}, right{1, 0}, up{0, -1}, down{0, 1};
+
+class CharacterSelect : public WorldTest {
+public:
+    /// From the app's start, by way of the main menu's first row.
+    void open() {
+        world->openScene("MainMenu");
+        for (int tries = 0; tries < 60 && !isOpen(); ++tries) {
+            run(0.5f);
+            confirm(0);
+        }
+        ASSERT_TRUE(isOpen());
+        run(0.6f);
+    }
+    /// With other rules than the main menu's.
+    void openWith(const std::function<void(MatchSettings&)>& change) {
+        open();
+        change(settings());
+        screen()->startSelecting();
+    }
+
+    static Ref<pselectScript> screen() { return find<pselectScript>(); }
+    static bool isOpen() { return screen()->object()->findChild("hud")->isActive(); }
+    static bool isReady(int box) { return appState<SelectChoices>().readylist[box]; }
+    static int valueOf(int box) { return appState<SelectChoices>().selectedplayers[box]; }
+    static int figures() { return findAll<playerscript>().count(); }
+
+    void press(int player, Action button, float seconds = tick) {
+        service<Controls>().setButton(player, button, true);
+        run(seconds);
+        service<Controls>().setButton(player, button, false);
+        step();
+    }
+    void confirm(int player, int times = 1) {
+        while (times-- > 0) press(player, Action::Jump);
+    }
+    void push(int player, Vec2 direction, int times = 1) {
+        while (times-- > 0) {
+            service<Controls>().setStick(player, direction);
+            step();
+            service<Controls>().setStick(player, {0, 0});
+            run(0.22f);
+        }
+    }
+    void pressStart() {
+        push(0, up);
+        confirm(0);
+    }
+};
+
+TEST_F(CharacterSelect, APersonSetsUpAComputerAndStartsAMatch) {
+    open();
+    confirm(0);
+    push(0, left);
+    confirm(0);
+    pressStart();
+    EXPECT_TRUE(isOpen()) << "one player is not enough";
+
+    push(0, down);
+    push(0, right);
+    EXPECT_TRUE(isTextOnScreen("SET CPU"));
+    confirm(0);
+    EXPECT_TRUE(isTextOnScreen("C.P.U. - LVL 4"));
+    push(0, right, 3);
+    confirm(0);
+    push(0, up, 3);
+    EXPECT_TRUE(isTextOnScreen("C.P.U. - LVL 1"));
+    confirm(0);
+    pressStart();
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(figures(), 0);
+    EXPECT_EQ(settings().playerslist, (PerSlot<int>{50, 31, -1, -1, -1, -1, -1, -1}));
+    EXPECT_TRUE(settings().playerisAI[1]);
+    run(1);
+    EXPECT_EQ(sceneName(), "MainMenu") << "the same press must not choose a stage too";
+    confirm(0);
+    EXPECT_TRUE(runUntil([] { return isTextOnScreen("SURGE!"); }, 8));
+}
+
+TEST_F(CharacterSelect, NoTwoBoxesShareAColour) {
+    open();
+    confirm(0);
+    push(0, down);
+    confirm(1);
+    EXPECT_EQ(valueOf(1), 2) << "its own blue was taken";
+    push(1, up);
+    EXPECT_EQ(valueOf(1), 0) << "stepping down passes over blue";
+
+    for (int player = 2; player < slotCount; ++player) confirm(player);
+    push(3, down);
+    std::set<int> colors;
+    for (int box = 0; box < slotCount; ++box) colors.insert(colorNumberOf(valueOf(box)));
+    EXPECT_EQ(colors.size(), 8u);
+    EXPECT_EQ(figures(), 8);
+}
+
+TEST_F(CharacterSelect, AnOwnerTakesItsBoxBackFromAComputer) {
+    open();
+    confirm(0, 2);
+    push(0, right);
+    confirm(0, 3);
+    ASSERT_TRUE(isReady(1));
+    confirm(1);
+    EXPECT_FALSE(isReady(1));
+    EXPECT_FALSE(settings().playerisAI[1]);
+
+    // The cursor is home again, and is also set free when an owner throws out a half-made computer.
+    run(0.3f);
+    push(0, right, 2);
+    confirm(0);
+    EXPECT_EQ(figures(), 3);
+    press(2, Action::Ability);
+    push(0, right);
+    confirm(0);
+    EXPECT_TRUE(settings().playerisAI[3]);
+}
+
+TEST_F(CharacterSelect, OneTeamCannotStart) {
+    openWith([](MatchSettings& rules) { rules.teamson = true; });
+    confirm(0, 2);
+    confirm(1);
+    press(1, Action::L);
+    confirm(1);
+    pressStart();
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(isTextOnScreen("!!!Everyone is on the same team!!!"));
+
+    press(1, Action::L2);
+    EXPECT_EQ(settings().Teams[1], 7);
+    confirm(0);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(CharacterSelect, BetweenRoundsOnlyPeopleReadyAgainAndNobodyLeaves) {
+    open();
+    confirm(0, 2);
+    push(0, right);
+    confirm(0, 3);
+    pressStart();
+
+    settings().midmatch = true;
+    world->openScene("MainMenu");
+    ASSERT_TRUE(runUntil(isOpen, 3));
+    run(0.6f);
+    EXPECT_FALSE(isReady(0));
+    EXPECT_TRUE(isReady(1));
+    press(0, Action::Ability, 1);
+    EXPECT_EQ(figures(), 2);
+    confirm(0);
+    pressStart();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(CharacterSelect, OnlyALongHoldCancels) {
+    open();
+    confirm(0);
+    confirm(1, 2);
+    press(0, Action::Ability, 0.5f);
+    EXPECT_TRUE(isOpen());
+    press(0, Action::Ability, 0.8f);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(isReady(1));
+    EXPECT_FALSE(find<cursorScript>());
+}
+
+TEST_F(CharacterSelect, TheDarkCreatureCannotBeChangedAndHasItsOwnStage) {
+    openWith([](MatchSettings& rules) {
+        rules.gamemode = GameMode::Boss;
+        rules.coopmode = true;
+        rules.AIbossChallengeType = Creature::Phoenix;
+    });
+    EXPECT_TRUE(isTextOnScreen("Dark Phoenix"));
+    confirm(7);
+    press(7, Action::Ability);
+    confirm(2, 2);
+    push(2, up);
+    confirm(2);
+    EXPECT_EQ(settings().playerslist, (PerSlot<int>{-1, -1, 3, -1, -1, -1, -1, 32}));
+    EXPECT_TRUE(runUntil([] { return sceneName() != "MainMenu"; }, 3));
+    EXPECT_EQ(sceneName(), "Scene2");
+}
+
+TEST_F(CharacterSelect, TheRaceIsForUnicorns) {
+    openWith([](MatchSettings& rules) { rules.gamemode = GameMode::RainbowRace; });
+    confirm(0);
+    push(0, right);
+    push(0, down);
+    EXPECT_EQ(valueOf(0), playerValue(Creature::Unicorn, 1));
+}
+
+TEST_F(CharacterSelect, EveryTipComesOnceBeforeAnyRepeats) {
+    open();
+    std::set<std::string> tips;
+    for (int shown = 0; shown < 18; ++shown) {
+        run(shown == 0 ? 3 : 6);
+        tips.insert(screen()->getInChildren<TextSlideInScript>()->get<Text>()->text);
+    }
+    EXPECT_EQ(tips.size(), 18u);
+}
+
+TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
+    open();
+    for (int player = 0; player < creatureCount; ++player) {
+        confirm(player);
+        push(player, right, player);
+    }
+    std::set<std::pair<int, FighterState>> seen;
+    for (int frame = 0; frame < 80 * 50; ++frame) {
+        step();
+        for (const Ref<playerscript>& figure : findAll<playerscript>()) {
+            const int box = figure->playernumber;
+            const Vec2 middle{-18 + 12 * (box % 4), box < 4 ? 3.6f : -5.9f};
+            ASSERT_TRUE(Bounds::around(middle, {5.75f, 4.5f}).contains(figure->position())) << box << " in " << frame;
+            ASSERT_FALSE(figure->isDead()) << box;
+            seen.emplace(box, figure->mystate);
+        }
+    }
+    for (int box = 0; box < creatureCount; ++box) {
+        EXPECT_TRUE(seen.contains({box, FighterState::Jump})) << box;
+        EXPECT_TRUE(seen.contains({box, FighterState::Attack})) << box;
+    }
+}
+
+}  // namespace
+}  // namespace game
