@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-/// Two Dragons on the floor, the thrower 9 units left of the victim and facing it.
+/// Two Dragons on the floor, the thrower 12 units left of the victim and facing it.
 class ItemsTest : public WorldTest {
 public:
     void begin(const char* scene = "Arena") {
@@ -23,7 +23,7 @@ public:
         thrower = GMscript::mainInstance()->getPlayer(0)->get<playerscript>();
         victim = GMscript::mainInstance()->getPlayer(1)->get<playerscript>();
         thrower->setPosition({-17, -9});
-        victim->setPosition({-8, -9});
+        victim->setPosition({-5, -9});
         thrower->setDirection(1);
         run(2);
     }
@@ -58,9 +58,6 @@ TEST_F(ItemsTest, EachItemIsCarriedThrownAndDoesItsWork) {
         begin();
         give(items[item].name);
         ASSERT_EQ(thrower->getItemCarried(), item);
-        // Where the anvil, which is heavy, and the rest come down.
-        victim->setPosition({items[item].name == std::string("anvil") ? -5 : 1.5f, -9});
-        thrower->setPosition({-17, -9});
         pressThrow();
         EXPECT_EQ(thrower->getItemCarried(), noItem);
         runUntil([&] { return victim->getHP() < 5; }, 2);
