@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-/// Two Dragons on the floor, the thrower 12 units left of the victim and facing it.
+/// Two Dragons on the floor, the thrower 16 units left of the victim and facing it.
 class ItemsTest : public WorldTest {
 public:
     void begin(const char* scene = "Arena") {
@@ -23,12 +23,12 @@ public:
         thrower = GMscript::mainInstance()->getPlayer(0)->get<playerscript>();
         victim = GMscript::mainInstance()->getPlayer(1)->get<playerscript>();
         thrower->setPosition({-17, -9});
-        victim->setPosition({-5, -9});
+        victim->setPosition({-1, -9});
         thrower->setDirection(1);
         run(2);
     }
     void give(const std::string& item) {
-        place("items/pickups/" + item, thrower->position());
+        place("items/pickups/" + item, thrower->position() + Vec2{0, 1.4f});
         step(3);
     }
     void pressThrow() {
@@ -56,6 +56,7 @@ TEST_F(ItemsTest, EachItemIsCarriedThrownAndDoesItsWork) {
     for (int item = 0; item < items.count(); ++item) {
         SCOPED_TRACE(items[item].name);
         begin();
+        find<OneWayPlatform>()->destroyObject();
         give(items[item].name);
         ASSERT_EQ(thrower->getItemCarried(), item);
         pressThrow();
