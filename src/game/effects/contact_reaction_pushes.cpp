@@ -1,5 +1,7 @@
 #include "game/creatures/dragon/tornado.h"
 #include "game/creatures/manticore/tail_segment.h"
+#include "game/creatures/unicorn/horn.h"
+#include "game/creatures/unicorn/unicorn.h"
 #include "game/effects/contact_reaction.h"
 #include "game/effects/effect.h"
 #include "game/match/director.h"
@@ -17,6 +19,10 @@ Vec2 velocityOf(const Contact& contact) { return contact.body ? contact.body->ve
 
 /// Of the attacks that stay in contact, and whose own bodies say nothing of their force.
 std::optional<Vec2> pushOfHeldAttack(const Object& attack, Vec2 target) {
+    if (attack.has<unihornScript>()) {
+        const auto unicorn = attack.getInParents<UnicornCTRL>();
+        return unicorn ? unicorn->get<Body>()->velocity() : Vec2{0, 0};
+    }
     if (attack.has<tailMidScript>() || attack.has<tornadoParentScript>())
         return knockImpulse * normalized(target - attack.position());
     return std::nullopt;

@@ -39,6 +39,32 @@ TEST_P(LayoutTest, EverythingAppearsInTheOpen) {
     }
 }
 
+TEST_P(LayoutTest, EveryPlatformIsAShortClimbFromAnother) {
+    constexpr float highestStep = 5;
+    constexpr float widestGap = 6;
+    world->openScene(sceneOfLevel(GetParam()));
+    std::vector<Ref<Collider>> left;
+    for (const auto& collider : findAll<Collider>()) {
+        const Object& object = *collider->object();
+        const bool isShell = object.name() == "ceiling" || object.name().ends_with("wall");
+        if (LayerMask{Layer::Ground, Layer::Hurtable}.contains(object.layer()) && !collider->isTrigger() && !isShell)
+            left.push_back(collider);
+    }
+
+    std::vector<Bounds> reached{{{-32, -11}, {32, -10}}};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const Bounds from = reached[next];
+        std::erase_if(left, [&](Ref<Collider> platform) {
+            const Bounds to = platform->bounds();
+            const float gap = std::max(to.min.x - from.max.x, from.min.x - to.max.x);
+            if (to.max.y - from.max.y > highestStep + 0.05f || gap > widestGap) return false;
+            reached.push_back(to);
+            return true;
+        });
+    }
+    for (const auto& platform : left) ADD_FAILURE() << platform->object()->root()->name() << " is out of reach";
+}
+
 TEST_P(LayoutTest, AFighterAtTopSpeedStaysInside) {
     begin(sceneOfLevel(GetParam()));
     const Bounds stage = GMscript::mainInstance()->stageBounds();

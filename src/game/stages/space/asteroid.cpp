@@ -1,5 +1,8 @@
 #include "game/creatures/dragon/tornado.h"
 #include "game/creatures/manticore/tail_segment.h"
+#include "game/creatures/ninetails/ninetails.h"
+#include "game/creatures/unicorn/horn.h"
+#include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/hit_receiver.h"
@@ -32,6 +35,7 @@ public:
     void onCollisionBegin(const Contact& contact) override {
         if (const auto receiver = contact.bodyObject->get<dmgPPROJscript>()) {
             if (isProjectile) strike(*receiver, contact.collider);
+            takeDash(contact);
             return;
         }
         showImpact(*contact.collider);
@@ -49,7 +53,10 @@ public:
             return pushAwayFrom(contact);
         }
         asource->play();
-        if (other->has<tailMidScript>()) {
+        if (other->has<unihornScript>()) {
+            if (const auto unicorn = other->getInParents<UnicornCTRL>()) speedUp(unicorn->get<Body>()->velocity());
+            start(ignoreCollCo(mycoll, contact.collider));
+        } else if (other->has<tailMidScript>()) {
             pushAwayFrom(contact);
         } else {
             speedUp(body->velocity() / 2.f);
@@ -83,6 +90,15 @@ private:
         if (std::abs(angleBetween(receiver.position() - position(), rb->velocity())) >= 90) return;
         receiver.doCollision(object(), true);
         start(ignoreCollCo(mycoll, collider));
+    }
+
+    /// A Nine-Tails dashes by jumping from place to place, so it brings no speed of its own to the collision.
+    void takeDash(const Contact& contact) {
+        const auto fighter = contact.bodyObject->get<playerscript>();
+        const auto fox = contact.bodyObject->get<ninetailsCTRL>();
+        if (!fighter || !fox || fighter->mystate != FighterState::Attack) return;
+        asource->play();
+        speedUp(2.f * fox->dashdistance);
     }
 
     void showImpact(const Collider& other) {
