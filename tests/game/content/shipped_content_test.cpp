@@ -13,7 +13,23 @@ using namespace game;
 namespace {
 
 /// Classes that no shipped file carries, and why that is right.
-const std::map<std::string_view, std::string_view> notInContent{};
+const std::map<std::string_view, std::string_view> notInContent{
+    {"Demonstration", "added by code"},
+    {"HitLog", "a test's own"},
+    {"Button", "for the runner's touch menus"},
+    {"blowIntoPiecesScript", "for the runner's obstacles"},
+    {"coinOrbScript", "for the runner's coins"},
+    {"rainbowFadeFXscript", "for the runner's windows"},
+    {"uniUltiShieldScript", "for the runner's hero"},
+    {"webSurfaceInScript", "for a stage with something other than ground to swing from"},
+    {"HingeJoint", "a building block"},
+    {"dmgFXScript", "a building block"},
+    {"kineGravityScript", "a building block"},
+    {"movingJointScript", "a building block"},
+    {"rigidChainScript", "a building block"},
+    {"testScript", "for trying things out"},
+    {"testSpawnerScript", "for trying things out"},
+};
 
 template <class T>
 const T* sampleOf(const Prototype::Node& node) {

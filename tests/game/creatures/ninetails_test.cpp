@@ -1,7 +1,9 @@
+#include "../match/match_test.h"
 #include "duel_test.h"
 #include "game/creatures/ninetails/foxfire.h"
 
 using namespace game;
+using CounterTrickTest = MatchTest;
 using NineTailsTest = DuelTest;
 using NineTailsLevelTest = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(Levels, NineTailsLevelTest, testing::Values(0, 3));
@@ -29,18 +31,15 @@ TEST_F(NineTailsTest, AWallShortensTheDash) {
     EXPECT_LT(hero->position().x, 4);
 }
 
-TEST_P(NineTailsLevelTest, TheCounterTrickAnswersAFireballAndEndsWithTheStance) {
-    begin("ninetails", 9);
-    raiseToLevel(GetParam());
-    hold(Action::Ability);
-    steer(-1, 0, 1);
-    run(0.1f);
-    steer(0, 0, 1);
-    run(0.4f);
-    tap(Action::Attack, 1);
-    EXPECT_TRUE(rivalGetsHurt());
-    EXPECT_EQ(hero->getHP(), fullHealth);
-    EXPECT_FALSE(hero->ninetailed);
+TEST_F(CounterTrickTest, ItAnswersAFireballWithFoxfiresAtTheAttacker) {
+    begin({.seats = {{Creature::Dragon}, {Creature::NineTails}}});
+    fighter(0)->setPosition({-1, -9.2f});
+    service<Controls>().setButton(1, Action::Ability, true);
+    run(0.5f);
+    tap(0, Action::Attack);
+    EXPECT_TRUE(runUntil([] { return fighter(0)->getHP() < 5; }, 3));
+    EXPECT_EQ(fighter(1)->getHP(), 5);
+    EXPECT_FALSE(fighter(1)->ninetailed);
 }
 
 TEST_P(NineTailsLevelTest, ItsUltraFoxfiresBurnWhoeverComesNearAndOutlastTheHit) {
