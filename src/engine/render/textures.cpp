@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stb_image.h>
 
 #include "engine/core/scene.h"
@@ -55,6 +58,11 @@ std::size_t textureBytes(const std::string& compressed) {
 }  // namespace
 
 Textures::Textures(std::size_t budget) : budget_(budget) {
+#ifdef __GLIBC__
+    // Left to itself the allocator soon keeps blocks of a page's size, and freed pages never return to the system.
+    constexpr int leastReturnedBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, leastReturnedBytes);
+#endif
     const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
     white_ = upload(pixel.data(), 1, 1);
 }

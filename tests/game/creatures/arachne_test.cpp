@@ -3,6 +3,7 @@
 #include "duel_test.h"
 #include "game/creatures/arachne/icicle.h"
 #include "game/creatures/arachne/web.h"
+#include "game/creatures/dragon/fireball.h"
 
 using namespace game;
 using ArachneTest = DuelTest;
@@ -73,4 +74,15 @@ TEST_F(ArachneTest, InHerUltraStateTheFangHasNoCooldown) {
     run(0.3f);
     EXPECT_EQ(hero->Getstate(), FighterState::Attack);
     EXPECT_FALSE(hero->get<spiderCTRL>()->cantdash);
+}
+
+TEST_F(ArachneTest, TheFangPutsOutAFireball) {
+    begin("arachne", 20);
+    tap(Action::Attack);
+    run(0.35f);
+    const Ref<s_fireball> shot = place("creatures/dragon/fireball", hero->position() + Vec2{4, 0})->get<s_fireball>();
+    shot->get<PPROJscript>()->setPlayer(rival);
+    shot->settarget(hero->position());
+    EXPECT_TRUE(runUntil([&] { return !shot; }, 0.4f));
+    EXPECT_EQ(hero->getHP(), fullHealth);
 }

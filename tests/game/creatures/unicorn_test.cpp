@@ -60,3 +60,28 @@ TEST_F(UnicornTest, TwoBeamsHoldEachOtherOff) {
     for (const Ref<unirayScript>& beam : findAll<unirayScript>()) EXPECT_NEAR(beam->getTopPosition().x, 6, 1.5f);
     EXPECT_EQ(hero->getHP() + rival->getHP(), 2 * fullHealth);
 }
+
+TEST_F(UnicornTest, TheBeamPutsOutAFireball) {
+    begin("unicorn", 16);
+    steer(-1, 0, 1);
+    step(3);
+    steer(0, 0, 1);
+    steer(1, 0);
+    hold(Action::Ability);
+    tap(Action::Attack, 1);
+    run(2);
+    EXPECT_EQ(hero->getHP(), fullHealth);
+}
+
+TEST_F(UnicornTest, ARushingRivalsShieldWearsTheBeamDown) {
+    begin("unicorn", 14, "unicorn");
+    for (int level = 0; level < 3; ++level) rival->controller->powerup();
+    steer(1, 0);
+    hold(Action::Ability);
+    run(1);
+    const float reach = find<unirayScript>()->getTopPosition().x;
+    steer(-1, 0, 1);
+    tap(Action::Attack, 1);
+    ASSERT_TRUE(runUntil([&] { return rival->position().x < 8; }, 2));
+    EXPECT_LT(find<unirayScript>()->getTopPosition().x, reach - 3);
+}

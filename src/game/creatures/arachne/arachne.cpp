@@ -2,6 +2,7 @@
 
 #include "game/creatures/arachne/arachne.h"
 
+#include "game/ai/computer_player.h"
 #include "game/creatures/arachne/web.h"
 #include "game/player/fighter.h"
 #include "game/player/hit_receiver.h"
@@ -109,8 +110,8 @@ Ref<setIceWebScript> spiderCTRL::spinWeb(Template source) {
 void spiderCTRL::startIceThread() {
     if ((!canmove && !webbed) || abilitylocked || canticeweb) return;
     for (const Ref<CreatureController>& baby : availableBabies()) {
-        baby->changeHspeed(hspeed);
-        baby->changeVspeed(vspeed);
+        baby->myplayer->ai->changeSubHspeed(hspeed);
+        baby->myplayer->ai->changeSubVspeed(vspeed);
         baby->AIpressatk2 = true;
         baby.as<spiderCTRL>()->startIceThread();
     }
