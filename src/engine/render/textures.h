@@ -12,7 +12,7 @@ namespace engine {
 class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.
-    static constexpr std::size_t usualBudget = 150 << 20;
+    static constexpr std::size_t usualBudget = 140 << 20;
 
     explicit Textures(std::size_t budget = usualBudget);
     Textures(const Textures&) = delete;
