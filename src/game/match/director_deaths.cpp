@@ -1,12 +1,11 @@
 #include "game/creatures/creature_controller.h"
-#include "game/effects/pieces.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
 #include "game/match/modes/boss_show.h"
 #include "game/match/modes/prison.h"
 #include "game/match/respawn.h"
 #include "game/player/fighter.h"
-#include "game/player/items/item_bubble.h"
+#include "game/player/remains.h"
 #include "game/save/save_record.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
@@ -16,27 +15,6 @@ namespace game {
 namespace {
 
 constexpr int deathPenalty = 3;
-constexpr int wedgeCount = 6;
-constexpr float wedgeScale = 4;
-constexpr float pieceSeconds = 2;
-
-/// A tail, mane or horn that flies off in one piece.
-struct LoosePart {
-    Image image;
-    Color color;
-    Vec2 scale;
-};
-
-List<LoosePart> loosePartsOf(const playerscript& body) {
-    List<LoosePart> parts;
-    for (const Ref<Sprite>& sprite : body.getAllInChildren<Sprite>()) {
-        const bool isPart = sprite->image && sprite->image != body.getPSprite() && sprite->isEnabled();
-        const bool isBubble = sprite->object()->has<itemCarryScript>();
-        if (isPart && !isBubble && sprite->color != Color::black && !sprite->object()->hasTag(Tag::ignore))
-            parts.push_back({sprite->image, sprite->color, sprite->object()->worldScale()});
-    }
-    return parts;
-}
 
 }  // namespace
 
@@ -121,8 +99,7 @@ void GMscript::babydeath(Ref<Object> baby, int parentSlot) {
 Routine GMscript::playerExplode(Ref<playerscript> body, int slot) {
     co_await wait(1);
     if (!body) co_return;
-    const Image picture = body->getPSprite();
-    const List<LoosePart> parts = loosePartsOf(*body);
+    const Remains remains(*body);
     const bool isFirstSlot = body->object() == listofplayers[0];
     if (isFirstSlot) body->bounceSprite(Bounce::WideThenTall);
     if (isFirstSlot && runner()) runner()->shakeBlobProj();
@@ -140,19 +117,7 @@ Routine GMscript::playerExplode(Ref<playerscript> body, int slot) {
     if (thegamemode == GameMode::Vuzezozevavi) {
         spawn(poopExplodeFX, place);
     } else {
-        for (int wedge = 0; wedge < wedgeCount; ++wedge) {
-            const Ref<deadBossPieceScript> piece = spawn<deadBossPieceScript>(preBossPiece, place);
-            piece->setScale(wedgeScale);
-            piece->setPiece(wedge, picture, settings().getTypeOfCharacter(slot));
-            piece->destroyObjectAfter(pieceSeconds);
-        }
-        for (const LoosePart& part : parts) {
-            const Ref<Sprite> piece = spawn<Sprite>(preVisualPieceObj, place);
-            piece->image = part.image;
-            piece->color = part.color;
-            piece->setScale(part.scale);
-            piece->destroyObjectAfter(pieceSeconds);
-        }
+        remains.scatter(place, settings().getTypeOfCharacter(slot), preBossPiece, preVisualPieceObj);
     }
     theCam->RemovePlayer(body->object());
     body->destroyObject();
