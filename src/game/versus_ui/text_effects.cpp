@@ -9,7 +9,7 @@ REGISTER_COMPONENT(UIrotatingLettersScript);
 REGISTER_COMPONENT(TextSlideInScript);
 
 Color outlineFor(Color lettering) {
-    constexpr float darkest = 1.2f;
+    constexpr float darkest = 1.3f;
     return lettering.r + lettering.g + lettering.b < darkest ? Color{0.92f, 0.9f, 1} : Text().outlineColor;
 }
 

@@ -163,6 +163,18 @@ TEST_F(ResultsTest, AClearedCoopFightHasNoLosersAndNoPoints) {
     EXPECT_TRUE(reaches("MainMenu", 2));
 }
 
+TEST_F(ResultsTest, EightWhoClearedAChallengeAllLandInTheRow) {
+    seat(8, GameMode::RainbowRace);
+    outcome().challengeWon = true;
+    show({});
+    run(9);
+    ASSERT_EQ(findAll<CircleCollider>().count(), 8);
+    for (const Ref<CircleCollider>& picture : findAll<CircleCollider>()) {
+        EXPECT_NEAR(picture->position().y, -2.2f, 0.1f);
+        EXPECT_LT(std::abs(picture->position().x), 6.1f);
+    }
+}
+
 TEST_F(ResultsTest, AnAwardNamesAllTheRecordsThatItsHolderHas) {
     seat(3);
     outcome().theDestroyer = outcome().theCheeky = 0;

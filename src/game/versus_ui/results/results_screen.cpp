@@ -19,7 +19,6 @@ void fillSampleResults() {
     MatchOutcome& result = outcome();
     result.thewinner = 0;
     result.pointstoaward = {5, 1, 0, 0, 0, 2, 0, 0};
-    result.pcolors = {0, 1, 2, 3, 4, 5, 6, 7};
     result.theVictim = result.theDestroyer = 3;
     result.theStrategist = 4;
     result.theCheeky = 7;
