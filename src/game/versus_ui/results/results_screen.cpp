@@ -142,7 +142,9 @@ void winscreenScript::determineWinner() {
     const List<int> slots = GMscript::usedSlots();
     if (slots.empty()) return;
     const auto sideOf = [&](int slot) { return teamson ? settings().Teams[slot] : slot; };
-    const auto totalOf = [&](int slot) { return (teamson ? totals().teampoints : totals().playerpoints)[sideOf(slot)]; };
+    const auto totalOf = [&](int slot) {
+        return (teamson ? totals().teampoints : totals().playerpoints)[sideOf(slot)];
+    };
     const int leader = std::ranges::max(slots, {}, totalOf);
 
     PerSlot<bool> level{};
