@@ -1,5 +1,6 @@
 #include "game/effects/ground_dust.h"
 
+#include "game/creatures/arachne/web.h"
 #include "game/player/items/explosion.h"
 
 namespace game {
@@ -21,7 +22,7 @@ std::optional<Vec2> crossing(Vec2 from, Vec2 to, Ref<Object> wanted) {
 /// An attack stirs up dust even while it stands still, unless it is one that lies there for seconds.
 bool keepsStirring(const Object& other, Vec2 velocity) {
     constexpr float leastSpeed = 0.4f;
-    if (other.has<itemExplosionScript>()) return false;
+    if (other.has<itemExplosionScript>() || other.has<setIceWebScript>()) return false;
     return other.layer() == Layer::Hitbox || std::abs(velocity.x) > leastSpeed || std::abs(velocity.y) > leastSpeed;
 }
 }  // namespace
