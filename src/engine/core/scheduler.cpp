@@ -141,7 +141,7 @@ void Scheduler::runFrame() {
     collectDue(realSleepers_, clock.real);
     std::ranges::sort(due_, {}, &Sleeper::order);
     // A routine that ends adds those that waited for it, so the list can grow.
-    for (std::size_t i = 0; i < due_.size(); ++i) resume(due_[i].task);  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < due_.size(); ++i) resume(due_[i].task);
     due_.clear();
 
     for (const RoutineHandle handle : std::exchange(atFrameEnd_, {})) resume(handle);

@@ -92,7 +92,7 @@ void World::step() {
 
 void World::notifyServices(void (Service::*turn)()) {
     // A turn may bring a new service into being.
-    for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].*turn)();  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].*turn)();
 }
 
 void World::runUpdates(const std::vector<const ComponentClass*>& classes, void (Component::*handler)()) {

@@ -229,8 +229,7 @@ void Physics::dropFixtures(ColliderState& state) {
 }
 
 void Physics::SayGoodbye(b2Joint* joint) {
-    reinterpret_cast<Joint*>(joint->GetUserData().pointer)->solverJoint_ =
-        nullptr;  // NOLINT(performance-no-int-to-ptr)
+    reinterpret_cast<Joint*>(joint->GetUserData().pointer)->solverJoint_ = nullptr;
 }
 
 }  // namespace engine

@@ -11,9 +11,7 @@ constexpr float oneWayCosine = 0.42f;
 /// What rises faster than this through the top of a one-way platform is not landing on it.
 constexpr float oneWayRiseSpeed = 1;
 
-ColliderState& stateOf(b2Fixture* fixture) {
-    return *reinterpret_cast<ColliderState*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
-}
+ColliderState& stateOf(b2Fixture* fixture) { return *reinterpret_cast<ColliderState*>(fixture->GetUserData().pointer); }
 
 std::uint64_t keyOf(const ColliderState& first, const ColliderState& second) {
     return std::uint64_t{std::min(first.id, second.id)} << 32 | std::max(first.id, second.id);

@@ -88,7 +88,6 @@ Batch::Batch() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto attribute = [](GLuint index, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(index);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset in the shape of a pointer.
         glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     };
     attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
