@@ -31,15 +31,15 @@ void GMscript::onFirstFrame() {
     outcome().quittingScene = false;
     outcome().thewinner = noSlot;
     outcome().challengeWon = false;
-    teamson = rules.teamson;
-    teams = rules.Teams;
     if (rules.nottesting) {
         playerIsAI = rules.playerisAI;
         playerAIdiff = rules.pAIdiff;
-        theboss = rules.theboss;
     } else {
         setUpDirectStart();
     }
+    teamson = rules.teamson;
+    teams = rules.Teams;
+    theboss = rules.theboss;
     numofplayers = usedSlots().count();
     thegamemode = outcome().suddenDeath ? GameMode::Deathmatch : rules.gamemode;
     if (thegamemode <= GameMode::Runner) {
@@ -74,16 +74,18 @@ void GMscript::setUpDirectStart() {
     rules.gamemode = testgamemode;
     rules.suddendeathtimer = 0;
 
+    // The sides go into the settings, where the results screen looks for them.
+    if (testgamemode >= GameMode::FirstCoop || testgamemode == GameMode::Boss) {
+        rules.teamson = true;
+        rules.Teams.fill(0);
+    }
     if (testgamemode >= GameMode::FirstCoop) {
         rules.setLives();
-        teams.fill(0);
     } else if (testgamemode == GameMode::Boss) {
-        teamson = true;
         rules.setBossModeStats();
-        theboss = randomInt(0, testptype.count());
-        teams.fill(0);
-        teams[theboss] = bossTeam;
-        playerAIdiff[theboss] = topComputerLevel;
+        rules.theboss = randomInt(0, testptype.count());
+        rules.Teams[rules.theboss] = bossTeam;
+        playerAIdiff[rules.theboss] = topComputerLevel;
     }
     // A weak and a strong computer player, to compare.
     playerAIdiff[0] = 2;

@@ -163,6 +163,15 @@ TEST_F(ResultsTest, AClearedCoopFightHasNoLosersAndNoPoints) {
     EXPECT_TRUE(reaches("MainMenu", 2));
 }
 
+TEST_F(ResultsTest, ACoopFightOpenedWithoutTheMenusIsWonByEverybody) {
+    open("BossFightHydra");
+    outcome().challengeWon = true;
+    outcome().thewinner = 0;
+    show({});
+    awaitPrompt();
+    EXPECT_EQ(winners(), 2);
+}
+
 TEST_F(ResultsTest, EightWhoClearedAChallengeAllLandInTheRow) {
     seat(8, GameMode::RainbowRace);
     outcome().challengeWon = true;
