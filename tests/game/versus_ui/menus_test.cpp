@@ -1,5 +1,6 @@
 #include "engine/input/controls.h"
 #include "game/match/director.h"
+#include "game/player/fighter.h"
 #include "game/save/save_record.h"
 #include "game/shared/line_up.h"
 #include "game/shared/match_outcome.h"
@@ -82,6 +83,51 @@ TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     step(2);
     EXPECT_TRUE(shows("Quit"));
     EXPECT_EQ(settings().maxhealth, 5);
+}
+
+TEST_F(MenusTest, ThreeRoundsAddUpAndEndInTheMainMenu) {
+    openCharacterSelect();
+    settings().nbwins = 3;
+    settings().lives = 1;
+    settings().creatureselect = false;
+    lineUpAndStart();
+    int pointsSoFar = 0;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(shows("Beware the red bramble!"));
+        press();
+        ASSERT_TRUE(matchBegins());
+        EXPECT_EQ(totals().playerpoints[0], pointsSoFar);
+        GMscript::mainInstance()->getPlayer(1)->get<playerscript>()->die();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "WinScreen"; }, 15));
+        run(12);
+        EXPECT_GT(totals().playerpoints[0], pointsSoFar);
+        pointsSoFar = totals().playerpoints[0];
+        press();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "MainMenu"; }, 5));
+        step(2);
+    }
+    EXPECT_TRUE(shows("Quit"));
+    EXPECT_EQ(settings().nbwins, 1);
+    EXPECT_EQ(totals().roundnumber, 0);
+}
+
+TEST_F(MenusTest, QuittingALaterRoundFromThePauseMenuEndsTheMatch) {
+    openCharacterSelect();
+    lineUpAndStart();
+    press();
+    ASSERT_TRUE(matchBegins());
+    settings().midmatch = true;
+    totals().playerpoints[0] = totals().roundnumber = 1;
+    press(Action::Start);
+    for (int question = 0; question < 2; ++question) {
+        push(down);
+        press();
+    }
+    ASSERT_TRUE(runUntil([] { return shows("Challenges"); }, 5));
+    EXPECT_EQ(totals().playerpoints[0], 0);
+    EXPECT_EQ(totals().roundnumber, 0);
+    EXPECT_FALSE(isListenerPaused());
 }
 
 TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {
