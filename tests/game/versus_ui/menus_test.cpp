@@ -1,61 +1,12 @@
-#include "engine/input/controls.h"
-#include "game/match/director.h"
-#include "game/player/fighter.h"
 #include "game/save/save_record.h"
 #include "game/shared/line_up.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
 #include "game/versus_ui/menus/menu_manager.h"
-#include "support/world_test.h"
+#include "game/versus_ui/menus_fixture.h"
 
 namespace game {
 namespace {
-
-constexpr Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};
-
-class MenusTest : public WorldTest {
-public:
-    void press(Action button = Action::Jump, int slot = 0) {
-        service<Controls>().setButton(slot, button, true);
-        step();
-        service<Controls>().setButton(slot, button, false);
-        run(0.3f);
-    }
-    void push(Vec2 direction, int times = 1, int slot = 0) {
-        for (; times > 0; --times) {
-            service<Controls>().setStick(slot, direction);
-            step(2);
-            service<Controls>().setStick(slot, {0, 0});
-            run(0.3f);
-        }
-    }
-    static bool shows(std::string_view words) {
-        return std::ranges::any_of(findAll<Text>(), [&](const Ref<Text>& text) { return text->text == words; });
-    }
-
-    void skipTitle() {
-        world->openScene("MainMenu");
-        step(5);
-        press();
-    }
-    void openCharacterSelect() {
-        skipTitle();
-        press();
-        run(1);
-    }
-    /// Player 1 against a computer in the second box.
-    void lineUpAndStart() {
-        press();
-        press();
-        push(right);
-        for (int presses = 0; presses < 3; ++presses) press();
-        push(up);
-        press();
-    }
-    bool matchBegins() {
-        return runUntil([] { return GMscript::mainInstance() && GMscript::mainInstance()->getmatchon(); }, 20);
-    }
-};
 
 TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     world->openScene("MainMenu");
@@ -83,51 +34,6 @@ TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     step(2);
     EXPECT_TRUE(shows("Quit"));
     EXPECT_EQ(settings().maxhealth, 5);
-}
-
-TEST_F(MenusTest, ThreeRoundsAddUpAndEndInTheMainMenu) {
-    openCharacterSelect();
-    settings().nbwins = 3;
-    settings().lives = 1;
-    settings().creatureselect = false;
-    lineUpAndStart();
-    int pointsSoFar = 0;
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(shows("Beware the red bramble!"));
-        press();
-        ASSERT_TRUE(matchBegins());
-        EXPECT_EQ(totals().playerpoints[0], pointsSoFar);
-        GMscript::mainInstance()->getPlayer(1)->get<playerscript>()->die();
-        ASSERT_TRUE(runUntil([] { return sceneName() == "WinScreen"; }, 15));
-        run(12);
-        EXPECT_GT(totals().playerpoints[0], pointsSoFar);
-        pointsSoFar = totals().playerpoints[0];
-        press();
-        ASSERT_TRUE(runUntil([] { return sceneName() == "MainMenu"; }, 5));
-        step(2);
-    }
-    EXPECT_TRUE(shows("Quit"));
-    EXPECT_EQ(settings().nbwins, 1);
-    EXPECT_EQ(totals().roundnumber, 0);
-}
-
-TEST_F(MenusTest, QuittingALaterRoundFromThePauseMenuEndsTheMatch) {
-    openCharacterSelect();
-    lineUpAndStart();
-    press();
-    ASSERT_TRUE(matchBegins());
-    settings().midmatch = true;
-    totals().playerpoints[0] = totals().roundnumber = 1;
-    press(Action::Start);
-    for (int question = 0; question < 2; ++question) {
-        push(down);
-        press();
-    }
-    ASSERT_TRUE(runUntil([] { return shows("Challenges"); }, 5));
-    EXPECT_EQ(totals().playerpoints[0], 0);
-    EXPECT_EQ(totals().roundnumber, 0);
-    EXPECT_FALSE(isListenerPaused());
 }
 
 TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {

@@ -82,6 +82,9 @@ void ChallengesMenu::onHighlight() {
         const bool canBeUnlocked = isLocked() && chosen() < creatureCount;
         challDescImg->image = canBeUnlocked ? lockedChallengeSprite : challDescCOOPSpriteList[chosen()];
     }
+    // The pictures come in all sizes and shapes.
+    const Vec2 shape = challDescImg->image.size();
+    challDescImg->size = shape * (challDescImg->size.value().y / shape.y);
 }
 
 void ChallengesMenu::CHALLdisplayModeOpt() {
