@@ -52,7 +52,7 @@ TEST_F(ItemsTest, EachItemIsCarriedThrownAndDoesItsWork) {
     };
     const List<Case> items{{"chestnut", 1},  {"fire_bomb", 1},    {"ice_bomb", 0},  {"thunder_jar", 1},
                            {"honey_pot", 0}, {"gust_pouch", 0.5}, {"time_bomb", 0}, {"dark_bomb", 2},
-                           {"anvil", 2, 11},     {"mine", 1},         {"apple", 0},     {"pear", 0},
+                           {"anvil", 2, 11}, {"mine", 1},         {"apple", 0},     {"pear", 0},
                            {"orange", 0},    {"banana", 0},       {"grapes", 0},    {"melon", 0}};
     for (int item = 0; item < items.count(); ++item) {
         SCOPED_TRACE(items[item].name);

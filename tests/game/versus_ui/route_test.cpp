@@ -12,19 +12,20 @@ namespace {
 
 class RouteTest : public MenusTest {
 public:
-    static Ref<playerscript> fighter(int slot) { return GMscript::mainInstance()->getPlayer(slot)->get<playerscript>(); }
-
-    /// Waits for the results and lets them play out.
-    bool resultsShow(float seconds = 15) {
-        if (!runUntil([] { return sceneName() == "WinScreen"; }, seconds)) return false;
-        run(20);
-        return true;
+    static Ref<playerscript> fighter(int slot) {
+        return GMscript::mainInstance()->getPlayer(slot)->get<playerscript>();
     }
-    bool goOnTo(std::string_view scene) {
-        press();
-        const bool came = runUntil([&] { return sceneName() == scene; }, 5);
-        step(2);
-        return came;
+
+    /// Sits through the results, pressing on at each prompt, and says whether they lead to that scene.
+    bool resultsLeadTo(std::string_view scene) {
+        if (!runUntil([] { return sceneName() == "WinScreen"; }, 50)) return false;
+        for (int prompt = 0; prompt < 5 && sceneName() == "WinScreen"; ++prompt) {
+            run(15);
+            lastShown = totals();
+            press();
+            run(2);
+        }
+        return sceneName() == scene;
     }
     void expectFreshMainMenu() {
         EXPECT_TRUE(shows("Challenges"));
@@ -33,6 +34,8 @@ public:
         EXPECT_EQ(totals().teampoints, PerSlot<int>{});
         EXPECT_EQ(totals().roundnumber, 0);
     }
+
+    ResultTotals lastShown;
 };
 
 TEST_F(RouteTest, ThreeRoundsAgainstAComputerAddUp) {
@@ -47,11 +50,10 @@ TEST_F(RouteTest, ThreeRoundsAgainstAComputerAddUp) {
         press();
         ASSERT_TRUE(matchBegins());
         fighter(loser)->die();
-        ASSERT_TRUE(resultsShow());
+        ASSERT_TRUE(resultsLeadTo("MainMenu"));
         EXPECT_GT(outcome().pointstoaward[1 - loser], outcome().pointstoaward[loser]);
         for (const int slot : {0, 1}) sum[slot] += outcome().pointstoaward[slot];
-        EXPECT_EQ(totals().playerpoints, sum);
-        ASSERT_TRUE(goOnTo("MainMenu"));
+        EXPECT_EQ(lastShown.playerpoints, sum);
     }
     expectFreshMainMenu();
 }
@@ -75,9 +77,8 @@ TEST_F(RouteTest, ATeamWinsWithOneSurvivor) {
     run(3);
     EXPECT_TRUE(GMscript::mainInstance()->getmatchon());
     fighter(2)->die();
-    ASSERT_TRUE(resultsShow());
-    EXPECT_GT(totals().teampoints[0], totals().teampoints[2]);
-    ASSERT_TRUE(goOnTo("MainMenu"));
+    ASSERT_TRUE(resultsLeadTo("MainMenu"));
+    EXPECT_GT(lastShown.teampoints[0], lastShown.teampoints[2]);
     expectFreshMainMenu();
 }
 
@@ -89,15 +90,13 @@ TEST_F(RouteTest, ADrawIsSettledBySuddenDeathOnTheSameStage) {
     push(up);
     press();
     for (const int slot : {0, 1}) press(Action::Jump, slot);
-    ASSERT_TRUE(resultsShow(50));
 
-    ASSERT_TRUE(goOnTo("Scene1s"));
+    ASSERT_TRUE(resultsLeadTo("Scene1s"));
     ASSERT_TRUE(matchBegins());
     EXPECT_LT(fighter(0)->getHP(), 1);
     fighter(0)->die();
-    ASSERT_TRUE(resultsShow());
-    EXPECT_GT(totals().playerpoints[1], totals().playerpoints[0]);
-    ASSERT_TRUE(goOnTo("MainMenu"));
+    ASSERT_TRUE(resultsLeadTo("MainMenu"));
+    EXPECT_GT(lastShown.playerpoints[1], lastShown.playerpoints[0]);
     expectFreshMainMenu();
     EXPECT_FALSE(outcome().suddenDeath);
 }
