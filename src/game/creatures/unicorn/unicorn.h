@@ -25,7 +25,7 @@ public:
     /// Charges while the button is held. With wings it flaps, and in a rush or a beam it jumps at once.
     void jump();
     bool getCanJump() const override;
-    void setWinged(bool isit) { isWinged = isit; }
+    void setWinged(bool isit) override { isWinged = isit; }
 
     bool chargingjump = false;
     float jumpcharge = 0;  ///< added to the jump's impulse
@@ -42,8 +42,8 @@ public:
 
     void rainbowBeam();
     /// A power-up's beam: free, aimed by itself, and no hindrance to other moves.
-    void tempRay(float seconds);
-    void destroypupray() { destroy(pupray); }
+    void tempRay(float seconds) override;
+    void destroypupray() override { destroy(pupray); }
     /// Holds a beam straight up for good, safe from hits, and answers that beam.
     Ref<Object> startHornMeasurement();
 
