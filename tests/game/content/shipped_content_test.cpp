@@ -21,7 +21,6 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"blowIntoPiecesScript", "for the runner's obstacles"},
     {"coinOrbScript", "for the runner's coins"},
     {"rainbowFadeFXscript", "for the runner's windows"},
-    {"uniUltiShieldScript", "for the runner's hero"},
     {"webSurfaceInScript", "for a stage with something other than ground to swing from"},
     {"HingeJoint", "a building block"},
     {"dmgFXScript", "a building block"},

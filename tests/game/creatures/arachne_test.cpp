@@ -86,3 +86,76 @@ TEST_F(ArachneTest, TheFangPutsOutAFireball) {
     EXPECT_TRUE(runUntil([&] { return !shot; }, 0.4f));
     EXPECT_EQ(hero->getHP(), fullHealth);
 }
+
+/// Arachne hangs from a roof that can be moved.
+class HangingArachneTest : public DuelTest {
+public:
+    void SetUp() override {
+        begin("arachne", 40);
+        roof = make("{layer: Ground, position: [0, 12], components: {BoxCollider: {size: [40, 2]}}}");
+        spider = hero->get<spiderCTRL>();
+        tap(Action::Jump);
+        run(0.3f);
+        tap(Action::Jump);
+        ASSERT_TRUE(runUntil([&] { return spider->webbed; }, 1));
+    }
+
+    Ref<Object> roof;
+    Ref<spiderCTRL> spider;
+};
+
+TEST_F(HangingArachneTest, SheRidesAMovingRoofAndHasAJumpAfterLettingGo) {
+    for (int frame = 0; frame < 100; ++frame, step()) roof->translate({0.05f, 0.02f});
+    EXPECT_TRUE(spider->webbed);
+    EXPECT_NEAR(hero->position().x, 5, 1);
+    tap(Action::Jump);
+    tap(Action::Jump);
+    EXPECT_GT(hero->rb->velocity().y, 15);
+}
+
+TEST_F(HangingArachneTest, SheStrikesStraightFromTheWeb) {
+    steer(1, 0);
+    tap(Action::Attack);
+    run(0.4f);
+    EXPECT_FALSE(find<setIceWebScript>());
+    EXPECT_GT(hero->position().x, 4);
+    EXPECT_EQ(hero->angle(), 0);
+}
+
+TEST_F(HangingArachneTest, SheLandsOnHerFeetHoweverTheWebIsLost) {
+    find<setIceWebScript>()->destroyObject();
+    run(2);
+    EXPECT_FALSE(spider->webbed);
+    EXPECT_TRUE(hero->getGrounded() && hero->Getcanmove() && hero->rb->freezeRotation);
+    EXPECT_EQ(hero->anim->state(), code(Pose::Idle));
+}
+
+TEST_F(HangingArachneTest, AHitKnocksHerOff) {
+    hero->hurt(1, 1, false, 1);
+    run(0.3f);
+    EXPECT_FALSE(find<setIceWebScript>());
+    EXPECT_GT(hero->position().x, 2);
+}
+
+TEST_F(ArachneTest, AFullFrostWebIsASnowflakeThatFinishesWithoutItsMainThread) {
+    begin("arachne", 40);
+    steer(0, -1);
+    hold(Action::Ability);
+    ASSERT_TRUE(runUntil([] { return findAll<setIceWebScript>().count() == 1 + 6 + 36; }, 1));
+    hero->get<spiderCTRL>()->currenticeweb->destroyObject();
+    run(10.5f);
+    EXPECT_FALSE(find<setIceWebScript>());
+    EXPECT_FALSE(hero->get<spiderCTRL>()->growingicethread);
+}
+
+TEST_F(ArachneTest, AZoneCatchesAWebWhereThereIsNoGround) {
+    begin("arachne", 40);
+    make("{layer: Prop, position: [0, 12], components: {BoxCollider: {size: [9, 2], trigger: true}, "
+         "webSurfaceInScript: {}}}");
+    tap(Action::Jump);
+    run(0.3f);
+    tap(Action::Jump);
+    const Ref<spiderCTRL> spider = hero->get<spiderCTRL>();
+    ASSERT_TRUE(runUntil([&] { return spider->webbed; }, 1));
+    EXPECT_NEAR(spider->getWebPos().y, 11, 1);
+}

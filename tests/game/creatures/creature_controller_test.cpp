@@ -4,10 +4,12 @@
 namespace game {
 namespace {
 
-class WingedCreature : public DuelTest, public testing::WithParamInterface<const char*> {};
+class EveryCreature : public DuelTest, public testing::WithParamInterface<const char*> {};
+class WingedCreature : public EveryCreature {};
+INSTANTIATE_TEST_SUITE_P(, EveryCreature, testing::Values("dragon", "unicorn", "ninetails", "phoenix", "arachne", "manticore"));
 INSTANTIATE_TEST_SUITE_P(, WingedCreature, testing::Values("dragon", "phoenix", "manticore"));
 
-TEST_P(WingedCreature, WalksOnlyPastTheDeadZone) {
+TEST_P(EveryCreature, WalksOnlyPastTheDeadZone) {
     begin(GetParam(), 50);
     steer(-0.1f, 0);
     run(0.5f);
@@ -18,7 +20,7 @@ TEST_P(WingedCreature, WalksOnlyPastTheDeadZone) {
     EXPECT_EQ(hero->Getfacing(), -1);
 }
 
-TEST_P(WingedCreature, DropsThroughAPlatformAndCanLandOnItAgain) {
+TEST_P(EveryCreature, DropsThroughAPlatformAndCanLandOnItAgain) {
     begin(GetParam(), 50);
     make("{layer: Ground, position: [0, 2.5], components: {BoxCollider: {size: [10, 0.4]}, OneWayPlatform: {}}}");
     hero->setPosition({0, 4});
@@ -39,7 +41,7 @@ TEST_P(WingedCreature, DropsThroughAPlatformAndCanLandOnItAgain) {
     EXPECT_GT(hero->position().y, 3);
 }
 
-TEST_P(WingedCreature, WigglesOutOfIceOneCountAFrame) {
+TEST_P(EveryCreature, WigglesOutOfIceOneCountAFrame) {
     begin(GetParam(), 50);
     hero->FreezeStun(Color::white, 6);
     steer(-1, 0);
@@ -51,7 +53,7 @@ TEST_P(WingedCreature, WigglesOutOfIceOneCountAFrame) {
     EXPECT_NE(hero->Getstate(), FighterState::Stunned);
 }
 
-TEST_P(WingedCreature, WearsEverySkin) {
+TEST_P(EveryCreature, WearsEverySkin) {
     begin(GetParam(), 50);
     std::set<const ImageData*> looks;
     for (int color = 1; color <= darkColorNumber; ++color) {

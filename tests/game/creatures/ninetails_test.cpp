@@ -1,6 +1,7 @@
 #include "../match/match_test.h"
 #include "duel_test.h"
 #include "game/creatures/ninetails/foxfire.h"
+#include "game/creatures/ninetails/ninetails.h"
 
 using namespace game;
 using CounterTrickTest = MatchTest;
@@ -49,5 +50,45 @@ TEST_P(NineTailsLevelTest, ItsUltraFoxfiresBurnWhoeverComesNearAndOutlastTheHit)
     EXPECT_TRUE(rivalGetsHurt());
     EXPECT_EQ(findAll<foxfireScript>().count(), 3);
     run(15.2f);
+    EXPECT_FALSE(find<foxfireScript>());
+}
+
+TEST_P(NineTailsLevelTest, PowerLevelsShortenTheDashsCooldown) {
+    begin("ninetails", -20);
+    raiseToLevel(GetParam());
+    tap(Action::Attack);
+    run(0.7f);
+    EXPECT_NEAR(hero->position().x, 5.5f, 0.01f);
+    tap(Action::Attack);
+    run(0.2f);
+    EXPECT_NEAR(hero->position().x, GetParam() == 0 ? 5.5f : 11, 0.01f);
+}
+
+TEST_F(NineTailsTest, AStanceEndedFromOutsideIsDisarmedAndOnlyAReleasedOneCoolsDown) {
+    begin("ninetails", 20);
+    const Ref<ninetailsCTRL> fox = hero->get<ninetailsCTRL>();
+    hold(Action::Ability);
+    run(0.5f);
+    ASSERT_TRUE(hero->ninetailed);
+    hero->setstate(FighterState::Idle);
+    run(0.2f);
+    EXPECT_FALSE(hero->ninetailed);
+    EXPECT_FALSE(fox->cantnine);
+
+    hold(Action::Ability, false);
+    step();
+    tap(Action::Ability);
+    run(0.4f);
+    EXPECT_TRUE(fox->cantnine);
+    run(2);
+    EXPECT_FALSE(fox->cantnine);
+}
+
+TEST_F(NineTailsTest, ASecondUltraStateLeavesNoFoxfiresBehind) {
+    begin("ninetails", 20);
+    for (int i = 0; i < 2; ++i, run(1)) hero->controller->ultimate();
+    EXPECT_EQ(findAll<foxfireScript>().count(), 3);
+    hero->die();
+    step();
     EXPECT_FALSE(find<foxfireScript>());
 }

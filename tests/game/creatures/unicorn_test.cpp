@@ -2,6 +2,8 @@
 
 #include "duel_test.h"
 #include "game/creatures/unicorn/beam.h"
+#include "game/creatures/dragon/fireball.h"
+#include "game/creatures/unicorn/horn.h"
 
 using namespace game;
 using UnicornTest = DuelTest;
@@ -61,18 +63,6 @@ TEST_F(UnicornTest, TwoBeamsHoldEachOtherOff) {
     EXPECT_EQ(hero->getHP() + rival->getHP(), 2 * fullHealth);
 }
 
-TEST_F(UnicornTest, TheBeamPutsOutAFireball) {
-    begin("unicorn", 16);
-    steer(-1, 0, 1);
-    step(3);
-    steer(0, 0, 1);
-    steer(1, 0);
-    hold(Action::Ability);
-    tap(Action::Attack, 1);
-    run(2);
-    EXPECT_EQ(hero->getHP(), fullHealth);
-}
-
 TEST_F(UnicornTest, ARushingRivalsShieldWearsTheBeamDown) {
     begin("unicorn", 14, "unicorn");
     for (int level = 0; level < 3; ++level) rival->controller->powerup();
@@ -84,4 +74,91 @@ TEST_F(UnicornTest, ARushingRivalsShieldWearsTheBeamDown) {
     tap(Action::Attack, 1);
     ASSERT_TRUE(runUntil([&] { return rival->position().x < 8; }, 2));
     EXPECT_LT(find<unirayScript>()->getTopPosition().x, reach - 3);
+}
+
+TEST_F(UnicornTest, LandingRefillsOnlyAnEmptyCountOfMidairJumps) {
+    begin("unicorn", 20);
+    const auto jumpsOf = [&](int presses) {
+        int jumps = 0;
+        for (int i = 0; i < presses; ++i) {
+            tap(Action::Jump);
+            step();
+            jumps += hero->rb->velocity().y > 10;
+            run(0.4f);
+        }
+        run(3);
+        return jumps;
+    };
+    EXPECT_EQ(jumpsOf(2), 2);
+    EXPECT_EQ(jumpsOf(3), 2);
+    EXPECT_EQ(jumpsOf(4), 3);
+}
+
+TEST_F(UnicornTest, TheManeSinksWithTheCrouchAndDownCancelsTheJump) {
+    begin("unicorn", 20);
+    const Ref<Object> mane = hero->mysprite->object()->findChild("mane");
+    hold(Action::Jump);
+    run(1);
+    EXPECT_EQ(mane->localPosition(), Vec2(0.055f, 0.14f));
+    steer(0, 1);
+    step();
+    hold(Action::Jump, false);
+    run(0.1f);
+    EXPECT_TRUE(hero->getGrounded() && hero->Getcanmove());
+    EXPECT_EQ(hero->anim->state(), code(Pose::Idle));
+    EXPECT_EQ(mane->localPosition(), Vec2(0.135f, 0.18f));
+}
+
+TEST_F(UnicornTest, TheBeamStopsAtAWallGrowsBackAndSwallowsFireballs) {
+    begin("unicorn", 16);
+    const Ref<Object> wall = make("{layer: Ground, position: [7, 5], components: {BoxCollider: {size: [2, 10]}}}");
+    steer(1, 0);
+    steer(-1, 0, 1);
+    hold(Action::Ability);
+    step(2);
+    steer(0, 0, 1);
+    run(1);
+    EXPECT_NEAR(find<unirayScript>()->getTopPosition().x, 5.8f, 0.6f);
+    wall->destroy();
+    run(1);
+    EXPECT_NEAR(find<unirayScript>()->scale().y, 3.65f, 0.1f);
+    tap(Action::Attack, 1);
+    ASSERT_TRUE(awaitA<s_fireball>());
+    EXPECT_TRUE(runUntil([] { return !find<s_fireball>(); }, 0.5f));
+    EXPECT_EQ(hero->getHP(), fullHealth);
+}
+
+TEST_F(UnicornTest, InARunItJumpsWithoutLimitAndRushesUntilItIsStopped) {
+    begin("unicorn", -20);
+    const Ref<UnicornCTRL> unicorn = hero->get<UnicornCTRL>();
+    unicorn->setSGmode();
+    unicorn->setChargeSpeed(20);
+    unicorn->startCharge();
+    unicorn->stopTheCharge();
+    for (int i = 0; i < 10; ++i) {
+        run(0.3f);
+        unicorn->jump();
+    }
+    EXPECT_GT(hero->position().y, 20);
+    EXPECT_NEAR(hero->rb->velocity().x, 20, 2);
+    unicorn->stopTheCharge();
+    EXPECT_TRUE(runUntil([&] { return hero->Getcanmove(); }, 0.5f));
+}
+
+TEST_F(UnicornTest, DeathLeavesNoBeamOrHornBehind) {
+    begin("unicorn", 30);
+    hero->controller->tempRay(5);
+    hold(Action::Ability);
+    run(0.5f);
+    ASSERT_EQ(findAll<unirayScript>().count(), 2);
+    hero->die();
+    run(0.1f);
+    EXPECT_FALSE(find<unirayScript>());
+    EXPECT_FALSE(find<unihornScript>());
+}
+
+TEST_F(UnicornTest, WithWingsItFlapsWithoutLimit) {
+    begin("unicorn", 20);
+    hero->controller->setWinged(true);
+    EXPECT_EQ(countFlaps(6), 6);
 }
