@@ -65,10 +65,11 @@ void ninetailsCTRL::specAnimation() {
         mytailsVAOscripts[i]->setAnimation(true, bristlingOffsets[i / segmentsPerTail] * mirror, HairAnimation::Pose);
 }
 
+/// The offsets are in the tail spot's own space, which mirrors with the fighter.
 void ninetailsCTRL::fanTailsForStance() {
     for (int i = 0; i < mytailsVAOscripts.count(); ++i) {
         const int fromMiddle = i / segmentsPerTail - tailOrders.count() / 2;
-        const Vec2 offset{-3 * myplayer->Getfacing() * fromMiddle, 10 - 2 * std::abs(fromMiddle)};
+        const Vec2 offset{-3 * fromMiddle, 10 - 2 * std::abs(fromMiddle)};
         mytailsVAOscripts[i]->setAnimation(true, offset, HairAnimation::Pose);
     }
 }
