@@ -150,8 +150,9 @@ TEST_F(ArachneTest, AFullFrostWebIsASnowflakeThatFinishesWithoutItsMainThread) {
 
 TEST_F(ArachneTest, AZoneCatchesAWebWhereThereIsNoGround) {
     begin("arachne", 40);
-    make("{layer: Prop, position: [0, 12], components: {BoxCollider: {size: [9, 2], trigger: true}, "
-         "webSurfaceInScript: {}}}");
+    make(
+        "{layer: Prop, position: [0, 12], components: {BoxCollider: {size: [9, 2], trigger: true}, "
+        "webSurfaceInScript: {}}}");
     tap(Action::Jump);
     run(0.3f);
     tap(Action::Jump);

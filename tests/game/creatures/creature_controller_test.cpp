@@ -6,7 +6,8 @@ namespace {
 
 class EveryCreature : public DuelTest, public testing::WithParamInterface<const char*> {};
 class WingedCreature : public EveryCreature {};
-INSTANTIATE_TEST_SUITE_P(, EveryCreature, testing::Values("dragon", "unicorn", "ninetails", "phoenix", "arachne", "manticore"));
+INSTANTIATE_TEST_SUITE_P(, EveryCreature,
+                         testing::Values("dragon", "unicorn", "ninetails", "phoenix", "arachne", "manticore"));
 INSTANTIATE_TEST_SUITE_P(, WingedCreature, testing::Values("dragon", "phoenix", "manticore"));
 
 TEST_P(EveryCreature, WalksOnlyPastTheDeadZone) {
@@ -30,8 +31,9 @@ TEST_P(EveryCreature, DropsThroughAPlatformAndCanLandOnItAgain) {
     steer(0, 1);
     hold(Action::Jump);
     run(0.4f);
-    steer(0, 0);
     hold(Action::Jump, false);
+    step();  // with the stick still down, which cancels the jump that a Unicorn has charged
+    steer(0, 0);
     run(1);
     EXPECT_LT(hero->position().y, 1);
 

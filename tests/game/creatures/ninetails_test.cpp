@@ -1,7 +1,8 @@
+#include "game/creatures/ninetails/ninetails.h"
+
 #include "../match/match_test.h"
 #include "duel_test.h"
 #include "game/creatures/ninetails/foxfire.h"
-#include "game/creatures/ninetails/ninetails.h"
 
 using namespace game;
 using CounterTrickTest = MatchTest;

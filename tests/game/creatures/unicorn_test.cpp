@@ -1,8 +1,8 @@
 #include "game/creatures/unicorn/unicorn.h"
 
 #include "duel_test.h"
-#include "game/creatures/unicorn/beam.h"
 #include "game/creatures/dragon/fireball.h"
+#include "game/creatures/unicorn/beam.h"
 #include "game/creatures/unicorn/horn.h"
 
 using namespace game;
