@@ -4,7 +4,6 @@
 
 #include "game/ai/computer_player.h"
 #include "game/creatures/arachne/web.h"
-#include "game/ai/computer_player.h"
 #include "game/player/fighter.h"
 #include "game/player/hit_receiver.h"
 #include "game/player/hitbox.h"
