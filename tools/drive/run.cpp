@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "engine/input/controls.h"
@@ -15,6 +16,19 @@ float millisecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Counts only the time in which this thread ran, so that a busy machine does not show as slow frames.
+template <class Work>
+float processorMillisecondsFor(Work work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return std::chrono::duration<float, std::milli>(now() - start).count();
 }
 
 float percentile(std::vector<float> values, std::size_t percent) {
@@ -48,7 +62,7 @@ void Run::open(const std::string& defaultScene) {
 
 void Run::step() {
     const int scene = world_->sceneCount();
-    const float time = millisecondsFor([&] { world_->step(); });
+    const float time = processorMillisecondsFor([&] { world_->step(); });
     // The frame that loads a scene, and the very first, which sets one up, count as loading.
     if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.push_back(time);
     mostObjects_ = std::max(mostObjects_, world_->objects().size());

@@ -111,7 +111,13 @@ void Scheduler::suspend(std::coroutine_handle<> resumeAt, Wait wait) {
     const bool real = wait.clock == Wait::Clock::Real;
     const std::int64_t ticks = World::toTicks(wait.seconds);
     const std::int64_t wakeAt = (real ? clock.real : clock.game) + std::max<std::int64_t>(ticks - overshoot, 1);
-    (real ? realSleepers_ : gameSleepers_).push({wakeAt, nextOrder_++, task.handle, ticks > World::ticksPerFrame});
+    const bool isLong = ticks > World::ticksPerFrame;
+    const Sleeper sleeper{wakeAt, nextOrder_++, task.handle, isLong, real};
+    if (isLong) {
+        (real ? realSleepers_ : gameSleepers_).push(sleeper);
+    } else {
+        nappers_.push_back(sleeper);
+    }
 }
 
 void Scheduler::suspendUntilEnd(std::coroutine_handle<> resumeAt, RoutineHandle awaited) {
@@ -140,6 +146,13 @@ void Scheduler::runFrame() {
     collectDue(gameSleepers_, clock.game);
     collectDue(realSleepers_, clock.real);
     std::ranges::sort(due_, {}, &Sleeper::order);
+    const auto fromQueues = std::ssize(due_);
+    const auto isDue = [&](const Sleeper& napper) {
+        return napper.wakeAt <= (napper.isReal ? clock.real : clock.game);
+    };
+    std::ranges::copy_if(nappers_, std::back_inserter(due_), isDue);
+    std::erase_if(nappers_, isDue);
+    std::ranges::inplace_merge(due_, due_.begin() + fromQueues, {}, &Sleeper::order);
     // A routine that ends adds those that waited for it, so the list can grow.
     for (std::size_t i = 0; i < due_.size(); ++i) resume(due_[i].task);
     due_.clear();

@@ -46,6 +46,7 @@ private:
         std::uint64_t order;
         RoutineHandle task;
         bool carriesOvershoot;
+        bool isReal;
 
         bool operator>(const Sleeper& other) const { return wakeAt > other.wakeAt; }
     };
@@ -62,6 +63,7 @@ private:
 
     Queue gameSleepers_;
     Queue realSleepers_;
+    std::vector<Sleeper> nappers_;  ///< most waits are one frame; these are kept in order, and out of the queues
     std::vector<Sleeper> due_;
     std::vector<RoutineHandle> atFrameEnd_;
     std::uint64_t nextOrder_ = 0;

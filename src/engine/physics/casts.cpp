@@ -30,8 +30,7 @@ List<CastHit> Physics::cast(Vec2 from, Vec2 to, LayerMask mask) {
     refreshStale();
     List<CastHit> hits;
     const b2AABB box{b2Min(toSolver(from), toSolver(to)), b2Max(toSolver(from), toSolver(to))};
-    forEachNear(tree_, box, [&](const ColliderState& state) {
-        if (!mask.contains(state.collider->owner().layer())) return;
+    boxes_.forEachOverlap(mask, box, [&](const ColliderState& state) {
         if (std::optional<CastHit> hit = firstHit(state, from, to)) {
             hit->collider = state.collider;
             hit->object = state.collider->object();

@@ -7,12 +7,13 @@
 namespace engine {
 namespace {
 
+constexpr Vec2 gravity{0, -9.81f};
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
 }  // namespace
 
-Physics::Physics() : solver_({0, -9.81f}) {
+Physics::Physics() : solver_(toSolver(gravity)) {
     // A body at rest must go on reporting its contacts, and notice a platform that is moved from under it.
     solver_.SetAllowSleeping(false);
     solver_.SetContactFilter(this);
@@ -58,7 +59,10 @@ Material Material::load(const Value& name) {
 void Physics::stepPhysics() {
     ++step_;
     refreshStale();
-    forEachLive<Body>([](Body& body) { body.beforeStep(); });
+    forEachLive<Body>([](Body& body) {
+        body.solverBody_->SetAwake(!isFree(body));
+        if (!isFree(body)) body.beforeStep();
+    });
     const auto prepare = [](Joint& joint) { joint.beforeStep(); };
     forEachLive<SpringJoint>(prepare);
     forEachLive<FixedJoint>(prepare);
@@ -82,16 +86,45 @@ void Physics::endFrame() {
 }
 
 void Physics::writeBackPoses() {
+    const auto advance = [](Body& body) { body.solverBody_->IsAwake() ? body.afterStep() : flyFreely(body); };
     // Parents first, since a child's world pose is stored relative to them.
     std::vector<std::pair<int, Body*>> nested;
     forEachLive<Body>([&](Body& body) {
         int depth = 0;
         for (Ref<Object> above = body.parent(); above; above = above->parent()) ++depth;
-        if (depth == 0) return body.afterStep();
+        if (depth == 0) return advance(body);
         nested.emplace_back(depth, &body);
     });
     std::ranges::stable_sort(nested, {}, &std::pair<int, Body*>::first);
-    for (const auto& [depth, body] : nested) body->afterStep();
+    for (const auto& [depth, body] : nested) advance(*body);
+}
+
+/// Particles and hitboxes, which are most bodies, have nothing solid and no joint. The solver is spared them,
+/// unless they are dynamic and have a parent: it remembers where they were before that parent carried them off.
+bool Physics::isFree(const Body& body) {
+    return (body.kinematic || !body.parent()) && !body.solverBody_->GetFixtureList() &&
+           !body.solverBody_->GetJointList();
+}
+
+/// The step that the solver would have taken.
+void Physics::flyFreely(Body& body) {
+    constexpr float topSpeed = b2_maxTranslation / frameSeconds;
+    constexpr float topSpin = b2_maxRotation * radiansToDegrees / frameSeconds;
+    if (!body.kinematic) {
+        body.addImpulse(body.force_ * frameSeconds);
+        body.addSpinImpulse(body.torque_ * frameSeconds);
+        body.velocity_ += gravity * body.gravityScale * frameSeconds;
+        body.velocity_ /= 1 + body.linearDrag * frameSeconds;
+        body.spin_ /= 1 + body.angularDrag * frameSeconds;
+    }
+    body.force_ = {0, 0};
+    body.torque_ = 0;
+    body.velocity_ = moveTowards({0, 0}, body.velocity_ * Vec2{!body.freezeX, !body.freezeY}, topSpeed);
+    body.spin_ = body.freezeRotation ? 0 : std::clamp(body.spin_, -topSpin, topSpin);
+    if (body.velocity_ != Vec2{0, 0} || body.spin_ != 0)
+        body.owner().setSimulatedPose(body.position() + body.velocity_ * frameSeconds,
+                                      body.angle() + body.spin_ * frameSeconds);
+    body.wasMoved_ = true;
 }
 
 void Physics::add(Body& body) {
@@ -134,7 +167,7 @@ void Physics::remove(Collider& collider) {
     ColliderState& state = *std::exchange(collider.state_, nullptr);
     cutOff(state, true);
     dropFixtures(state);
-    if (state.proxy != b2_nullNode) tree_.DestroyProxy(state.proxy);
+    boxes_.remove(state.place);
     state.collider = nullptr;
     hasRetiredStates_ = true;
 }
@@ -145,6 +178,7 @@ void Physics::markStale(ColliderState& state) {
 
 void Physics::refilter(ColliderState& state) {
     cutOff(state, false);
+    markStale(state);
     for (b2Fixture* fixture : state.fixtures) fixture->Refilter();
 }
 
@@ -168,13 +202,8 @@ void Physics::refresh(ColliderState& state) {
     }
 
     placePieces(state.outline, object.position(), object.angle(), state.pieces);
-    const b2Vec2 before = state.box.GetCenter();
     state.box = boxAround(state.pieces);
-    if (state.proxy == b2_nullNode) {
-        state.proxy = tree_.CreateProxy(state.box, &state);
-    } else {
-        tree_.MoveProxy(state.proxy, state.box, state.box.GetCenter() - before);
-    }
+    boxes_.put(state, state.place, object.layer(), state.box);
 
     if (!state.collider->isTrigger() && (outlineChanged || state.needsFixtureCheck))
         refreshFixtures(state, outlineChanged);

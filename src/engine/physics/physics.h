@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/world.h"
+#include "engine/physics/box_index.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/shapes.h"
 
@@ -21,7 +22,7 @@ struct ColliderState {
     Outline outline;
     std::vector<Piece> pieces;  ///< in the world, for casts and triggers
     b2AABB box{};
-    int proxy = b2_nullNode;
+    BoxIndex::Place place;
 
     // Only a solid collider is known to the solver; without a body it has a static one of its own.
     std::vector<b2Fixture*> fixtures;
@@ -37,7 +38,7 @@ struct ColliderState {
     bool needsFixtureCheck = true;
 };
 
-/// Steps the bodies with Box2D, finds trigger overlaps in a tree of its own, and tracks contacts for each pair of
+/// Steps the bodies with Box2D, finds trigger overlaps in an index of its own, and tracks contacts for each pair of
 /// colliders so that they outlast any change of shape, body or body type.
 class Physics final : public Service, b2ContactFilter, b2ContactListener, b2DestructionListener {
 public:
@@ -89,6 +90,8 @@ private:
     void refreshFixtures(ColliderState& state, bool outlineChanged);
     void dropFixtures(ColliderState& state);
     void writeBackPoses();
+    static bool isFree(const Body& body);
+    static void flyFreely(Body& body);
 
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
@@ -109,7 +112,7 @@ private:
     std::map<std::string, Material::Properties, std::less<>> materials_;
 
     b2World solver_;
-    b2DynamicTree tree_;
+    BoxIndex boxes_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<ColliderState*> stale_;
     std::uint32_t nextId_ = 1;
@@ -120,19 +123,5 @@ private:
     std::vector<Pair> ended_;
     std::int64_t step_ = 0;
 };
-
-/// Calls `visit(ColliderState&)` for each collider whose loose box in `tree` meets `box`.
-template <class Visit>
-void forEachNear(const b2DynamicTree& tree, const b2AABB& box, Visit visit) {
-    struct Query {
-        const b2DynamicTree& tree;
-        Visit& visit;
-        bool QueryCallback(int proxy) {
-            visit(*static_cast<ColliderState*>(tree.GetUserData(proxy)));
-            return true;
-        }
-    } query{tree, visit};
-    tree.Query(&query, box);
-}
 
 }  // namespace engine

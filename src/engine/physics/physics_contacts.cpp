@@ -91,11 +91,11 @@ void Physics::findTriggerOverlaps() {
     for (const auto& owned : colliders_) {
         ColliderState& trigger = *owned;
         if (!trigger.collider || !trigger.collider->isTrigger()) continue;
-        forEachNear(tree_, trigger.box, [&](ColliderState& other) {
+        const LayerMask layers = meets_[static_cast<int>(trigger.collider->owner().layer())];
+        boxes_.forEachOverlap(layers, trigger.box, [&](ColliderState& other) {
             if (other.collider->isTrigger() && other.id <= trigger.id) return;
             if (other.body == trigger.body && (trigger.body || !(trigger.hasMoved || other.hasMoved))) return;
-            if (mayMeet(trigger, other) && b2TestOverlap(trigger.box, other.box) &&
-                piecesMeet(trigger.pieces, other.pieces, triggerGap))
+            if (!trigger.collider->ignores(*other.collider) && piecesMeet(trigger.pieces, other.pieces, triggerGap))
                 pairOf(trigger, other).seenInStep = step_;
         });
     }

@@ -19,12 +19,20 @@ void fillPolygon(b2PolygonShape& polygon, const Outline& outline, const b2Transf
     }
 }
 
+b2Vec2 pointOf(const Piece& piece) {
+    if (const auto* circle = std::get_if<b2CircleShape>(&piece)) return circle->m_p;
+    if (const auto* polygon = std::get_if<b2PolygonShape>(&piece)) return polygon->m_centroid;
+    return std::get<b2EdgeShape>(piece).m_vertex1;
+}
+
 bool meet(const Piece& first, const Piece& second, float margin) {
     const auto* firstCircle = std::get_if<b2CircleShape>(&first);
     const auto* secondCircle = std::get_if<b2CircleShape>(&second);
     if (firstCircle && secondCircle)
         return b2Distance(firstCircle->m_p, secondCircle->m_p) <
                firstCircle->m_radius + secondCircle->m_radius + margin;
+    // Most of what a sensing zone meets lies well inside it.
+    if (shapeOf(first).TestPoint(inPlace, pointOf(second))) return true;
 
     b2DistanceInput input{.transformA = inPlace, .transformB = inPlace, .useRadii = true};
     input.proxyA.Set(&shapeOf(first), 0);

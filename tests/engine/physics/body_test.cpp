@@ -43,6 +43,26 @@ TEST_F(Bodies, AForceLastsOneStepAndATeleportKeepsTheVelocity) {
     EXPECT_LT(distance(body->position(), Vec2(10.02f, 10)), 1e-4f);
 }
 
+// One with nothing solid is moved without the solver.
+TEST_F(Bodies, ABodyFliesAlikeWithAndWithoutASolidCollider) {
+    const std::string parts =
+        "Body: {mass: 2, gravityScale: 3, linearDrag: 0.5, angularDrag: 1, spin: 200}, "
+        "CircleCollider: {radius: 1}";
+    const auto steady = thing(parts)->get<Body>();
+    const auto flickering = thing(parts)->get<Body>();
+    ignoreContacts(steady->get<Collider>(), flickering->get<Collider>());
+    for (int frame = 0; frame < 60; ++frame) {
+        flickering->get<Collider>()->setEnabled(frame % 20 < 5);
+        for (const auto& body : {steady, flickering}) {
+            body->addForce({frame < 30 ? 600 : -50, 0});
+            body->addTorque(3);
+        }
+        step();
+    }
+    EXPECT_LT(distance(steady->position(), flickering->position()), 0.01f);
+    EXPECT_NEAR(signedAngle(steady->angle() - flickering->angle()), 0, 0.1f);
+}
+
 TEST_F(Bodies, AKinematicChildRidesOnItsParentAndADynamicOneDoesNot) {
     const auto carrier = thing("Body: {gravityScale: 0, velocity: [5, 0]}");
     const auto rider = thing("Body: {kinematic: true}");
@@ -86,6 +106,8 @@ TEST_F(Bodies, CastsSeeWhatWasJustMovedAndReportEachColliderOnceNearestFirst) {
         EXPECT_NEAR(hits[index++].distance, reach, 1e-4f);
     }
     EXPECT_EQ(lineCast({4, 1}, {4, 1}).object, near);
+    near->setLayer(LayerId{8});
+    EXPECT_EQ(lineCast({0, 0}, {20, 0}, LayerId{8}).object, near);
     EXPECT_FALSE(overlapPoint({8, 0})) << "a loop has nothing inside";
     EXPECT_NEAR(lineCast({8, 0}, {20, 0}).point.x, 9, 1e-4f);
 }
