@@ -28,6 +28,7 @@ void camerascript::onCreate() {
     currentInstance() = this;
     mycam = get<Camera>();
     ogpos = position();
+    restingSize = mycam->size();
 }
 
 void camerascript::onFirstFrame() { isFixed = settings().camMovement; }
@@ -102,6 +103,7 @@ Routine camerascript::newcampos(Vec2 target) {
 }
 
 Routine camerascript::newcamsize(float size) {
+    restingSize = size;
     const float from = mycam->size();
     // Out quickly, so that nobody leaves the picture; in at leisure.
     const int steps = size > from + 1 ? 15 : 30;
@@ -128,7 +130,6 @@ Routine camerascript::shake(float strength) {
 }
 
 void camerascript::ulteffect(Ref<Object> ulter) {
-    if (!isRunning(&camerascript::ulteffectco)) sizeBeforeCloseUp = mycam->size();
     stop(&camerascript::ulteffectco);
     if (!cutsceneCam) start(&camerascript::ulteffectco, ulter);
 }
@@ -143,7 +144,7 @@ Routine camerascript::ulteffectco(Ref<Object> ulter) {
     pauseCam = false;
     doOneMove = true;
     // Framing brings back only a camera that follows and is zoomed out.
-    if (isFixed || newscale <= leastZoom) start(&camerascript::newcamsize, sizeBeforeCloseUp);
+    if (isFixed || newscale <= leastZoom) start(&camerascript::newcamsize, restingSize);
     if (isFixed) start(&camerascript::newcampos, ogpos);
 }
 

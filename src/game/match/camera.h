@@ -50,7 +50,7 @@ private:
     bool pauseCam = false;
     bool cutsceneCam = false;
     Ref<Object> tempFocusObj;
-    float sizeBeforeCloseUp = 0;
+    float restingSize = 0;  ///< where the last zoom was heading; a close-up returns to it
     Vec2 shakevalue{0, 0};
 };
 

@@ -87,7 +87,7 @@ TEST_F(MatchTest, ALongDeathmatchGoesToSuddenDeathAmongTheSurvivors) {
     EXPECT_FALSE(outcome().suddenDeath);
 }
 
-TEST_F(MatchTest, AFixedCameraComesBackFromAnUltraCloseUp) {
+TEST_F(MatchTest, AFixedCameraComesBackFromUltraCloseUps) {
     dragons(2).apply();
     settings().camMovement = true;
     open();
@@ -95,6 +95,9 @@ TEST_F(MatchTest, AFixedCameraComesBackFromAnUltraCloseUp) {
     fighter(0)->changeULT(3);
     run(0.3f);
     EXPECT_EQ(Camera::main()->size(), 5);
+    // The second comes while the view is still widening.
+    ASSERT_TRUE(runUntil([] { return Camera::main()->size() > 6; }, 2));
+    fighter(1)->changeULT(3);
     run(2);
     EXPECT_EQ(Camera::main()->view().min, before.min);
     EXPECT_EQ(Camera::main()->view().max, before.max);
