@@ -48,6 +48,11 @@ TEST_P(EachCreature, ClimbsATierForACrystal) {
     EXPECT_TRUE(runUntil([&] { return hero->upgcryscount > 0; }, 20));
 }
 
+TEST_F(ComputerPlayerTest, ArachneSpinsAFrostWebAtANearEnemy) {
+    beginMatch(Creature::Arachne, {8, -9}, {16, -9});
+    EXPECT_TRUE(runUntil([&] { return hero->getMana() < playerscript::maxMANA; }, 5));
+}
+
 TEST_F(ComputerPlayerTest, WantsHealthOnlyWhenBelowHalf) {
     beginMatch(Creature::Dragon, {-12, -9}, {16, -9});
     const Ref<Object> heart = place("player/pickups/health", {-12, 5});
