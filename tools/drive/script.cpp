@@ -113,7 +113,7 @@ Script::Command Script::parse(Line& line) {
 }
 
 Script::Command Script::parseUntil(Line& line) {
-    const std::string kind = line.word("\"scene\" or \"text\"");
+    const std::string kind = line.word(R"("scene" or "text")");
     if (kind != "scene" && kind != "text") line.fail(R"(until needs "scene" or "text")");
     const std::string wanted = line.word(kind == "scene" ? "NAME" : "WORDS");
     return [=, limit = line.frames(), place = line.place](Run& run, int frames) {

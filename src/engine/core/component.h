@@ -16,7 +16,7 @@ struct Contact;
 class Component : public Entity {
 public:
     Component() = default;
-    Component(const Component& sample) : Entity(), enabled_(sample.enabled_) {}
+    Component(const Component& sample) : Entity(sample), enabled_(sample.enabled_) {}
 
     /// Every component also has the field `enabled`.
     virtual void describe(Fields& /*fields*/) {}

@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -11,7 +14,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path takePath(char* text) {
-    const std::filesystem::path path = text ? text : ".";
+    std::filesystem::path path = text ? text : ".";
     SDL_free(text);
     return path;
 }
@@ -31,6 +34,10 @@ std::optional<WindowSize> WindowSize::parse(const std::string& text) {
 }
 
 Window::Window(const std::string& title, WindowSize size, Kind kind) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees its start-up tables, and they look lost once it is unloaded.
+    const __lsan::ScopedDisabler driverTables;
+#endif
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn an interrupt into an event, which a program without a window never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -47,7 +47,7 @@ Routine bounceFXscript::spriteBounceCo(Bounce type, float strength) {
     const List<Phase> phases = phasesOf(type);
     const Vec2 from = ogScale;
     Vec2 goal = ogScale;
-    do {
+    while (true) {
         for (const Phase phase : phases) {
             const float widening = phase == Phase::Wide ? strength : -strength;
             goal = phase == Phase::Back ? ogScale : goal * Vec2{1 + widening, 1 - widening};
@@ -58,7 +58,8 @@ Routine bounceFXscript::spriteBounceCo(Bounce type, float strength) {
             }
             if (!isEndless) strength /= 2;
         }
-    } while (isEndless);
+        if (!isEndless) break;
+    }
     target()->setScale(ogScale);
 }
 

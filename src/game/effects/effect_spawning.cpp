@@ -8,7 +8,6 @@ void launch(Ref<Object> particle, Vec2 heading, float speed) {
     if (const Ref<Body> body = particle->get<Body>(); body && speed > 0) body->setVelocity(normalized(heading) * speed);
 }
 
-Vec2 randomPointIn(const Bounds& box) { return {randomFloat(box.min.x, box.max.x), randomFloat(box.min.y, box.max.y)}; }
 }  // namespace
 
 void effectsScript::describeSpawning(Fields& fields) {

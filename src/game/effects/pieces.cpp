@@ -90,7 +90,8 @@ void deadBossPieceScript::setPiece(int theangle, Image newsprite, Vec2 theScale)
 
 void deadBossPieceScript::show(int theangle, Image newsprite) {
     mysprite->image = newsprite;
-    mymask->setAngle(static_cast<float>(theangle * (360 / maxAngles)));
+    const int wedgeDegrees = 360 / maxAngles;
+    mymask->setAngle(static_cast<float>(theangle * wedgeDegrees));
     mycollider->setOffset(theangle < collPosList.count() ? collPosList[theangle] : Vec2{0, 0});
     pairUp(*mysprite, *mymask, lowestPieceOrder + 1 + theangle + GMscript::getNextSequentialNum());
 }

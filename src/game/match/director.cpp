@@ -12,6 +12,7 @@
 #include "game/player/fighter.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
+#include "game/shared/pointer.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void GMscript::onCreate() {
     theCam = find<camerascript>();
     if (!settings().nottesting) settings().difflvl = diflevel;
     outcome().pointstoaward = {};
-    start(&GMscript::cursorRemovalCheck);
+    start(cursorRemovalCheck());
 }
 
 Color GMscript::getColor(int slot) { return colorlist[colorNumberOf(settings().playerslist[slot])]; }

@@ -186,7 +186,6 @@ private:
     Routine timerclock();
     Routine sdtimer();
     Routine sdflames();
-    Routine cursorRemovalCheck();
 
     // director_words.cpp
     Routine onomatopeiaPosition(Ref<Object> word, Vec2 position);

@@ -101,11 +101,4 @@ Routine GMscript::sdflames() {
     }
 }
 
-Routine GMscript::cursorRemovalCheck() {
-    for (;;) {
-        hidePointer();
-        co_await wait(5);
-    }
-}
-
 }  // namespace game

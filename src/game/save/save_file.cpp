@@ -36,7 +36,7 @@ bool setAside(const fs::path& file) {
 }  // namespace
 
 void SaveLoad::Load() {
-    SaveState& state = appState<SaveState>();
+    auto& state = appState<SaveState>();
     state.wasLoaded = true;
     const std::optional<std::string> bytes = readFile(savePath());
     const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;

@@ -32,10 +32,6 @@ Ref<playerscript> fighterOf(const Contact& contact) {
 
 Vec2 randomPointNear(Vec2 center, float reach) { return randomPointIn(Bounds::around(center, {reach, reach})); }
 
-Vec2 randomPointIn(const Bounds& area) {
-    return {randomFloat(area.min.x, area.max.x), randomFloat(area.min.y, area.max.y)};
-}
-
 void strewSparks(Template spark, int count, Vec2 center, float reach) {
     constexpr float sparkSeconds = 0.3f;
     for (int i = 0; i < count; ++i) spawn(spark, randomPointNear(center, reach), 0)->destroyAfter(sparkSeconds);

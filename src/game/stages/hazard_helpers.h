@@ -18,7 +18,6 @@ Ref<playerscript> fighterOf(const Contact& contact);
 
 /// A point up to `reach` away on each axis.
 Vec2 randomPointNear(Vec2 center, float reach);
-Vec2 randomPointIn(const Bounds& area);
 /// Sparks that last a moment.
 void strewSparks(Template spark, int count, Vec2 center, float reach);
 

@@ -168,6 +168,7 @@ TEST_F(ResultsTest, ACoopFightOpenedWithoutTheMenusIsWonByEverybody) {
     outcome().challengeWon = true;
     outcome().thewinner = 0;
     show({});
+    EXPECT_TRUE(shows("Challenge cleared!", 5));
     awaitPrompt();
     EXPECT_EQ(winners(), 2);
 }

@@ -113,7 +113,8 @@ void enemy_BOSS_Kraken::steer(Tentacle& tentacle) {
             return;
 
         case OrderedToSpread: {
-            const auto ahead = static_cast<float>(2 + limb / 2 * 2);
+            const int pair = limb / 2;
+            const float ahead = 2.f + 2.f * pair;
             tentacle.goal = krakenTargetPosition + Vec2{ahead, tentacle.side() * (ahead + 15)};
             tentacle.enter(Spreading);
         }

@@ -94,7 +94,7 @@ void s_fireball::onDestroy() {
 }
 
 void s_fireball::scatterFragments() {
-    constexpr Vec2 compass[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    constexpr std::array<Vec2, 8> compass{{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
     for (const Vec2 direction : compass) {
         const Ref<s_fireball> fragment = spawn<s_fireball>(prefireball, position());
         fragment->setScale(scale());

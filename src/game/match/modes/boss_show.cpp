@@ -113,7 +113,8 @@ Routine BossShow::startBossDeathAnimation() {
         spawn(preboomfx, body->position() + direction * randomFloat(-maxboomradius, maxboomradius));
         if (blast > 0 && blast % blastsPerRay == 0) {
             // One ray in each quarter; they go with the body.
-            const auto angle = static_cast<float>(90 * (blast / blastsPerRay - 1) + randomInt(0, 90));
+            const int quarter = blast / blastsPerRay - 1;
+            const auto angle = static_cast<float>(90 * quarter + randomInt(0, 90));
             spawn<followTargetScript>(preBossExplodeRay, body->position(), angle)->settarget(body->object(), true);
         }
         co_await wait(0.1f);

@@ -76,7 +76,7 @@ Routine itemExplosionScript::firebombFX() {
     List<int> unused;
     while (true) {
         if (unused.empty()) {
-            unused.resize(side * side);
+            unused.resize(static_cast<std::size_t>(side) * side);
             std::iota(unused.begin(), unused.end(), 0);
         }
         const int sector = randomOf(unused);

@@ -2,6 +2,7 @@
 
 #include "game/save/save_record.h"
 #include "game/shared/match_settings.h"
+#include "game/shared/pointer.h"
 #include "game/versus_ui/menus/background.h"
 #include "game/versus_ui/menus/challenges.h"
 #include "game/versus_ui/menus/challenges_menu.h"
@@ -46,7 +47,7 @@ void menuManagerScript::describe(Fields& fields) {
 
 void menuManagerScript::onFirstFrame() {
     settings().AIbossChallengeType = Creature::None;
-    start(&menuManagerScript::cursorRemovalCheck);
+    start(cursorRemovalCheck());
     menubg->setstatus(false);
     musicplayer->volume = settings().musicVolume();
 
@@ -147,13 +148,6 @@ Routine menuManagerScript::titleSequenceSkip() {
     } while (!inputPlayer(0).anyPressed());
     thetitlescreen->skipFirstIntroSeq();
     thetitlescreen->setClassicLogo();
-}
-
-Routine menuManagerScript::cursorRemovalCheck() {
-    while (true) {
-        hidePointer();
-        co_await wait(5);
-    }
 }
 
 }  // namespace game

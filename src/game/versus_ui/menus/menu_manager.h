@@ -44,7 +44,6 @@ private:
     bool checkForUnlocks();
     Routine titleMusicCo();
     Routine titleSequenceSkip();
-    Routine cursorRemovalCheck();
     Routine loadleveldelay(int level);
 
     // Input: menu_input.cpp

@@ -174,7 +174,8 @@ void titleScreenScript::launchBits(List<Flight>& flights) {
         const Ref<Object> bit = explosionBitsArray[index];
         bit->setPosition(origin);
         bit->setScale(0.5f);
-        const Vec2 goal = position() + directionAt(static_cast<float>(index * (360 / bitCount))) * randomFloat(5, 15);
+        const int degrees = index * (360 / bitCount);
+        const Vec2 goal = position() + directionAt(static_cast<float>(degrees)) * randomFloat(5, 15);
         flights.push_back({bit, goal, Vec2(0.5f + distance(origin, goal) / 20)});
     }
 }

@@ -3,6 +3,7 @@
 #include "game/match/director.h"
 #include "game/shared/match_outcome.h"
 #include "game/shared/match_settings.h"
+#include "game/shared/pointer.h"
 #include "game/versus_ui/menus/menu_manager.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -85,7 +86,7 @@ void winscreenScript::onFirstFrame() {
         start(&winscreenScript::displaywinner, outcome().thewinner);
     }
     start(&winscreenScript::fadeout, Fade::In);
-    start(&winscreenScript::cursorRemovalCheck);
+    start(cursorRemovalCheck());
 }
 
 void winscreenScript::setUpLines() {
@@ -195,13 +196,6 @@ void winscreenScript::leave(Fade fadetype) const {
         if (isVersus()) totals().resetPoints();
     }
     loadScene("MainMenu");
-}
-
-Routine winscreenScript::cursorRemovalCheck() {
-    for (;;) {
-        hidePointer();
-        co_await wait(5);
-    }
 }
 
 }  // namespace game

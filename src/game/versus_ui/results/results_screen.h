@@ -37,7 +37,6 @@ private:
     void determineWinner();
     Routine fadeout(Fade fadetype);
     void leave(Fade fadetype) const;
-    Routine cursorRemovalCheck();
 
     Ref<Object> thetitle;
     Ref<Text> announceTxt;

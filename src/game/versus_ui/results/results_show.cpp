@@ -68,6 +68,10 @@ Routine winscreenScript::presentTeam(int pnum) {
         showBanner(verdict());
     } else {
         showBanner(" TEAM WINS!!!", {}, teamspriteslist[pnum]);
+        if (thegamemode >= GameMode::FirstCoop) {
+            announceTxt->text = verdict();
+            announceTxt->get<TextSlideInScript>()->restartText();
+        }
     }
 
     const bool everybodyWon = pnum == noTeam && outcome().challengeWon;

@@ -111,6 +111,7 @@ void pselectScript::applyModeToChoices() {
     cantSwitchCharacter = forced != Creature::None;
     if (cantSwitchCharacter)
         for (int& value : choices().selectedplayers) value = playerValue(forced, colorIndexOf(value));
+    for (int box = 0; box < slotCount; ++box) creatureArrows[box]->setEnabled(!cantSwitchCharacter && !isDarkBox(box));
 }
 
 void pselectScript::restoreBoxes() {

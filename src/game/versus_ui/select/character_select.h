@@ -159,6 +159,7 @@ private:
     PerSlot<Ref<Text>> pnumTxtBoxes;
     PerSlot<Ref<Text>> teamtxt;
     PerSlot<Ref<Picture>> teamicon;
+    PerSlot<Ref<Picture>> creatureArrows;
     PerSlot<Ref<Picture>> jumpImageList;
     PerSlot<Ref<Picture>> atk1ImageList;
     PerSlot<Ref<Picture>> atk2ImageList;

@@ -88,6 +88,7 @@ void pselectScript::describeDisplay(Fields& fields) {
     fields.required("pnumTxtBoxes", pnumTxtBoxes);
     fields.required("teamtxt", teamtxt);
     fields.required("teamicon", teamicon);
+    fields.required("creatureArrows", creatureArrows);
     fields.required("jumpImageList", jumpImageList);
     fields.required("atk1ImageList", atk1ImageList);
     fields.required("atk2ImageList", atk2ImageList);
