@@ -68,7 +68,9 @@ float realTime();
 float randomFloat(float from, float to);
 /// `to` excluded.
 int randomInt(int from, int to);
-inline Vec2 randomPointIn(const Bounds& area) { return {randomFloat(area.min.x, area.max.x), randomFloat(area.min.y, area.max.y)}; }
+inline Vec2 randomPointIn(const Bounds& area) {
+    return {randomFloat(area.min.x, area.max.x), randomFloat(area.min.y, area.max.y)};
+}
 template <class Container>
 const auto& randomOf(const Container& choices) {
     return choices[randomInt(0, static_cast<int>(choices.size()))];
