@@ -34,10 +34,6 @@ std::optional<WindowSize> WindowSize::parse(const std::string& text) {
 }
 
 Window::Window(const std::string& title, WindowSize size, Kind kind) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees its start-up tables, and they look lost once it is unloaded.
-    const __lsan::ScopedDisabler driverTables;
-#endif
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn an interrupt into an event, which a program without a window never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -71,6 +67,10 @@ void Window::fail(const std::string& what) {
 }
 
 Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+    // Look for leaks now and not at exit: the graphics driver's own tables seem lost once it is unloaded.
+    __lsan_do_leak_check();
+#endif
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
