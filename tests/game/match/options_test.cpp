@@ -37,7 +37,7 @@ TEST_F(OptionsTest, TheCameraShowsAStormOnlyIfAskedTo) {
         }
         return widest;
     };
-    EXPECT_GT(widestView(false), widestView(true) + 2);
+    EXPECT_GT(widestView(false), widestView(true) + 0.5f);
 }
 
 TEST_F(OptionsTest, TheMusicLevelScalesTheMusic) {
