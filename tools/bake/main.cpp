@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <png.h>
 #include <spawn.h>
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,8 +89,11 @@ Area pack(std::vector<Area>& areas) {
 }
 
 void writePng(const std::string& file, const std::vector<std::uint32_t>& pixels, Area size) {
-    stbi_write_force_png_filter = 1;
-    if (!stbi_write_png(file.c_str(), size.width, size.height, 4, pixels.data(), 0))
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.width),
+                    .height = static_cast<png_uint_32>(size.height),
+                    .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr))
         throw ContentError("cannot write " + file);
 }
 
