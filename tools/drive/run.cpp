@@ -67,7 +67,10 @@ void Run::step() {
     if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.push_back(time);
     mostObjects_ = std::max(mostObjects_, world_->objects().size());
     if (speaker_) speaker_->update();
-    if (options_.draw) drawTimes_.push_back(millisecondsFor([&] { draw(); }));
+    if (!options_.draw) return;
+    drawTimes_.push_back(millisecondsFor([&] { draw(); }));
+    // The first picture also opens the window.
+    if (drawTimes_.size() > 1) longestPause_ = std::max(longestPause_, time + drawTimes_.back());
 }
 
 void Run::draw() {
@@ -98,6 +101,7 @@ void Run::fail(const std::string& what) {
 int Run::finish() {
     if (options_.draw) {
         report("draw_ms_median", fmt::format("{:.3f}", percentile(drawTimes_, 50)));
+        report("longest_pause_ms", fmt::format("{:.0f}", longestPause_));
         report("draw_calls_max", std::to_string(mostDrawCalls_));
     }
     const double total = std::accumulate(frameTimes_.begin(), frameTimes_.end(), 0.0);

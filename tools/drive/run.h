@@ -52,6 +52,7 @@ private:
 
     std::vector<float> frameTimes_;
     std::vector<float> drawTimes_;
+    float longestPause_ = 0;  ///< between two pictures, in milliseconds; a scene change, as a rule
     int mostDrawCalls_ = 0;
     std::size_t mostObjects_ = 0;
     std::string extraFields_;
