@@ -119,6 +119,8 @@ void playMatch(Run& run, const MatchOptions& options) {
     if (!hasEnded) run.fail("the match did not end within the limit");
     run.report("ended", hasEnded ? "true" : "false");
     tally.report(run);
+    // The rest of a script may look at the results.
+    while (hasEnded && script && script->advance(run)) run.step();
 }
 
 }  // namespace drive
