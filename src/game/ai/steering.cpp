@@ -19,6 +19,7 @@ constexpr float quicksandLift = 20;
 constexpr int stuckChecks = 16;
 constexpr float stuckDistance = 0.5f;
 constexpr float stuckCheckSeconds = 0.2f;
+constexpr Vec2 sidestep{4, 2};
 
 }  // namespace
 
@@ -127,6 +128,11 @@ Routine ComputerPlayer::antiStuckCheck() {
             logDebug("stuck, changing direction");
             changeSubHspeed(-fighter->mydirection);
             AI_targetpos.x = 2 * position().x - AI_targetpos.x;
+            // Mirroring a goal underfoot leads nowhere, and a Dragon would stand on its box for ever.
+            const bool cannotAttack =
+                AI_currentBehavior == Behavior::Attack && AI_attackTarget && !tactics->isPossibleTarget(AI_attackTarget);
+            if ((AI_currentBehavior == Behavior::Objective || cannotAttack) && distance(position(), AI_targetpos) < sidestep.x)
+                AI_targetpos = position() + Vec2{-sidestep.x * static_cast<float>(fighter->mydirection), sidestep.y};
             AI_stuckCounter = 0;
         }
         co_await wait(stuckCheckSeconds);

@@ -53,6 +53,27 @@ TEST_F(ComputerPlayerTest, ArachneSpinsAFrostWebAtANearEnemy) {
     EXPECT_TRUE(runUntil([&] { return hero->getMana() < playerscript::maxMANA; }, 5));
 }
 
+TEST_F(ComputerPlayerTest, ADragonGetsOffTheBoxThatItWantsToBreak) {
+    // It often changes its mind by chance, so one seed would prove nothing.
+    for (int seed = 1; seed <= 12; ++seed) {
+        restart(seed);
+        beginMatch(Creature::Dragon, {-16, -9}, {16, -9});
+        rival->toggleinvincible(true);
+        const Ref<Object> box = place("items/boxes/block", {-16, -9.2f});
+        const Vec2 onTop{-16.3f, -7.65f};
+        // It needs whatever the box holds.
+        hero->myHP = 1;
+        hero->myMANA = 0;
+        const auto holdUntilItWantsTheBox = [&] {
+            hero->setPosition(onTop);
+            hero->stopvelocity();
+            return hero->ai->AI_objectiveTarget == box && distance(hero->ai->AI_targetpos, onTop) < 2;
+        };
+        ASSERT_TRUE(runUntil(holdUntilItWantsTheBox, 5));
+        EXPECT_TRUE(runUntil([&] { return distance(hero->position(), onTop) > 1; }, 8)) << seed;
+    }
+}
+
 TEST_F(ComputerPlayerTest, WantsHealthOnlyWhenBelowHalf) {
     beginMatch(Creature::Dragon, {-12, -9}, {16, -9});
     const Ref<Object> heart = place("player/pickups/health", {-12, 5});
