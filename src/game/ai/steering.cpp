@@ -129,9 +129,10 @@ Routine ComputerPlayer::antiStuckCheck() {
             changeSubHspeed(-fighter->mydirection);
             AI_targetpos.x = 2 * position().x - AI_targetpos.x;
             // Mirroring a goal underfoot leads nowhere, and a Dragon would stand on its box for ever.
-            const bool cannotAttack =
-                AI_currentBehavior == Behavior::Attack && AI_attackTarget && !tactics->isPossibleTarget(AI_attackTarget);
-            if ((AI_currentBehavior == Behavior::Objective || cannotAttack) && distance(position(), AI_targetpos) < sidestep.x)
+            const bool cannotAttack = AI_currentBehavior == Behavior::Attack && AI_attackTarget &&
+                                      !tactics->isPossibleTarget(AI_attackTarget);
+            if ((AI_currentBehavior == Behavior::Objective || cannotAttack) &&
+                distance(position(), AI_targetpos) < sidestep.x)
                 AI_targetpos = position() + Vec2{-sidestep.x * static_cast<float>(fighter->mydirection), sidestep.y};
             AI_stuckCounter = 0;
         }
