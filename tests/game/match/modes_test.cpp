@@ -1,9 +1,11 @@
 #include "game/match/challenges/cow.h"
 #include "game/match/challenges/poop.h"
 #include "game/match/challenges/rainbow_race.h"
+#include "game/match/follow_target.h"
 #include "game/match/modes/egg.h"
 #include "game/match/modes/frog.h"
 #include "game/match/modes/prison.h"
+#include "game/player/hitbox.h"
 #include "match_test.h"
 
 using namespace game;
@@ -68,6 +70,72 @@ TEST_F(ModesTest, BossModeIsWonByEitherSide) {
         EXPECT_EQ(outcome().challengeWon, bossFalls);
         EXPECT_EQ(outcome().pointstoaward, bossFalls ? (Points{3, 3, 0}) : (Points{0, 0, 1}));
     }
+}
+
+/// What follows the boss: its sparks, the rays of its death, and its repel waves.
+List<Ref<Object>> followersOf(Ref<Object> boss, std::string_view name) {
+    List<Ref<Object>> found;
+    for (const Ref<followTargetScript>& follower : findAll<followTargetScript>())
+        if (follower->object()->name() == name && follower->gettarget() == boss) found.push_back(follower->object());
+    return found;
+}
+
+TEST_F(ModesTest, TheBossRisesOutOfItsPortalAndThrowsOffACrowdWithoutHurtingIt) {
+    dragons(3, GameMode::Boss).apply();
+    world->openScene("Arena");
+    ASSERT_TRUE(runUntil([] { return fighter(2) && fighter(2)->object()->isActive(); }, 10));
+    const Vec2 gate = director()->bossSpawnPosTransform->position();
+    EXPECT_NEAR(fighter(2)->position().y, gate.y - 5, 0.1f);
+    ASSERT_TRUE(runUntil([] { return fighter(2)->position().y > director()->bossSpawnPosTransform->position().y; }, 5));
+    EXPECT_EQ(followersOf(fighter(2)->object(), "boss_sparks").count(), 2);
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 10));
+    EXPECT_NEAR(distance(fighter(2)->position(), gate + Vec2{0, 4}), 0, 0.1f);
+
+    // A rival that stays 2 units away sets off a wave every 76 ticks, once the boss has had 3 seconds.
+    List<int> waveFrames;
+    List<Ref<Object>> waves;
+    for (int frame = 0; frame < 400 && waveFrames.count() < 2; ++frame) {
+        fighter(0)->setPosition(fighter(2)->position() + Vec2{2, 0});
+        fighter(0)->rb->halt();
+        step();
+        for (const Ref<Object>& wave : followersOf(fighter(2)->object(), "repel_wave"))
+            if (std::ranges::find(waves, wave) == waves.end()) {
+                waves.push_back(wave);
+                waveFrames.push_back(frame);
+                EXPECT_EQ(wave->get<PPROJscript>()->getPlayer(), 2);
+            }
+    }
+    ASSERT_EQ(waveFrames.count(), 2);
+    EXPECT_NEAR(waveFrames[0], 3 / 0.02f + 76, 2);
+    EXPECT_EQ(waveFrames[1] - waveFrames[0], 76);
+
+    const float gap = distance(fighter(0)->position(), fighter(2)->position());
+    run(0.5f);
+    EXPECT_GT(distance(fighter(0)->position(), fighter(2)->position()), gap + 2);
+    EXPECT_EQ(fighter(0)->getHP(), fighter(0)->maxHP);
+}
+
+TEST_F(ModesTest, TheBossBlowsUpInSlowMotionBeforeTheMatchEnds) {
+    dragons(3, GameMode::Boss).apply();
+    settings().lives = 1;
+    open();
+    const Ref<Object> boss = fighter(2)->object();
+    kill(2);
+    EXPECT_EQ(timeScale(), 0.5f);
+    int frames = 0;
+    int rays = 0;
+    for (; director()->cutscenePlaying && frames < 1000; ++frames) {
+        step();
+        if (boss) rays = std::max(rays, followersOf(boss, "boss_ray").count());
+        if (director()->cutscenePlaying) {
+            EXPECT_EQ(timeScale(), 0.5f);
+        }
+    }
+    EXPECT_EQ(rays, 4);
+    EXPECT_FALSE(boss);
+    EXPECT_NEAR(frames * 0.02f, 7, 0.1f);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_TRUE(reaches("WinScreen", 10));
 }
 
 TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {
