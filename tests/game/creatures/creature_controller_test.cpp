@@ -141,5 +141,32 @@ children:
     EXPECT_NEAR(signedAngle(free->angle()), -20, 0.1f);
 }
 
+TEST_F(HairSegment, WavesAsATriangleOfFixedSteps) {
+    const Ref<Object> creature = make(R"(
+components: {Body: {gravityScale: 0}}
+children:
+  hair: {components: {visualAddonsScript: {baseLerpValue: 2.5, waveFX: 2}}}
+)");
+    constexpr float speed = 10;
+    creature->get<Body>()->setVelocity({speed, 0});
+    run(1);
+    // It follows at once, so its up axis shows the upward speed that the wave adds.
+    List<int> heights;
+    for (int tick = 0; tick < 43; ++tick) {
+        step();
+        const Vec2 up = creature->child(0)->up();
+        heights.push_back(static_cast<int>(std::lround(speed * up.y / up.x)));
+    }
+    EXPECT_EQ(std::ranges::max(heights), 10);
+    EXPECT_EQ(std::ranges::min(heights), -11);
+    List<int> turns;
+    for (int tick = 1; tick + 1 < heights.count(); ++tick) {
+        EXPECT_EQ(std::abs(heights[tick] - heights[tick - 1]), 3) << tick;
+        if ((heights[tick] - heights[tick - 1]) * (heights[tick + 1] - heights[tick]) < 0) turns.push_back(tick);
+    }
+    ASSERT_GE(turns.count(), 5);
+    for (int turn = 1; turn < turns.count(); ++turn) EXPECT_EQ(turns[turn] - turns[turn - 1], 7);
+}
+
 }  // namespace
 }  // namespace game
