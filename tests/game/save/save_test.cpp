@@ -57,6 +57,8 @@ TEST(SaveFormatTest, EveryMemberSurvivesAndNoPartOfAFileIsAccepted) {
 }
 
 TEST_F(SaveTest, ProgressSurvivesRestartsAndAddsUp) {
+    Record::setUnlockedPower(Record::maxUnlockablePowers, true);
+    EXPECT_FALSE(std::filesystem::exists(file()));
     Record::setchallCOOPcleared(hydraFightIndex, 3);
     restart();
     Record::modifyCoins(INT_MAX);
