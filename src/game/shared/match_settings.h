@@ -40,6 +40,7 @@ struct MatchSettings {
     PerSlot<bool> playerisAI{};
     PerSlot<int> pAIdiff = PerSlot<int>::filledWith(3);
     PerSlot<int> Teams{0, 1, 2, 3, 4, 5, 6, 7};
+    PerSlot<std::string_view> playernames{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
     int theboss = 0;
     Creature AIbossChallengeType = Creature::None;  ///< the dark creature of a co-op fight
 

@@ -1,5 +1,6 @@
 #include "game/versus_ui/select/character_select.h"
 
+#include "engine/input/bindings.h"
 #include "engine/input/controls.h"
 #include "engine/ui/font.h"
 #include "game/player/fighter.h"
@@ -59,6 +60,23 @@ public:
         push(0, up);
         confirm(0);
     }
+    static Ref<Object> seat(int box) {
+        return screen()->object()->findChild("hud")->findChild(fmt::format("seat{}", box));
+    }
+    /// The box under a player's cursor once it has come to rest, or 8 for the start button.
+    static int cursorBox() {
+        const Vec2 at = find<cursorScript>()->position();
+        const auto isNear = [&](const Ref<Object>& place) { return glm::distance(at, place->position()) < 0.05f; };
+        for (int box = 0; box < slotCount; ++box)
+            if (isNear(seat(box)->findChild("box"))) return box;
+        return isNear(screen()->object()->findChild("hud")->findChild("start")) ? slotCount : -1;
+    }
+    void pressKey(std::string_view name) {
+        service<Controls>().setKey(*keyNamed(name), true);
+        step();
+        service<Controls>().setKey(*keyNamed(name), false);
+        step();
+    }
 };
 
 TEST_F(CharacterSelect, APersonSetsUpAComputerAndStartsAMatch) {
@@ -89,6 +107,77 @@ TEST_F(CharacterSelect, APersonSetsUpAComputerAndStartsAMatch) {
     EXPECT_EQ(sceneName(), "MainMenu") << "the same press must not choose a stage too";
     confirm(0);
     EXPECT_TRUE(runUntil([] { return isTextOnScreen("SURGE!"); }, 8));
+}
+
+TEST_F(CharacterSelect, TheCursorCrossesTwoRowsAndTheStartButton) {
+    open();
+    confirm(0, 2);
+    ASSERT_EQ(cursorBox(), 0);
+    // Sideways the first row runs on into the second; up from the first row is the start button.
+    const std::pair<Vec2, int> route[] = {{left, 0},  {right, 1}, {right, 2}, {right, 3}, {right, 4}, {right, 5},
+                                          {right, 6}, {right, 7}, {right, 7}, {down, 7},  {up, 3},    {up, 8},
+                                          {up, 8},    {down, 0},  {down, 4},  {left, 3},  {up, 8},    {left, 0},
+                                          {down, 4},  {up, 0},    {up, 8},    {right, 0}};
+    int leg = 0;
+    for (const auto& [direction, box] : route) {
+        push(0, direction);
+        run(0.2f);
+        EXPECT_EQ(cursorBox(), box) << "leg " << leg++;
+    }
+}
+
+TEST_F(CharacterSelect, InputWaitsHalfASecondAndCreaturesGoRound) {
+    open();
+    press(0, Action::Start);
+    run(1);
+    press(0, Action::Ability);
+    confirm(1);
+    EXPECT_EQ(figures(), 0) << "the screen has only just opened again";
+    run(0.5f);
+    confirm(1);
+    ASSERT_EQ(valueOf(1), playerValue(Creature::Dragon, 1));
+    push(1, left);
+    EXPECT_EQ(valueOf(1), playerValue(Creature::Manticore, 1));
+    push(1, right);
+    EXPECT_EQ(valueOf(1), playerValue(Creature::Dragon, 1));
+}
+
+TEST_F(CharacterSelect, TeamButtonsStepTeamsOrPickTheBossSide) {
+    open();
+    confirm(2);
+    press(2, Action::R);
+    EXPECT_EQ(settings().Teams[2], 3);
+    EXPECT_FALSE(seat(2)->findChild("box")->findChild("teamIcon")->isActive()) << "teams are off";
+    press(2, Action::L2, tick);
+    press(2, Action::L2, tick);
+    EXPECT_EQ(settings().Teams[2], 1);
+
+    settings().gamemode = GameMode::Boss;
+    settings().teamson = true;
+    settings().Teams = {0, 0, 5, 0, 0, 0, 0, 0};
+    screen()->startSelecting();
+    press(0, Action::R);
+    EXPECT_EQ(settings().Teams[0], bossTeam);
+    press(0, Action::L);
+    EXPECT_EQ(settings().Teams[0], 0);
+    press(2, Action::R);
+    EXPECT_EQ(settings().Teams[2], 5) << "only the boss side and the others";
+    EXPECT_TRUE(seat(2)->findChild("box")->findChild("teamIcon")->isActive());
+}
+
+TEST_F(CharacterSelect, KeysFillTheScreenWithReadyComputers) {
+    open();
+    confirm(0);
+    pressKey("C");
+    for (int box = 4; box < slotCount; ++box) {
+        EXPECT_TRUE(isReady(box)) << box;
+        EXPECT_TRUE(settings().playerisAI[box]) << box;
+    }
+    EXPECT_FALSE(isReady(3));
+    confirm(0);
+    pressStart();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(settings().playerslist, (PerSlot<int>{0, -1, -1, -1, 4, 5, 6, 7}));
 }
 
 TEST_F(CharacterSelect, NoTwoBoxesShareAColour) {
@@ -184,6 +273,9 @@ TEST_F(CharacterSelect, TheDarkCreatureCannotBeChangedAndHasItsOwnStage) {
         rules.AIbossChallengeType = Creature::Phoenix;
     });
     EXPECT_TRUE(isTextOnScreen("Dark Phoenix"));
+    const Ref<playerscript> dark = findAll<playerscript>()[0];
+    EXPECT_EQ(dark->playernumber, 7);
+    EXPECT_FLOAT_EQ(std::abs(dark->scale().x), 4 * 1.75f) << "the dark creature stands out";
     confirm(7);
     press(7, Action::Ability);
     confirm(2, 2);

@@ -35,20 +35,26 @@ constexpr Array<Color, moveCount> indicatorColors{{{{0, 1, 0.3f}, {0, 0, 1}, {1,
 constexpr float darkFigureScale = 1.75f;
 constexpr float topComputerLevel = 5;
 
-std::string_view titleOf(GameMode mode) {
-    const Creature dark = settings().AIbossChallengeType;
+/// Empty for a mode that has no title of its own, which then keeps the last one.
+std::optional<std::string_view> titleOf(GameMode mode) {
+    const MatchSettings& rules = settings();
     switch (mode) {
         case GameMode::Deathmatch: return "Deathmatch";
         case GameMode::Score: return "Score";
         case GameMode::EggHunt: return "Egg Hunt";
         case GameMode::CaptureTheFrog: return "Capture the Frog";
-        case GameMode::Boss: return dark == Creature::None ? "Boss Mode" : creaturenameslist[code(dark)].darkName;
+        case GameMode::Boss:
+            if (!rules.coopmode) return "Boss Mode";
+            if (rules.AIbossChallengeType == Creature::None) return std::nullopt;
+            return creaturenameslist[code(rules.AIbossChallengeType)].darkName;
         case GameMode::RainbowRace: return "Rainbow Race";
         case GameMode::BiggestOne: return "The Biggest One";
         case GameMode::Babysitting: return "Babysitting";
         case GameMode::Vuzezozevavi: return "Vuzezozevavi";
         case GameMode::Hydra: return "Did-Eveda: Zezaz";
-        default: return mode >= GameMode::FirstCoop ? "Co-op" : "";
+        default:
+            if (mode >= GameMode::FirstCoop) return "Co-op";
+            return std::nullopt;
     }
 }
 
@@ -97,7 +103,7 @@ void pselectScript::describeDisplay(Fields& fields) {
 // Above the boxes
 
 void pselectScript::showMode() {
-    modetxt->text = titleOf(currentmode);
+    if (const std::optional<std::string_view> title = titleOf(currentmode)) modetxt->text = *title;
     const bool hasBadge = currentmode >= GameMode::Deathmatch && currentmode <= GameMode::CaptureTheFrog;
     modeImgBack->object()->setActive(hasBadge);
     if (!hasBadge) return;
@@ -155,7 +161,7 @@ void pselectScript::adjustCharSprite(int box) {
     const auto figure = spawn<playerscript>(characterTemplates[creature], characterSpawnSpots[box]->position(), 0.f);
     activeCharacter[box] = figure->object();
     figure->controller->setACTRL(isDarkBox(box) ? darkColorNumber : colorNumberOf(value));
-    figure->setpufxObj(pufx);
+    if (creature == code(Creature::Phoenix)) figure->setpufxObj(pufx);
     if (isDarkBox(box)) {
         figure->setPSELECTboss(true);
         figure->setScale(figure->scale() * darkFigureScale);
@@ -207,7 +213,7 @@ void pselectScript::adjustPlayerName(int box) {
         name.text = fmt::format("C.P.U. - LVL {}", rules.pAIdiff[box] + 1);
         name.color = {1, 1 - static_cast<float>(rules.pAIdiff[box]) / topComputerLevel, 0};
     } else {
-        name.text = fmt::format("P{}", box + 1);
+        name.text = rules.playernames[box];
         name.color = colorOf(box);
         name.outlineColor = outlineFor(name.color);
     }

@@ -28,11 +28,13 @@ void pselectScript::onFrame() {
     if (!menuactive) return;
     for (int player = 0; player < slotCount; ++player) {
         const InputPlayer& input = inputPlayer(player);
+        // The team buttons act on the box that the player pointed at when its turn began.
+        const int pos = pCursorsPosList[player];
         if (input.pressed(confirmButton)) confirm(player);
         if (!menuactive) return;
         readStick(player);
         if (input.pressed(backButton) && !isDarkBox(player)) goBack(player);
-        if (const int step = teamStepOf(input); step != 0) changeTeam(pCursorsPosList[player], step);
+        if (const int step = teamStepOf(input); step != 0) changeTeam(pos, step);
     }
 
     // Short cuts to a crowd.
@@ -66,13 +68,16 @@ void pselectScript::confirm(int player) {
 /// A box's owner comes before any computer or cursor in it. Says whether there was one.
 bool pselectScript::takeBoxBack(int player) {
     bool& isComputer = settings().playerisAI[player];
-    bool wasTaken = isComputer && isReady(player);
-    if (wasTaken) logDebug("was confirmed as AI, but want to take back contorl");
+    bool wasTaken = false;
     for (int other = 0; other < slotCount; ++other) {
         if (other == player || pCursorsPosList[other] != player) continue;
         logDebug("pressing button but somebody is setting up AI");
         pSelectingAI[other] = false;
         resetCursor(other);
+        wasTaken = true;
+    }
+    if (!wasTaken && isComputer && isReady(player)) {
+        logDebug("was confirmed as AI, but want to take back contorl");
         wasTaken = true;
     }
     if (!wasTaken) return false;
