@@ -27,6 +27,7 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"kineGravityScript", "a building block"},
     {"movingJointScript", "a building block"},
     {"rigidChainScript", "a building block"},
+    {"textboxScript", "a building block"},
     {"testScript", "for trying things out"},
     {"testSpawnerScript", "for trying things out"},
 };
