@@ -212,6 +212,32 @@ TEST_F(CharacterSelect, EveryTipComesOnceBeforeAnyRepeats) {
     EXPECT_EQ(tips.size(), 18u);
 }
 
+TEST_F(CharacterSelect, TipsComeASecondAfterEveryOpeningAndOnlyInModesThatHaveThem) {
+    const auto tipBox = [] { return screen()->getInChildren<TextSlideInScript>(Search::IncludeInactive)->parent(); };
+    const auto heading = [] { return screen()->object()->findChild("hud")->findChild("tipHeading"); };
+    const auto tip = [] {
+        return screen()->getInChildren<TextSlideInScript>(Search::IncludeInactive)->get<Text>()->text;
+    };
+
+    // Opened in a mode that has no tips after a visit in Deathmatch, it goes on with Deathmatch's tips.
+    openWith([](MatchSettings& rules) { rules.gamemode = GameMode::MergedPair; });
+    EXPECT_TRUE(heading()->isActive());
+    EXPECT_FALSE(tipBox()->isActive());
+    run(1);
+    EXPECT_TRUE(tipBox()->isActive());
+    EXPECT_FALSE(tip().empty());
+
+    // Opened in such a mode before any other, it shows no panel.
+    restart();
+    world->openScene("MainMenu");
+    step();
+    settings().gamemode = GameMode::MergedPair;
+    screen()->startSelecting();
+    run(2);
+    EXPECT_FALSE(heading()->isActive());
+    EXPECT_FALSE(tipBox()->isActive());
+}
+
 TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
     open();
     for (int player = 0; player < creatureCount; ++player) {
