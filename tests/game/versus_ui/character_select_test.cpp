@@ -264,7 +264,9 @@ TEST_F(CharacterSelect, ADragonShowsOneMoveAfterAnotherAndMeetsAGreyShotWithItsT
     while (spans.size() < 8) {
         if (const std::string now = lit(); spans.empty() || spans.back().first != now) {
             spans.emplace_back(now, 0);
-            if (spans.size() == 8) EXPECT_EQ(leftovers(), 0) << "the cycle ends with a clean box";
+            if (spans.size() == 8) {
+                EXPECT_EQ(leftovers(), 0) << "the cycle ends with a clean box";
+            }
         }
         spans.back().second += tick;
         for (const Ref<PPROJscript>& hitbox : findAll<PPROJscript>()) {
@@ -354,6 +356,8 @@ TEST_F(CharacterSelect, TheNameOfAUnicornIsSweptByItsRayAndThatOfAManticoreBubbl
 
 TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
     open();
+    std::set<const Sprite*> menu;
+    for (const Ref<Sprite>& sprite : findAll<Sprite>()) menu.insert(&*sprite);
     for (int player = 0; player < creatureCount; ++player) {
         confirm(player);
         push(player, right, player);
@@ -361,6 +365,12 @@ TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
     std::set<std::pair<int, FighterState>> seen;
     for (int frame = 0; frame < 80 * 50; ++frame) {
         step();
+        // What the figures and their moves give off, down to the last spark, is drawn inside the boxes.
+        for (const Ref<Sprite>& sprite : findAll<Sprite>()) {
+            if (!menu.contains(&*sprite)) {
+                ASSERT_EQ(sprite->masking, Masking::Inside) << sprite->object()->name() << " in " << frame;
+            }
+        }
         for (const Ref<playerscript>& figure : findAll<playerscript>()) {
             const int box = figure->playernumber;
             const Vec2 middle{-18 + 12 * (box % 4), box < 4 ? 3.6f : -5.9f};
