@@ -9,6 +9,20 @@ namespace {
 constexpr int upAngle = 90;
 }  // namespace
 
+REGISTER_COMPONENT(DisplayBand);
+
+void liftIntoBand(Ref<Object> piece, int orderOffset) {
+    for (const Ref<Sprite>& sprite : piece->getAllInChildren<Sprite>(Search::IncludeInactive)) {
+        sprite->order += orderOffset;
+        sprite->masking = Masking::Inside;
+    }
+    if (!piece->get<DisplayBand>()) piece->add<DisplayBand>()->orderOffset = orderOffset;
+}
+
+void drawInBoxOf(Ref<Object> maker, Ref<Object> piece) {
+    if (const Ref<DisplayBand> band = maker->getInParents<DisplayBand>()) liftIntoBand(piece, band->orderOffset);
+}
+
 void effectsScript::describe(Fields& fields) {
     fields.optional("effectType", effectType);
     fields.optional("bonusEffectType", bonusEffectType);

@@ -249,4 +249,16 @@ private:
     Array<Color, 2> colorsList{};  ///< at the left end and at the right
 };
 
+/// On what a character-select figure is made of or makes: it is drawn only inside the figure's box, in the box's own
+/// range of drawing orders. Whatever it gives off in turn goes there too (`drawInBoxOf`).
+class DisplayBand final : public Component {
+public:
+    int orderOffset = 0;  ///< added to the orders of the sprites
+};
+
+/// Puts `piece` into a box's band, `orderOffset` above its usual orders.
+void liftIntoBand(Ref<Object> piece, int orderOffset);
+/// Puts `piece` into the band of `maker`, if that is in one; otherwise changes nothing.
+void drawInBoxOf(Ref<Object> maker, Ref<Object> piece);
+
 }  // namespace game

@@ -65,6 +65,7 @@ Routine effectsScript::blowparticles() {
         for (int index = 0; index < nbparticles; ++index) {
             if (asource) asource->play();
             if (const Ref<Object> particle = spawnParticle(index, ringCount)) {
+                drawInBoxOf(object(), particle);
                 changeParticleColor(particle);
                 if (particleLife > 0) particle->destroyAfter(particleLife);
             }

@@ -1,6 +1,7 @@
 // The fighter's health, magic and Ultra gauges, and their bars.
 
 #include "game/creatures/creature_controller.h"
+#include "game/effects/effect.h"
 #include "game/effects/pickup_pop.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
@@ -141,6 +142,7 @@ Routine playerscript::spawnpufx(PopKind kind, int count) {
         const Ref<pickupAnimScript> pop = holder->getInChildren<pickupAnimScript>();
         pop->setup(code(kind), mysprite->bounds().size().x, mysprite->image.size().y);
         if (isDisplayOnly) {
+            drawInBoxOf(object(), holder);
             pop->defaultSortingOrder = mysprite->order + 1;
             holder->add<PPROJscript>()->setPlayer(this);
         }

@@ -1,5 +1,6 @@
 // How the fighter's picture reacts: squash and stretch, tints, and a display figure's drawing orders.
 
+#include "game/effects/effect.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 
@@ -84,10 +85,7 @@ Routine playerscript::walkBounceCo() {
 // Drawing orders
 
 void playerscript::changeObjectSortingOrder(Ref<Object> theObj) {
-    for (const Ref<Sprite>& sprite : theObj->getAllInChildren<Sprite>()) {
-        sprite->order += firstDisplayOrder + ordersPerDisplayBand * playernumber;
-        sprite->masking = Masking::Inside;
-    }
+    liftIntoBand(theObj, firstDisplayOrder + ordersPerDisplayBand * playernumber);
 }
 
 /// Waits until the figure has been told its slot.

@@ -7,6 +7,7 @@ namespace game {
 
 REGISTER_COMPONENT(UIrotatingLettersScript);
 REGISTER_COMPONENT(TextSlideInScript);
+REGISTER_COMPONENT(textboxScript);
 
 Color outlineFor(Color lettering) {
     constexpr float darkest = 1.3f;
@@ -115,22 +116,28 @@ void TextSlideInScript::restartText() {
 Routine TextSlideInScript::slidein() {
     co_await wait(initialwait);
     mainSoundPlayerScript::playSound(0);
-    co_await glideTo(ogpos, 0.2f);
+    co_await glideTo(ogpos, slideInFirstWeight, slideInSteps);
     gotoOgPos();
     if (!moveaway) co_return;
 
     co_await wait(moveawaywait);
     mainSoundPlayerScript::playSound(1);
     const Vec2 away = localPosition() + Vec2{moveawayreverse ? initialposoffset : -initialposoffset, 0};
-    co_await glideTo(away, 0);
+    co_await glideTo(away, 0, slideAwaySteps);
     object()->setActive(false);
 }
 
-Routine TextSlideInScript::glideTo(Vec2 target, float firstWeight) {
-    for (float weight = firstWeight; weight < 1; weight += 0.025f) {
-        setLocalPosition(lerp(localPosition(), target, weight));
+Routine TextSlideInScript::glideTo(Vec2 target, float firstWeight, int steps) {
+    for (int step = 0; step < steps; ++step) {
+        setLocalPosition(lerp(localPosition(), target, firstWeight + glideWeightStep * static_cast<float>(step)));
         co_await wait(tick);
     }
+}
+
+void textboxScript::onFrame() {
+    constexpr Vec2 pin{0.25f, 1};
+    const Bounds view = Camera::main()->view();
+    setPosition(view.min + pin * view.size());
 }
 
 }  // namespace game

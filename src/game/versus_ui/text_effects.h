@@ -50,8 +50,15 @@ public:
     void gotoOgPos() { setLocalPosition(ogpos); }
 
 private:
+    /// Each step of a glide, 0.02 s, covers a share of the way left that grows by `glideWeightStep`. The way in
+    /// starts at a fifth, so the text rushes in and settles; the way out starts at nothing, so it lingers first.
+    static constexpr float glideWeightStep = 0.025f;
+    static constexpr float slideInFirstWeight = 0.2f;
+    static constexpr int slideInSteps = 33;
+    static constexpr int slideAwaySteps = 40;
+
     Routine slidein();
-    Routine glideTo(Vec2 target, float firstWeight);
+    Routine glideTo(Vec2 target, float firstWeight, int steps);
 
     float initialwait = 0;
     bool moveaway = false;
@@ -60,6 +67,12 @@ private:
     float initialposoffset = 2000;
     bool awaitActivation = false;
     Vec2 ogpos{0, 0};
+};
+
+/// Keeps its object at the top edge of the view, a quarter of the way in from the left, however the camera moves.
+class textboxScript final : public Component {
+public:
+    void onFrame() override;
 };
 
 }  // namespace game

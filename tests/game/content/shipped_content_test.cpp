@@ -15,6 +15,7 @@ namespace {
 /// Classes that no shipped file carries, and why that is right.
 const std::map<std::string_view, std::string_view> notInContent{
     {"Demonstration", "added by code"},
+    {"DisplayBand", "added by code"},
     {"HitLog", "a test's own"},
     {"WSwinnerScript", "the results screen adds it to a winner's figure"},
     {"Button", "for the runner's touch menus"},
@@ -27,6 +28,7 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"kineGravityScript", "a building block"},
     {"movingJointScript", "a building block"},
     {"rigidChainScript", "a building block"},
+    {"textboxScript", "a building block"},
     {"testScript", "for trying things out"},
     {"testSpawnerScript", "for trying things out"},
 };

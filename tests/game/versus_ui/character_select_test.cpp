@@ -3,9 +3,12 @@
 #include "engine/input/bindings.h"
 #include "engine/input/controls.h"
 #include "engine/ui/font.h"
+#include "game/creatures/dragon/fireball.h"
 #include "game/player/fighter.h"
+#include "game/player/hitbox.h"
 #include "game/shared/match_settings.h"
 #include "game/versus_ui/select/cursor.h"
+#include "game/versus_ui/select/demonstration.h"
 #include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
@@ -304,8 +307,149 @@ TEST_F(CharacterSelect, EveryTipComesOnceBeforeAnyRepeats) {
     EXPECT_EQ(tips.size(), 18u);
 }
 
+TEST_F(CharacterSelect, TipsComeASecondAfterEveryOpeningAndOnlyInModesThatHaveThem) {
+    const auto tipBox = [] { return screen()->getInChildren<TextSlideInScript>(Search::IncludeInactive)->parent(); };
+    const auto heading = [] { return screen()->object()->findChild("hud")->findChild("tipHeading"); };
+    const auto tip = [] {
+        return screen()->getInChildren<TextSlideInScript>(Search::IncludeInactive)->get<Text>()->text;
+    };
+
+    // Opened in a mode that has no tips after a visit in Deathmatch, it goes on with Deathmatch's tips.
+    openWith([](MatchSettings& rules) { rules.gamemode = GameMode::MergedPair; });
+    EXPECT_TRUE(heading()->isActive());
+    EXPECT_FALSE(tipBox()->isActive());
+    run(1);
+    EXPECT_TRUE(tipBox()->isActive());
+    EXPECT_FALSE(tip().empty());
+
+    // Opened in such a mode before any other, it shows no panel.
+    restart();
+    world->openScene("MainMenu");
+    step();
+    settings().gamemode = GameMode::MergedPair;
+    screen()->startSelecting();
+    run(2);
+    EXPECT_FALSE(heading()->isActive());
+    EXPECT_FALSE(tipBox()->isActive());
+}
+
+TEST_F(CharacterSelect, ADragonShowsOneMoveAfterAnotherAndMeetsAGreyShotWithItsTornado) {
+    open();
+    confirm(0);
+    const Ref<Object> box = screen()->object()->findChild("hud")->findChild("seat0")->findChild("box");
+    const auto lit = [&] {
+        std::string moves;
+        for (const char* move : {"jump", "attack", "ability"})
+            if (box->findChild(move)->get<Picture>()->color != Color::white) moves += move;
+        return moves;
+    };
+    const auto leftovers = [] {
+        return std::ranges::count_if(findAll<PPROJscript>(), [](const Ref<PPROJscript>& hitbox) {
+            return hitbox->getPlayer() % Demonstration::attackerOffset == 0;
+        });
+    };
+    const Ref<playerscript> dragon = findAll<playerscript>()[0];
+
+    // What is lit, and for how many seconds, over one cycle and into the next.
+    std::vector<std::pair<std::string, float>> spans;
+    bool shot = false;
+    while (spans.size() < 8) {
+        if (const std::string now = lit(); spans.empty() || spans.back().first != now) {
+            spans.emplace_back(now, 0);
+            if (spans.size() == 8) {
+                EXPECT_EQ(leftovers(), 0) << "the cycle ends with a clean box";
+            }
+        }
+        spans.back().second += tick;
+        for (const Ref<PPROJscript>& hitbox : findAll<PPROJscript>()) {
+            if (shot || hitbox->getPlayer() != Demonstration::attackerOffset) continue;
+            shot = true;
+            EXPECT_EQ(spans.size(), 6u) << "shot during the ability";
+            EXPECT_EQ(hitbox->getTeam(), Demonstration::attackerOffset);
+            EXPECT_EQ(hitbox->getColor(), (Color{0.5f, 0.5f, 0.5f}));
+            EXPECT_NEAR(hitbox->position().x, dragon->position().x - 4.5f, 1);
+        }
+        ASSERT_LT(spans.size() * 2 + spans.back().second, 60) << "lit: " << lit();
+        step();
+    }
+    EXPECT_TRUE(shot);
+    const std::vector<std::pair<std::string, float>> expected{{"jump", 2.2f}, {"", 1},           {"attack", 7.73f},
+                                                              {"", 1},        {"ability", 3.5f}, {"", 2.02f}};
+    for (int span = 0; span < 6; ++span) {
+        EXPECT_EQ(spans[span + 1].first, expected[span].first) << span;
+        EXPECT_NEAR(spans[span + 1].second, expected[span].second, 0.03f) << span;
+    }
+    EXPECT_EQ(spans[7].first, "jump");
+}
+
+TEST_F(CharacterSelect, AnotherCreatureStartsItsOwnCycleAndTheOldOnesShotsGo) {
+    open();
+    confirm(0);
+    ASSERT_TRUE(runUntil(
+        [] {
+            return std::ranges::any_of(findAll<PPROJscript>(), [](const Ref<PPROJscript>& hitbox) {
+                return hitbox->getPlayer() == Demonstration::attackerOffset;
+            });
+        },
+        20));
+    push(0, right);
+    ASSERT_EQ(creatureOf(valueOf(0)), Creature::Unicorn);
+    EXPECT_EQ(figures(), 1);
+    EXPECT_TRUE(findAll<s_fireball>().empty()) << "its bursts may linger a moment";
+    const Ref<Picture> jump =
+        screen()->object()->findChild("hud")->findChild("seat0")->findChild("box")->findChild("jump")->get<Picture>();
+    EXPECT_EQ(jump->color, Color::white);
+    run(1);
+    EXPECT_NE(jump->color, Color::white);
+}
+
+TEST_F(CharacterSelect, TheNameOfAUnicornIsSweptByItsRayAndThatOfAManticoreBubbles) {
+    open();
+    confirm(0);
+    const Ref<Object> name =
+        screen()->object()->findChild("hud")->findChild("seat0")->findChild("box")->findChild("creature");
+    const auto turn = [&](Vec2 direction) {
+        service<Controls>().setStick(0, direction);
+        step();
+        service<Controls>().setStick(0, {0, 0});
+    };
+
+    turn(right);
+    ASSERT_EQ(creatureOf(valueOf(0)), Creature::Unicorn);
+    ASSERT_EQ(name->children().count(), 1);
+    const Ref<Object> ray = name->children()[0];
+    std::vector<float> angles;
+    while (ray) {
+        angles.push_back(ray->angle());
+        step();
+    }
+    ASSERT_EQ(angles.size(), 60u);
+    EXPECT_NEAR(angles.front(), 360 - 110, 0.01f);
+    EXPECT_NEAR(angles.back(), 360 - 51, 0.01f);
+
+    run(0.3f);
+    turn(left);
+    run(0.3f);
+    turn(left);  // past the Dragon
+    run(0.3f);
+    ASSERT_EQ(creatureOf(valueOf(0)), Creature::Manticore);
+    std::vector<Ref<Object>> bubbles;
+    std::vector<float> places;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const Ref<Object>& bubble : name->children()) {
+            if (std::ranges::find(bubbles, bubble) != bubbles.end()) continue;
+            bubbles.push_back(bubble);
+            places.push_back(std::round(bubble->localPosition().x));
+        }
+        step();
+    }
+    EXPECT_EQ(places, (std::vector<float>{-5, 3, 17, -28, 12, -16, -21, 25, 2, -6}));
+}
+
 TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
     open();
+    std::set<const Sprite*> menu;
+    for (const Ref<Sprite>& sprite : findAll<Sprite>()) menu.insert(&*sprite);
     for (int player = 0; player < creatureCount; ++player) {
         confirm(player);
         push(player, right, player);
@@ -313,6 +457,12 @@ TEST_F(CharacterSelect, FiguresShowTheirMovesAndStayAliveInTheirBoxes) {
     std::set<std::pair<int, FighterState>> seen;
     for (int frame = 0; frame < 80 * 50; ++frame) {
         step();
+        // What the figures and their moves give off, down to the last spark, is drawn inside the boxes.
+        for (const Ref<Sprite>& sprite : findAll<Sprite>()) {
+            if (!menu.contains(&*sprite)) {
+                ASSERT_EQ(sprite->masking, Masking::Inside) << sprite->object()->name() << " in " << frame;
+            }
+        }
         for (const Ref<playerscript>& figure : findAll<playerscript>()) {
             const int box = figure->playernumber;
             const Vec2 middle{-18 + 12 * (box % 4), box < 4 ? 3.6f : -5.9f};

@@ -1,6 +1,7 @@
 #include "game/creatures/arachne/web.h"
 
 #include "game/creatures/arachne/arachne.h"
+#include "game/effects/effect.h"
 #include "game/match/follow_target.h"
 #include "game/player/hit_receiver.h"
 #include "game/player/hitbox.h"
@@ -108,18 +109,13 @@ void setIceWebScript::reachedMaxHeight() {
 
 void setIceWebScript::spawnSubThreads() {
     const Ref<PPROJscript> hitbox = get<PPROJscript>();
-    const Ref<Sprite> sprite = get<Sprite>();
     for (int i = 0; i < branchCount; ++i) {
         const float angle = 360.f / branchCount * static_cast<float>(i);
         const Ref<setIceWebScript> branch = spawn<setIceWebScript>(presubweb, myhead->position(), angle);
         branch->setScale(branchScale);
         branch->get<PPROJscript>()->setPlayerbynum(hitbox->getPlayer(), hitbox->getTeam(), hitbox->getColor());
         branch->get<dmgPPROJscript>()->setPlayerbynum(hitbox->getPlayer(), hitbox->getTeam());
-        // On a display figure the whole web stays within its box.
-        for (const Ref<Sprite>& part : branch->getAllInChildren<Sprite>()) {
-            part->order = sprite->order;
-            part->masking = sprite->masking;
-        }
+        drawInBoxOf(object(), branch->object());
         branch->sequentialwebnum = sequentialwebnum + 1;
         branch->mainiceweb = mainiceweb;
         branch->maxscalefactor = maxscalefactor / 2;
@@ -166,7 +162,9 @@ void setIceWebScript::onTriggerBegin(const Contact& contact) {
 
 void setIceWebScript::hurt(const Hit& hit) {
     if (hit.damage <= 0) return;
-    spawn(mysparks, get<dmgPPROJscript>()->getlasthitpos())->destroyAfter(sparkSeconds);
+    const Ref<Object> spark = spawn(mysparks, get<dmgPPROJscript>()->getlasthitpos());
+    drawInBoxOf(object(), spark);
+    spark->destroyAfter(sparkSeconds);
     myHP -= hit.damage;
     if (myHP > 0) return;
     spawnsparks();
@@ -176,8 +174,11 @@ void setIceWebScript::hurt(const Hit& hit) {
 void setIceWebScript::spawnsparks() {
     const Vec2 head = myhead->position();
     const float span = distance(head, position());
-    for (float offset = 0; offset < span; offset += sparkSpacing)
-        spawn(mysparks, lerp(head, position(), offset / span))->destroyAfter(sparkSeconds);
+    for (float offset = 0; offset < span; offset += sparkSpacing) {
+        const Ref<Object> spark = spawn(mysparks, lerp(head, position(), offset / span));
+        drawInBoxOf(object(), spark);
+        spark->destroyAfter(sparkSeconds);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/creatures/dragon/fireball.h"
 
+#include "game/effects/effect.h"
 #include "game/player/hitbox.h"
 
 namespace game {
@@ -55,7 +56,9 @@ void s_fireball::touch(const Contact& contact) {
 
 Routine s_fireball::startDripping() {
     for (;;) {
-        spawn(myspark, position())->destroyAfter(0.3f);
+        const Ref<Object> spark = spawn(myspark, position());
+        drawInBoxOf(object(), spark);
+        spark->destroyAfter(0.3f);
         co_await wait(randomFloat(0.03f, 0.6f));
     }
 }
@@ -85,11 +88,7 @@ void s_fireball::onDestroy() {
     const Ref<Object> burst = spawn(preburst, position());
     burst->get<PPROJscript>()->setPlayerbynum(myprojscript->getPlayer(), myprojscript->getTeam(), Color::clear);
     burst->get<Sprite>()->color = myprojscript->getColor();
-    if (const Ref<Sprite> own = get<Sprite>(); own && own->masking == Masking::Inside) {
-        // A display figure's fireball bursts inside its box.
-        burst->get<Sprite>()->masking = own->masking;
-        burst->get<Sprite>()->order = own->order;
-    }
+    drawInBoxOf(object(), burst);
     burst->setScale({scale().y * power, burst->scale().y});
 }
 

@@ -1,5 +1,6 @@
 #include "game/creatures/ninetails/foxfire.h"
 
+#include "game/effects/effect.h"
 #include "game/player/hitbox.h"
 
 namespace game {
@@ -27,7 +28,9 @@ void foxfireScript::settarget(Vec2 target) {
 
 Routine foxfireScript::startDripping() {
     for (;;) {
-        spawn(myspark, position(), 0)->destroyAfter(0.3f);
+        const Ref<Object> spark = spawn(myspark, position(), 0);
+        drawInBoxOf(object(), spark);
+        spark->destroyAfter(0.3f);
         const float seconds = randomFloat(0.03f, 0.6f);
         co_await wait(seconds);
     }

@@ -95,6 +95,7 @@ void ninetailsCTRL::teleport() {
     pointTailsAt(mytailspot->position() + Vec2{xdir, ydir});
     lightningSpot->setPosition(position() - Vec2{myplayer->Getfacing(), 0});
     const Ref<effectsScript> trail = spawn<effectsScript>(lineparticlesObj, lightningSpot->position());
+    sortForDisplay(trail->object());
     object()->translate(dashdistance);
     trail->T4setHead(lightningSpot);
     trail->ResetEffect();

@@ -55,7 +55,9 @@ Routine phoenixFireScript::startDripping() {
         if (prerays) {
             spawn<followTargetScript>(prerays, position(), static_cast<float>(randomInt(0, 360)))->settarget(object());
         } else {
-            spawn(myspark, position() + Vec2{0, 0.5f})->destroyAfter(0.3f);
+            const Ref<Object> ember = spawn(myspark, position() + Vec2{0, 0.5f});
+            drawInBoxOf(object(), ember);
+            ember->destroyAfter(0.3f);
         }
         co_await wait(randomFloat(0.1f, 0.3f));
     }

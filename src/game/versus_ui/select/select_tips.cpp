@@ -80,24 +80,28 @@ constexpr std::string_view coopTips[] = {
     "If you lose all your lives, you'll come back as a low essence version. Get your friends to save you!",
 };
 
+/// Empty for the modes that the menus never open this screen in.
 std::span<const std::string_view> tipsFor(GameMode mode) {
     switch (mode) {
+        case GameMode::Deathmatch:
+        case GameMode::Score:
+        case GameMode::EggHunt:
+        case GameMode::CaptureTheFrog: return versusTips;
         case GameMode::Boss: return bossTips;
         case GameMode::RainbowRace: return raceTips;
         case GameMode::BiggestOne: return biggestOneTips;
         case GameMode::Babysitting: return babysittingTips;
         case GameMode::Vuzezozevavi: return cowTips;
-        default: break;
+        default: return mode > GameMode::FirstCoop ? coopTips : std::span<const std::string_view>{};
     }
-    if (mode >= GameMode::FirstCoop) return coopTips;
-    return versusTips;
 }
 
 }  // namespace
 
+/// A mode without tips of its own keeps those of the last visit.
 void pselectScript::initializeTipsList() {
-    const std::span<const std::string_view> tips = tipsFor(currentmode);
-    tipslist.assign(tips.begin(), tips.end());
+    if (const std::span<const std::string_view> tips = tipsFor(currentmode); !tips.empty())
+        tipslist.assign(tips.begin(), tips.end());
     tipsLeft.clear();
 }
 
@@ -110,8 +114,9 @@ std::string_view pselectScript::getRdmTip() {
 }
 
 Routine pselectScript::tipsCo() {
-    TIPSTitleText->setActive(true);
+    TIPSTitleText->setActive(!tipslist.empty());
     tipsTextScript->parent()->setActive(false);
+    if (tipslist.empty()) co_return;
     co_await wait(1);
     tipsTextScript->parent()->setActive(true);
     for (;;) {
