@@ -57,8 +57,8 @@ void GMscript::eliminate(int slot) {
         outcome().pointstoaward[1] = pointsforplayer;
     }
     if (thegamemode == Deathmatch || thegamemode == Vuzezozevavi || thegamemode == MergedPair) knockOut(slot);
-    if (thegamemode == GameMode::Boss) eliminateInBossMode(slot);
-    if (thegamemode >= GameMode::FirstCoop) eliminateInCoop(slot);
+    if (thegamemode == Boss) eliminateInBossMode(slot);
+    if (thegamemode >= FirstCoop) eliminateInCoop(slot);
 }
 
 void GMscript::knockOut(int slot) {
