@@ -29,6 +29,8 @@ LineUp lineUpOf(const MatchOptions& options) {
     for (const std::string& fighter : options.fighters) lineUp.seats.push_back(seatOf(fighter));
     if (lineUp.seats.count() + (options.dark >= 0 ? 1 : 0) > slotCount)
         throw std::runtime_error("--fighters: there are eight seats");
+    if (lineUp.mode == GameMode::MergedPair && lineUp.seats.count() < 3)
+        throw std::runtime_error("--mode 8: the first two fighters merge, so it needs a third to fight them");
     if (!lineUp.teams.empty() && lineUp.teams.size() != lineUp.seats.size())
         throw std::runtime_error("--teams: needs one team for each fighter");
     return lineUp;

@@ -197,6 +197,7 @@ private:
     void eliminateInBossMode(int slot);
     void eliminateInCoop(int slot);
     bool checkForRemainingPlayers() const;
+    bool isMergedPair() const;
     Routine playerExplode(Ref<playerscript> body, int slot);
     Routine respawntime(int slot);
 
@@ -205,6 +206,7 @@ private:
     void settleByPoop() const;
     void settleBossMode() const;
     void settleBySurvival() const;
+    void settleByLastStanding() const;
     void determineTitleWinners() const;
 
     Ref<camerascript> theCam;

@@ -48,10 +48,17 @@ void GMscript::markDeath(Vec2 position) {
 }
 
 void GMscript::eliminate(int slot) {
-    if (thegamemode == GameMode::Vuzezozevavi) playerlives[slot] = 0;
-    if (thegamemode == GameMode::Deathmatch || thegamemode == GameMode::Vuzezozevavi) knockOut(slot);
-    if (thegamemode == GameMode::Boss) eliminateInBossMode(slot);
-    if (thegamemode >= GameMode::FirstCoop) eliminateInCoop(slot);
+    using enum GameMode;
+    // These modes keep lives only to mark who is still in.
+    if (thegamemode == Vuzezozevavi || thegamemode == MergedPair) playerlives[slot] = 0;
+    // The pair's second half goes down with its first, and takes the same place.
+    if (slot == 0 && isMergedPair()) {
+        playerlives[1] = 0;
+        outcome().pointstoaward[1] = pointsforplayer;
+    }
+    if (thegamemode == Deathmatch || thegamemode == Vuzezozevavi || thegamemode == MergedPair) knockOut(slot);
+    if (thegamemode == Boss) eliminateInBossMode(slot);
+    if (thegamemode >= FirstCoop) eliminateInCoop(slot);
 }
 
 void GMscript::knockOut(int slot) {
@@ -82,9 +89,14 @@ void GMscript::eliminateInCoop(int slot) {
     start(&GMscript::matchenddelay);
 }
 
+bool GMscript::isMergedPair() const {
+    return thegamemode == GameMode::MergedPair && listofplayers[1] && listofplayers[1] == listofplayers[0];
+}
+
 bool GMscript::checkForRemainingPlayers() const {
     List<int> alive = usedSlots();
-    std::erase_if(alive, [&](int slot) { return playerlives[slot] < 1; });
+    // A merged pair is one figure, and counts once.
+    std::erase_if(alive, [&](int slot) { return playerlives[slot] < 1 || (slot == 1 && isMergedPair()); });
     return alive.count() >= 2 &&
            (!teamson || std::ranges::any_of(alive, [&](int slot) { return teams[slot] != teams[alive[0]]; }));
 }

@@ -14,6 +14,8 @@ Routine GMscript::matchenddelay() {
 
     if (thegamemode == GameMode::Deathmatch || thegamemode == GameMode::Babysitting) {
         settleBySurvival();
+    } else if (thegamemode == GameMode::MergedPair) {
+        settleByLastStanding();
     } else if (thegamemode == GameMode::Vuzezozevavi) {
         settleByPoop();
     } else if (thegamemode == GameMode::Boss) {
@@ -34,6 +36,14 @@ void GMscript::settleBySurvival() const {
         outcome().thewinner = slot;
         outcome().challengeWon = true;
     }
+}
+
+void GMscript::settleByLastStanding() const {
+    settleBySurvival();
+    // The last one out wins, even if it fell while the match was ending. The pair's halves share their place, and
+    // the first half takes the win.
+    const PerSlot<int>& points = outcome().pointstoaward;
+    outcome().thewinner = std::ranges::max(usedSlots(), {}, [&](int slot) { return points[slot]; });
 }
 
 void GMscript::settleByScore() const {

@@ -138,6 +138,26 @@ TEST_F(ModesTest, TheBossBlowsUpInSlowMotionBeforeTheMatchEnds) {
     EXPECT_TRUE(reaches("WinScreen", 10));
 }
 
+TEST_F(ModesTest, AMergedPairFightsAsOneFigureToTheLastOneStanding) {
+    struct Case {
+        List<int> falls;
+        Points points;
+        int winner;
+    };
+    for (const Case& match : {Case{{2, 3}, {2, 2, 0, 1}, 0}, Case{{2, 0}, {1, 1, 0, 2}, 3}}) {
+        restart();
+        begin(dragons(4, GameMode::MergedPair));
+        ASSERT_EQ(director()->getPlayer(1), director()->getPlayer(0));
+        kill(match.falls[0]);
+        run(3);
+        EXPECT_TRUE(director()->matchon);
+        kill(match.falls[1]);
+        ASSERT_TRUE(reaches("WinScreen", 8));
+        EXPECT_EQ(outcome().pointstoaward, match.points);
+        EXPECT_EQ(outcome().thewinner, match.winner);
+    }
+}
+
 TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {
     outcome().challengeWon = true;
     begin(dragons(2, GameMode::RainbowRace), "Challenge_RainbowRace");
