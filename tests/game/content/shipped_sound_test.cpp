@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -35,7 +36,7 @@ struct Clip {
         sf_close(file);
     }
 
-    std::size_t frames() const { return channels ? samples.size() / channels : 0; }
+    std::size_t frames() const { return channels ? samples.size() / static_cast<std::size_t>(channels) : 0; }
     double seconds() const { return static_cast<double>(frames()) / rate; }
 
     /// Each frame's channels weighted by `weights` and added.
@@ -79,7 +80,7 @@ std::vector<double> weighted(std::vector<double> signal) {
         }
     };
     const auto shelf = [] {
-        const double k = std::tan(M_PI * 1681.974 / rate);
+        const double k = std::tan(std::numbers::pi * 1681.974 / rate);
         const double q = 0.7071752;
         const double high = std::pow(10, 3.999844 / 20);
         const double band = std::pow(high, 0.4996668);
@@ -88,7 +89,7 @@ std::vector<double> weighted(std::vector<double> signal) {
                       2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     }();
     const auto highPass = [] {
-        const double k = std::tan(M_PI * 38.13547 / rate);
+        const double k = std::tan(std::numbers::pi * 38.13547 / rate);
         const double q = 0.5003270;
         const double a0 = 1 + k / q + k * k;
         return Biquad{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
