@@ -16,7 +16,7 @@ constexpr double rate = 44100;
 constexpr double highestPeak = -1;
 /// The loudest 100 ms of an effect, weighted as the ear hears it: small frequent sounds sit near the bottom,
 /// explosions near the top. Outside this they are lost under the others or drown them.
-constexpr double quietestEffect = -26;
+constexpr double quietestEffect = -28;
 constexpr double loudestEffect = -14;
 constexpr double shortestLoop = 45;
 /// Played on one speaker, a tune may lose this much against either channel before it sounds hollow.
