@@ -108,6 +108,30 @@ TEST_F(MenusTest, ARememberedRowThatThePageLacksBecomesItsFirstChallenge) {
     EXPECT_EQ(settings().gamemode, GameMode::Boss);
 }
 
+TEST_F(MenusTest, AmongTheCowsHealthIsWhatTheLastSuchMatchBuriedFightersWith) {
+    const auto startVuzezozevavi = [this] {
+        push(down, 6);
+        ASSERT_TRUE(
+            shows("Oh no! You're stuck in the middle of a flock of Flying Cows! Try to avoid being buried alive..."));
+        press();
+    };
+    skipTitle();
+    push(down);
+    press();
+    startVuzezozevavi();
+    EXPECT_EQ(settings().maxhealth, 10);
+
+    LineUp{.mode = GameMode::Vuzezozevavi, .seats = {{}, {}, {}}}.apply();
+    world->openScene("Challenge_Cows");
+    step(5);
+    world->openScene("MainMenu");
+    step(2);
+    ASSERT_TRUE(shows("Vuzezozevavi"));
+    push(up, 6);
+    startVuzezozevavi();
+    EXPECT_EQ(settings().maxhealth, 2 * 3 + 5);
+}
+
 TEST_F(MenusTest, TheBossIsOneOfThoseWhoAskedOrElseAnybody) {
     for (const List<int>& teams : {List<int>{0, bossTeam, bossTeam}, List<int>{0, 0, 0}}) {
         LineUp{.mode = GameMode::Boss, .seats = {{}, {}, {}}}.apply();
