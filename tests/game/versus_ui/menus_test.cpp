@@ -36,6 +36,23 @@ TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     EXPECT_EQ(settings().maxhealth, 5);
 }
 
+TEST_F(MenusTest, TheCreditsComeUpQuietlyAndAnybodyClosesThem) {
+    skipTitle();
+    push(down, 2);
+    service<Controls>().setButton(0, Action::Jump, true);
+    step();
+    service<Controls>().setButton(0, Action::Jump, false);
+    EXPECT_TRUE(shows("Thank you for playing!"));
+    EXPECT_FALSE(find<menuManagerScript>()->get<SoundSource>()->isPlaying());
+
+    push(up, 2);
+    press(Action::Ability, 6);
+    EXPECT_FALSE(shows("Thank you for playing!"));
+    // The stick did nothing while they were up.
+    press();
+    EXPECT_TRUE(shows("Thank you for playing!"));
+}
+
 TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {
     openCharacterSelect();
     press(Action::Start);
