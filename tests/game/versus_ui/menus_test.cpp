@@ -53,6 +53,18 @@ TEST_F(MenusTest, TheCreditsComeUpQuietlyAndAnybodyClosesThem) {
     EXPECT_TRUE(shows("Thank you for playing!"));
 }
 
+TEST_F(MenusTest, BackFromTheChallengesItsBoxWaitsForTheParade) {
+    constexpr std::string_view explanation = "Races, bosses and flying cows, as rivals or as a team!";
+    skipTitle();
+    push(down);
+    press();
+    press(Action::Ability);
+    run(0.5f);
+    EXPECT_FALSE(shows(explanation));
+    run(0.6f);
+    EXPECT_TRUE(shows(explanation));
+}
+
 TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {
     openCharacterSelect();
     press(Action::Start);
