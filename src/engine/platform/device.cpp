@@ -7,5 +7,6 @@ namespace engine {
 const std::filesystem::path& dataFolder() { return World::current().options().dataFolder; }
 void quitApp() { appState<DeviceRequests>().quit = true; }
 void hidePointer() { appState<DeviceRequests>().hidePointer = true; }
+bool isPointerShown() { return appState<DeviceRequests>().pointerShown; }
 
 }  // namespace engine

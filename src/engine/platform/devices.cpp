@@ -40,11 +40,13 @@ Devices::~Devices() {
 }
 
 void Devices::poll() {
-    if (std::exchange(appState<DeviceRequests>().hidePointer, false)) SDL_ShowCursor(SDL_DISABLE);
+    DeviceRequests& requests = appState<DeviceRequests>();
+    if (std::exchange(requests.hidePointer, false)) SDL_ShowCursor(SDL_DISABLE);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (window_) handleWindow(event);
         handleController(event);
     }
+    requests.pointerShown = window_ && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
 void Devices::handleWindow(const SDL_Event& event) {

@@ -42,6 +42,7 @@ void GMscript::onFirstFrame() {
     theboss = rules.theboss;
     numofplayers = usedSlots().count();
     thegamemode = outcome().suddenDeath ? GameMode::Deathmatch : rules.gamemode;
+    if (thegamemode == GameMode::Vuzezozevavi) outcome().poopThreshold = maxPoopThreshold();
     if (thegamemode <= GameMode::Runner) {
         rules.gamemode = GameMode::Runner;
         rules.playerslist[0] = playerValue(Creature::Unicorn, 3);

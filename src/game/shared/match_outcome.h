@@ -18,6 +18,10 @@ struct MatchOutcome {
     int theCheeky = noSlot;
     int theStrategist = noSlot;
 
+    /// The poop that buries a fighter among the cows, as the last such match set it. The next one starts its
+    /// fighters with that much health.
+    float poopThreshold = 10;
+
     bool quittingScene = false;  ///< the match is fading out
     bool suddenDeath = false;
     PerSlot<bool> SDplayerslist{};

@@ -7,7 +7,10 @@ namespace game {
 /// Nothing is played with the mouse, so a pointer that has been nudged into view goes again within five seconds.
 inline Routine cursorRemovalCheck() {
     for (;;) {
-        hidePointer();
+        if (isPointerShown()) {
+            logDebug("removing cursor");
+            hidePointer();
+        }
         co_await wait(5);
     }
 }

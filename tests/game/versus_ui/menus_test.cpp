@@ -36,6 +36,35 @@ TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     EXPECT_EQ(settings().maxhealth, 5);
 }
 
+TEST_F(MenusTest, TheCreditsComeUpQuietlyAndAnybodyClosesThem) {
+    skipTitle();
+    push(down, 2);
+    service<Controls>().setButton(0, Action::Jump, true);
+    step();
+    service<Controls>().setButton(0, Action::Jump, false);
+    EXPECT_TRUE(shows("Thank you for playing!"));
+    EXPECT_FALSE(find<menuManagerScript>()->get<SoundSource>()->isPlaying());
+
+    push(up, 2);
+    press(Action::Ability, 6);
+    EXPECT_FALSE(shows("Thank you for playing!"));
+    // The stick did nothing while they were up.
+    press();
+    EXPECT_TRUE(shows("Thank you for playing!"));
+}
+
+TEST_F(MenusTest, BackFromTheChallengesItsBoxWaitsForTheParade) {
+    constexpr std::string_view explanation = "Races, bosses and flying cows, as rivals or as a team!";
+    skipTitle();
+    push(down);
+    press();
+    press(Action::Ability);
+    run(0.5f);
+    EXPECT_FALSE(shows(explanation));
+    run(0.6f);
+    EXPECT_TRUE(shows(explanation));
+}
+
 TEST_F(MenusTest, AllVersusRowsAreInReachAfterAVisitToTheSecondPage) {
     openCharacterSelect();
     press(Action::Start);
@@ -106,6 +135,30 @@ TEST_F(MenusTest, ARememberedRowThatThePageLacksBecomesItsFirstChallenge) {
     step(2);
     press();
     EXPECT_EQ(settings().gamemode, GameMode::Boss);
+}
+
+TEST_F(MenusTest, AmongTheCowsHealthIsWhatTheLastSuchMatchBuriedFightersWith) {
+    const auto startVuzezozevavi = [this] {
+        push(down, 6);
+        ASSERT_TRUE(
+            shows("Oh no! You're stuck in the middle of a flock of Flying Cows! Try to avoid being buried alive..."));
+        press();
+    };
+    skipTitle();
+    push(down);
+    press();
+    startVuzezozevavi();
+    EXPECT_EQ(settings().maxhealth, 10);
+
+    LineUp{.mode = GameMode::Vuzezozevavi, .seats = {{}, {}, {}}}.apply();
+    world->openScene("Challenge_Cows");
+    step(5);
+    world->openScene("MainMenu");
+    step(2);
+    ASSERT_TRUE(shows("Vuzezozevavi"));
+    push(up, 6);
+    startVuzezozevavi();
+    EXPECT_EQ(settings().maxhealth, 2 * 3 + 5);
 }
 
 TEST_F(MenusTest, TheBossIsOneOfThoseWhoAskedOrElseAnybody) {

@@ -1,5 +1,7 @@
 #include "game/versus_ui/menus/challenges.h"
 
+#include "game/shared/match_outcome.h"
+
 namespace game {
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 constexpr int mediumDifficulty = 2;
 /// The dark creature's seat.
 constexpr int darkSlot = 7;
-/// How much dirt buries a fighter among the cows, until the match has counted its players.
-constexpr int usualPoopThreshold = 10;
 
 struct VersusChallenge {
     GameMode mode;
@@ -61,7 +61,7 @@ void setUpChallenge(MatchSettings& match, GameMode mode) {
         case GameMode::Babysitting: match.maxhealth = 50; break;
         case GameMode::Vuzezozevavi:
             match.lives = 2;
-            match.maxhealth = usualPoopThreshold;
+            match.maxhealth = static_cast<int>(outcome().poopThreshold);
             break;
         case GameMode::Hydra: match.setLives(); break;
         default: break;

@@ -56,7 +56,7 @@ int LevelMenu::onOpen() {
     theWorldMap->setActive(true);
     showSize();
     const int slot = settings().lvlselectingplayer = choosingSlot(settings());
-    lvlDescSelectingPlayer->text = fmt::format("P{}", slot + 1);
+    lvlDescSelectingPlayer->text = settings().playernames[slot];
     lvlDescSelectingPlayer->color = GMscript::getColor(slot);
     lvlDescSelectingPlayer->outlineColor = outlineFor(lvlDescSelectingPlayer->color);
     lvlDescSelectingPlayer->get<effectsScript>()->ResetEffect();

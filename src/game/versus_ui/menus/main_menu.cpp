@@ -19,8 +19,8 @@ int MainMenu::onOpen() {
 void MainMenu::onHighlight() {
     stop(&MainMenu::mmBoxSize);
     for (const Ref<Object>& box : mmDescBoxes) box->setActive(false);
-    // The first one waits for the parade to spread out.
-    const float delay = std::exchange(isFirstBox, false) ? 1.2f : 0.4f;
+    // The first one to come up waits for the parade to spread out.
+    const float delay = isFirstBox ? 1.2f : 0.4f;
     if (activearrayint < mmDescBoxes.count()) start(&MainMenu::mmBoxSize, mmDescBoxes[activearrayint], delay);
 }
 
@@ -33,6 +33,7 @@ Routine MainMenu::mmBoxSize(Ref<Object> box, float delay) {
         {{{0.8f, 1.1f}, 0.3f, 0.2f}, {{1.1f, 0.9f}, 0.3f, 0.2f}, {{1, 1}, 0.25f, 0.25f}}};
 
     co_await wait(delay);
+    isFirstBox = false;
     box->setScale(0);
     box->setActive(true);
     for (const Stretch& stretch : stretches) {

@@ -81,6 +81,8 @@ void menuManagerScript::confirm() {
 }
 
 void menuManagerScript::confirmMainRow() {
+    // The credits come up without a sound; the press that closes them makes one.
+    if (mainmenu->choice() == MainMenu::Row::Credits) return creditsWindow->setActive(true);
     play(sfxmenuOK);
     switch (mainmenu->choice()) {
         case MainMenu::Row::Versus:
@@ -89,8 +91,8 @@ void menuManagerScript::confirmMainRow() {
             settings().allowoptionsmenu = true;
             return openCharacterSelect();
         case MainMenu::Row::Challenges: hideactivemenu(); return showmenu(Menu::Challenges);
-        case MainMenu::Row::Credits: return creditsWindow->setActive(true);
-        case MainMenu::Row::Quit: return quitApp();
+        case MainMenu::Row::Quit: hideactivemenu(); return quitApp();
+        case MainMenu::Row::Credits: break;
     }
 }
 
