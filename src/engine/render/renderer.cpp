@@ -28,6 +28,14 @@ bool isJump(const Affine& from, const Affine& to) {
            dot(from.yAxis, to.yAxis) < 0;
 }
 
+Affine flipped(const ImageDrawable& drawable, Affine pose) {
+    if (drawable.flipX) pose.xAxis = -pose.xAxis;
+    if (drawable.flipY) pose.yAxis = -pose.yAxis;
+    return pose;
+}
+
+bool isOnScreen(const Bounds& area) { return area.overlaps({{-1, -1}, {1, 1}}); }
+
 /// Along one axis, a stretch of the image and where it is drawn.
 struct Span {
     float from, to;
@@ -156,6 +164,8 @@ void Renderer::draw(int width, int height, float blend) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, size.x, size.y);
     }
+    prepareTextures();
+
     const Color background = Camera::main() ? Camera::main()->background : Color::black;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -172,6 +182,31 @@ void Renderer::draw(int width, int height, float blend) {
         }
     }
     batch_.flush();
+}
+
+void Renderer::prepareTextures() {
+    // What this picture shows goes first; what is live but hidden or out of view decodes in the background, in time
+    // for when it appears.
+    const Page* last = nullptr;
+    const auto prepare = [&](const Page& page, bool isShown) {
+        if (&page != last || isShown) textures_.prepare(page, isShown);
+        last = &page;
+    };
+    for (const Item& item : items_) {
+        if (componentAs<Text>(item.drawable)) {
+            prepare(appState<Font>().page(), item.drawable->color.a > 0);
+            continue;
+        }
+        const auto& drawable = *static_cast<const ImageDrawable*>(item.drawable);
+        if (!drawable.image) continue;
+        const bool isShown =
+            drawable.color.a > 0 && isOnScreen(flipped(drawable, screenPose(item)).apply(drawable.localBounds()));
+        prepare(*drawable.image.data()->page, isShown);
+    }
+    for (const Item& mask : masks_) {
+        const auto& drawable = *static_cast<const SpriteMask*>(mask.drawable);
+        if (drawable.image) prepare(*drawable.image.data()->page, true);
+    }
 }
 
 void Renderer::applyMasks(int order) {
@@ -205,11 +240,10 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& pose) {
 }
 
 void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra) {
-    if (drawable.flipX) pose.xAxis = -pose.xAxis;
-    if (drawable.flipY) pose.yAxis = -pose.yAxis;
+    pose = flipped(drawable, pose);
     const Bounds area = drawable.localBounds();
     const Bounds onScreen = pose.apply(area);
-    if (!onScreen.overlaps({{-1, -1}, {1, 1}})) return;
+    if (!isOnScreen(onScreen)) return;
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
     const bool isOpaque = image && image->isOpaque && drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;

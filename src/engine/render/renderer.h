@@ -34,6 +34,8 @@ private:
     void note(Drawable& drawable, const Affine& pose);
     void collectCanvas(const Object& object, int order, const Affine& toScreen);
     Affine screenPose(const Item& item) const;
+    /// Sets the decoding of every page that a live drawable shows going.
+    void prepareTextures();
     void drawSprite(const Sprite& sprite, const Affine& pose);
     void drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra = Color::clear);
     void drawText(const Text& text, const Affine& pose);

@@ -31,31 +31,40 @@ GLuint upload(const unsigned char* pixels, int width, int height) {
     return texture;
 }
 
-GLuint decode(const std::string& compressed, const Page& page) {
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
-                              &width, &height, nullptr, 4),
-        stbi_image_free);
-    if (!pixels) throw ContentError(page.file.string() + ": is not a picture");
+using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+/// Premultiplied. Empty if it is not a picture.
+Pixels decodePixels(const std::string& compressed, int& width, int& height) {
+    Pixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()),
+                                        static_cast<int>(compressed.size()), &width, &height, nullptr, 4),
+                  stbi_image_free);
+    if (!pixels) return pixels;
     for (stbi_uc *pixel = pixels.get(), *end = pixel + std::ptrdiff_t{4} * width * height; pixel != end; pixel += 4)
         if (pixel[3] != 255)
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<stbi_uc>((pixel[channel] * pixel[3] + 127) / 255);
-    return upload(pixels.get(), width, height);
+    return pixels;
 }
+
+/// A large page takes a few tens of milliseconds to decode; a new scene wants several at once.
+unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1; }
 
 /// With the mip levels.
-std::size_t textureBytes(const std::string& compressed) {
-    int width = 0;
-    int height = 0;
-    stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
-                          &width, &height, nullptr);
-    return std::size_t{4} * width * height * 4 / 3;
-}
+std::size_t textureBytes(int width, int height) { return std::size_t{4} * width * height * 4 / 3; }
 
 }  // namespace
+
+struct Textures::Decode {
+    enum class Stage { Queued, Running, Done };
+
+    std::shared_ptr<const std::string> compressed;
+    Stage stage = Stage::Queued;
+    Pixels pixels{nullptr, stbi_image_free};
+    int width = 0;
+    int height = 0;
+
+    void run() { pixels = decodePixels(*compressed, width, height); }
+};
 
 Textures::Textures(std::size_t budget) : budget_(budget) {
 #ifdef __GLIBC__
@@ -68,6 +77,12 @@ Textures::Textures(std::size_t budget) : budget_(budget) {
 }
 
 Textures::~Textures() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isClosing_ = true;
+    }
+    queued_.notify_all();
+    workers_.clear();
     glDeleteTextures(1, &white_);
     for (auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
@@ -77,7 +92,7 @@ Textures::Entry& Textures::entryOf(const Page& page) {
     if (isNew) {
         std::ostringstream bytes;
         bytes << std::ifstream(page.file, std::ios::binary).rdbuf();
-        place->second.compressed = bytes.str();
+        place->second.compressed = std::make_shared<const std::string>(bytes.str());
     }
     return place->second;
 }
@@ -94,9 +109,63 @@ void Textures::release(Entry& entry) {
 }
 
 void Textures::dropUnused() {
-    for (auto& [page, entry] : entries_)
+    for (auto& [page, entry] : entries_) {
         if (entry.drawnInPicture <= pictureOfLastDrop_) release(entry);
+        if (entry.decode && entry.preparedInPicture <= pictureOfLastDrop_) {
+            finish(*entry.decode);
+            entry.decode.reset();
+        }
+    }
     pictureOfLastDrop_ = picture_;
+}
+
+void Textures::prepare(const Page& page, bool first) {
+    Entry& entry = entryOf(page);
+    entry.preparedInPicture = picture_;
+    if (entry.texture || entry.decode) return;
+    entry.decode = std::make_shared<Decode>();
+    entry.decode->compressed = entry.compressed;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (first) {
+            queue_.push_front(entry.decode);
+        } else {
+            queue_.push_back(entry.decode);
+        }
+        if (workers_.empty())
+            for (unsigned worker = 0; worker < workerCount(); ++worker) workers_.emplace_back([this] { work(); });
+    }
+    queued_.notify_one();
+}
+
+void Textures::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [&] { return isClosing_ || !queue_.empty(); });
+        if (isClosing_) return;
+        const std::shared_ptr<Decode> decode = std::move(queue_.front());
+        queue_.pop_front();
+        decode->stage = Decode::Stage::Running;
+        lock.unlock();
+        decode->run();
+        lock.lock();
+        decode->stage = Decode::Stage::Done;
+        decoded_.notify_all();
+    }
+}
+
+void Textures::finish(Decode& decode) {
+    std::unique_lock lock(mutex_);
+    if (decode.stage == Decode::Stage::Queued) {
+        std::erase_if(queue_, [&](const std::shared_ptr<Decode>& queued) { return queued.get() == &decode; });
+        decode.stage = Decode::Stage::Running;
+        lock.unlock();
+        decode.run();
+        lock.lock();
+        decode.stage = Decode::Stage::Done;
+        return;
+    }
+    decoded_.wait(lock, [&] { return decode.stage == Decode::Stage::Done; });
 }
 
 void Textures::makeRoomFor(std::size_t bytes) {
@@ -113,9 +182,13 @@ void Textures::makeRoomFor(std::size_t bytes) {
 unsigned Textures::of(const Page& page) {
     Entry& entry = entryOf(page);
     if (!entry.texture) {
-        const std::size_t bytes = textureBytes(entry.compressed);
+        prepare(page, true);
+        const std::shared_ptr<Decode> decode = std::move(entry.decode);
+        finish(*decode);
+        if (!decode->pixels) throw ContentError(page.file.string() + ": is not a picture");
+        const std::size_t bytes = textureBytes(decode->width, decode->height);
         makeRoomFor(bytes);
-        entry.texture = decode(entry.compressed, page);
+        entry.texture = upload(decode->pixels.get(), decode->width, decode->height);
         entry.bytes = bytes;
         bytesHeld_ += bytes;
     }

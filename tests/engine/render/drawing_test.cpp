@@ -217,5 +217,39 @@ TEST_F(Drawing, PagesOutOfUseMakeRoomAndThoseOnScreenStay) {
     EXPECT_EQ(textures.bytesHeld(), onePage);
 }
 
+TEST_F(Drawing, PagesDecodedAheadCostNothingUntilDrawnAndCanBeForgotten) {
+    const auto pageOf = [](const std::string& name) {
+        return Image::load(Value{.kind = Value::Kind::Scalar, .scalar = name}).data()->page;
+    };
+    const std::vector<std::string> names{"creatures/dragon/idle0@blue", "creatures/unicorn/idle0@red",
+                                         "creatures/phoenix/idle0@green", "test/swatches/white"};
+    Textures textures;
+    for (const std::string& name : names) textures.prepare(*pageOf(name));
+    EXPECT_EQ(textures.bytesHeld(), 0u);
+
+    // Asked for again after the decodes were forgotten, a page is decoded afresh.
+    textures.dropUnused();
+    textures.beginPicture();
+    textures.dropUnused();
+    for (const std::string& name : names) EXPECT_TRUE(glIsTexture(textures.of(*pageOf(name)))) << name;
+    // Some are left on their way when it closes.
+    for (const char* skin : {"black", "white", "cyan"})
+        textures.prepare(*pageOf(fmt::format("creatures/arachne/idle0@{}", skin)));
+}
+
+TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
+    const Ref<Sprite> dragon = make("components: {Sprite: {image: creatures/dragon/idle0@white}}")->get<Sprite>();
+    dragon->setScale(8);
+    dragon->setAlpha(0);
+    const Ref<Sprite> away = square({100, 0}, red);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::black));
+    dragon->setAlpha(1);
+    away->setPosition({0, -7});
+    draw();
+    EXPECT_FALSE(shows({0, 0}, Color::black));
+    EXPECT_TRUE(shows({0, -7}, red));
+}
+
 }  // namespace
 }  // namespace engine
