@@ -131,16 +131,28 @@ TEST_F(Drawing, HundredsOfMasksDoNotLeakIntoEachOther) {
     for (int index = 0; index < 300; ++index) ASSERT_TRUE(shows(spot(index), colorOf(index))) << index;
 }
 
-TEST_F(Drawing, StepsAreBlendedAndTeleportsAreNot) {
+TEST_F(Drawing, StepsAreBlendedAndTeleportsAndMirrorsAreNot) {
     const Ref<Sprite> walker = square({0, 4}, red);
     const Ref<Sprite> jumper = square({0, -4}, green);
+    const Ref<Sprite> turner = square({-10, 0}, blue);
     draw();
     walker->setPosition({3, 4});
     jumper->setPosition({12, -4});
+    // Blended, a turn would squeeze it to nothing halfway.
+    turner->setPosition({-9, 0});
+    turner->setScale({-1, 1});
     draw(0.5f);
     EXPECT_TRUE(shows({0.6f, 4}, red));
     EXPECT_TRUE(shows({2.6f, 4}, Color::black));
     EXPECT_TRUE(shows({12, -4}, green));
+    EXPECT_TRUE(shows({-8.2f, 0}, blue));
+    EXPECT_TRUE(shows({-9, 0}, blue));
+
+    // A quarter of the way at 0.25; the blend is even.
+    walker->setPosition({7, 4});
+    draw(0.25f);
+    EXPECT_TRUE(shows({4.9f, 4}, red));
+    EXPECT_TRUE(shows({5.1f, 4}, Color::black));
 }
 
 TEST_F(Drawing, ACanvasStaysOnScreenAndMaySortAmongTheSprites) {
