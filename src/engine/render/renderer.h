@@ -38,6 +38,9 @@ private:
     void prepareTextures();
     void drawSprite(const Sprite& sprite, const Affine& pose);
     void drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra = Color::clear);
+    /// A large simple image, without its empty parts and with its solid ones unblended.
+    void drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose, const Bounds& area,
+                     Batch::State state, const Batch::Paint& paint, bool mayBeSolid);
     void drawText(const Text& text, const Affine& pose);
     void applyMasks(int order);
 

@@ -1,6 +1,8 @@
 #include "engine/render/textures.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <GLES3/gl3.h>
@@ -46,6 +48,54 @@ Pixels decodePixels(const std::string& compressed, int& width, int& height) {
     return pixels;
 }
 
+/// In texels. Finer cells leave out more, in more pieces.
+constexpr int coverageCell = 64;
+/// In texels: how far the smallest mip level and its filter reach across a cell's edge.
+constexpr int coverageReach = 8;
+
+Coverage::Cell classify(const stbi_uc* pixels, int width, int height, glm::ivec2 from, glm::ivec2 to) {
+    from = glm::max(from - coverageReach, glm::ivec2{0, 0});
+    to = glm::min(to + coverageReach, glm::ivec2{width, height});
+    bool isEmpty = true;
+    bool isSolid = true;
+    for (int y = from.y; y < to.y; ++y) {
+        for (const stbi_uc *pixel = pixels + (std::ptrdiff_t{y} * width + from.x) * 4 + 3,
+                           *end = pixel + std::ptrdiff_t{to.x - from.x} * 4;
+             pixel != end; pixel += 4) {
+            isEmpty = isEmpty && *pixel == 0;
+            isSolid = isSolid && *pixel == 255;
+        }
+        if (!isEmpty && !isSolid) return Coverage::Cell::Partial;
+    }
+    return isEmpty ? Coverage::Cell::Empty : isSolid ? Coverage::Cell::Solid : Coverage::Cell::Partial;
+}
+
+/// Null for a picture too small to be worth cutting.
+std::optional<Coverage> cutIntoCells(const ImageData& image, const stbi_uc* pixels, int width, int height) {
+    // The page's rows run from the top, and the picture's from the bottom.
+    const Vec2 size{width, height};
+    const Vec2 bottomLeft = image.texture.min * size;
+    const Vec2 topRight = image.texture.max * size;
+    Coverage coverage;
+    coverage.columns = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.x - bottomLeft.x) / coverageCell)));
+    coverage.rows = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.y - bottomLeft.y) / coverageCell)));
+    constexpr int fewestCells = 4;
+    if (coverage.columns * coverage.rows < fewestCells) return std::nullopt;
+    const auto texel = [&](int column, int row) {
+        return glm::ivec2(
+            glm::round(glm::mix(bottomLeft, topRight, Vec2{column, row} / Vec2{coverage.columns, coverage.rows})));
+    };
+    for (int row = 0; row < coverage.rows; ++row) {
+        for (int column = 0; column < coverage.columns; ++column) {
+            const glm::ivec2 corner = texel(column, row);
+            const glm::ivec2 opposite = texel(column + 1, row + 1);
+            coverage.cells.push_back(
+                classify(pixels, width, height, glm::min(corner, opposite), glm::max(corner, opposite)));
+        }
+    }
+    return coverage;
+}
+
 /// A large page takes a few tens of milliseconds to decode; a new scene wants several at once.
 unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1; }
 
@@ -58,12 +108,20 @@ struct Textures::Decode {
     enum class Stage { Queued, Running, Done };
 
     std::shared_ptr<const std::string> compressed;
+    std::vector<const ImageData*> images;
     Stage stage = Stage::Queued;
     Pixels pixels{nullptr, stbi_image_free};
     int width = 0;
     int height = 0;
+    std::unordered_map<const ImageData*, Coverage> coverage;
 
-    void run() { pixels = decodePixels(*compressed, width, height); }
+    void run() {
+        pixels = decodePixels(*compressed, width, height);
+        if (!pixels) return;
+        for (const ImageData* image : images)
+            if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
+                coverage.emplace(image, std::move(*cut));
+    }
 };
 
 Textures::Textures(std::size_t budget) : budget_(budget) {
@@ -97,6 +155,13 @@ Textures::Entry& Textures::entryOf(const Page& page) {
     return place->second;
 }
 
+const Coverage* Textures::coverageOf(const ImageData& image) const {
+    const auto entry = entries_.find(image.page);
+    if (entry == entries_.end()) return nullptr;
+    const auto found = entry->second.coverage.find(&image);
+    return found == entry->second.coverage.end() ? nullptr : &found->second;
+}
+
 void Textures::readNewPages() {
     const std::vector<const Page*>& pages = appState<Sheets>().pages();
     for (; pagesRead_ < pages.size(); ++pagesRead_) entryOf(*pages[pagesRead_]);
@@ -125,6 +190,7 @@ void Textures::prepare(const Page& page, bool first) {
     if (entry.texture || entry.decode) return;
     entry.decode = std::make_shared<Decode>();
     entry.decode->compressed = entry.compressed;
+    entry.decode->images = page.images;
     {
         const std::scoped_lock lock(mutex_);
         if (first) {
@@ -189,6 +255,7 @@ unsigned Textures::of(const Page& page) {
         const std::size_t bytes = textureBytes(decode->width, decode->height);
         makeRoomFor(bytes);
         entry.texture = upload(decode->pixels.get(), decode->width, decode->height);
+        entry.coverage = std::move(decode->coverage);
         entry.bytes = bytes;
         bytesHeld_ += bytes;
     }

@@ -12,6 +12,18 @@
 
 namespace engine {
 
+/// Which parts of a large picture hold anything and which are solid, so that drawing it can leave out the empty ones
+/// and need not blend the solid ones. The picture's inked part is cut into a grid.
+struct Coverage {
+    enum class Cell : std::uint8_t { Empty, Partial, Solid };
+
+    int columns = 0;
+    int rows = 0;
+    std::vector<Cell> cells;  ///< row by row, from the bottom left
+
+    Cell at(int column, int row) const { return cells[static_cast<std::size_t>(row * columns + column)]; }
+};
+
 /// The pages as textures. A scene can name far more skins than it shows, so every page is read from disk when it is
 /// first named but stays compressed until something live shows it. Pages are decoded on worker threads, all those
 /// that a picture wants at once; the textures are made on the drawing thread.
@@ -34,6 +46,8 @@ public:
     void prepare(const Page& page, bool first = false);
     /// It stays valid until the picture is finished. Waits for the page if it is being decoded.
     unsigned of(const Page& page);
+    /// For a large picture whose page `of` has made a texture; otherwise null.
+    const Coverage* coverageOf(const ImageData& image) const;
     std::size_t bytesHeld() const { return bytesHeld_; }
     unsigned white() const { return white_; }
 
@@ -46,6 +60,7 @@ private:
         std::size_t bytes = 0;
         std::int64_t drawnInPicture = 0;
         std::int64_t preparedInPicture = 0;
+        std::unordered_map<const ImageData*, Coverage> coverage;
     };
 
     Entry& entryOf(const Page& page);

@@ -249,6 +249,41 @@ TEST_F(Drawing, PagesDecodedAheadCostNothingUntilDrawnAndCanBeForgotten) {
         textures.prepare(*pageOf(fmt::format("creatures/arachne/idle0@{}", skin)));
 }
 
+TEST_F(Drawing, ALargePictureIsDrawnAsWellWithoutItsEmptyParts) {
+    const Image hills = Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "stages/forest_scenery/far"});
+    Textures textures;
+    textures.of(*hills.data()->page);
+    const Coverage* coverage = textures.coverageOf(*hills.data());
+    ASSERT_TRUE(coverage);
+    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Empty), 0);
+    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Solid), 0);
+
+    // A sliced picture whose middle is all of it looks the same, and is drawn whole.
+    const auto picture = [&](const char* mode) {
+        const Ref<Object> shown =
+            make(fmt::format("{{angle: 20, components: {{Sprite: {{image: stages/forest_scenery/far, size: [30, 24], "
+                             "flipX: true, mode: {}}}}}}}",
+                             mode));
+        draw();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        shown->destroy();
+        return pixels;
+    };
+    const std::vector<std::uint32_t> covered = picture("simple");
+    const std::vector<std::uint32_t> whole = picture("sliced");
+    int differing = 0;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        int difference = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            difference +=
+                std::abs(static_cast<int>(covered[at] >> shift & 0xff) - static_cast<int>(whole[at] >> shift & 0xff));
+        if (difference > 6) ++differing;
+    }
+    EXPECT_LE(differing, 3);
+    EXPECT_GT(std::ranges::count_if(whole, [](std::uint32_t pixel) { return (pixel & 0xffffff) != 0; }), 5000);
+}
+
 TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
     const Ref<Sprite> dragon = make("components: {Sprite: {image: creatures/dragon/idle0@white}}")->get<Sprite>();
     dragon->setScale(8);
