@@ -149,6 +149,11 @@ void Renderer::draw(int width, int height, float blend) {
     blend_ = blend;
     worldToScreen_ =
         screenSpaceOf({lerp(previousView_.min, view_.min, blend), lerp(previousView_.max, view_.max, blend)});
+    // After the first picture, which should come as soon as it can.
+    if (++pictures_ == 2) {
+        batch_.prepareStates(textures_.white());
+        batch_.prepareStates(textures_.likeAPage());
+    }
     batch_.drawCalls = 0;
     textures_.beginPicture();
     masksApplied_.clear();

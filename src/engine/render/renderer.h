@@ -59,6 +59,7 @@ private:
     int height_ = 0;
     int scene_ = -1;
     std::int64_t capturedFrame_ = -2;
+    int pictures_ = 0;
 };
 
 }  // namespace engine

@@ -132,6 +132,10 @@ Textures::Textures(std::size_t budget) : budget_(budget) {
 #endif
     const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
     white_ = upload(pixel.data(), 1, 1);
+    // Of no power of two, with all its levels.
+    constexpr int likeAPageSide = 12;
+    const std::vector<unsigned char> clear(std::size_t{4} * likeAPageSide * likeAPageSide);
+    likeAPage_ = upload(clear.data(), likeAPageSide, likeAPageSide);
 }
 
 Textures::~Textures() {
@@ -142,6 +146,7 @@ Textures::~Textures() {
     queued_.notify_all();
     workers_.clear();
     glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &likeAPage_);
     for (auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
 

@@ -50,6 +50,8 @@ public:
     const Coverage* coverageOf(const ImageData& image) const;
     std::size_t bytesHeld() const { return bytesHeld_; }
     unsigned white() const { return white_; }
+    /// Transparent, but made as a page is: the driver's code for drawing may depend on that.
+    unsigned likeAPage() const { return likeAPage_; }
 
 private:
     struct Decode;
@@ -78,6 +80,7 @@ private:
     std::int64_t picture_ = 1;
     std::int64_t pictureOfLastDrop_ = 0;
     unsigned white_ = 0;
+    unsigned likeAPage_ = 0;
 
     std::mutex mutex_;
     std::condition_variable queued_;
