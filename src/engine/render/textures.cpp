@@ -182,7 +182,9 @@ void Textures::dropUnused() {
     for (auto& [page, entry] : entries_) {
         if (entry.drawnInPicture <= pictureOfLastDrop_) release(entry);
         if (entry.decode && entry.preparedInPicture <= pictureOfLastDrop_) {
-            finish(*entry.decode);
+            const std::scoped_lock lock(mutex_);
+            // One that a worker has begun sees itself out, and is freed with its last owner.
+            std::erase(queue_, entry.decode);
             entry.decode.reset();
         }
     }
