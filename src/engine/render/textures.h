@@ -21,7 +21,10 @@ struct Coverage {
     int rows = 0;
     std::vector<Cell> cells;  ///< row by row, from the bottom left
 
-    Cell at(int column, int row) const { return cells[static_cast<std::size_t>(row * columns + column)]; }
+    Cell at(int column, int row) const {
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(column)];
+    }
 };
 
 /// The pages as textures. A scene can name far more skins than it shows, so every page is read from disk when it is
