@@ -6,6 +6,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/platform/device.h"
 #include "engine/platform/devices.h"
+#include "engine/platform/pacer.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-/// After a stall the game makes up this many frames and lets the rest go.
-constexpr float mostFramesBehind = 4;
 /// Keeps a driver that never waits for the display from spinning.
 constexpr std::chrono::milliseconds shortestPicture{4};
 
@@ -29,20 +28,18 @@ void runApp(const AppOptions& options) {
     Devices devices(&window);
     world.openScene(options.scene);
 
-    float framesDue = 1;
+    Pacer pacer;
     for (Clock::time_point last = Clock::now(); !appState<DeviceRequests>().quit;) {
         const Clock::time_point now = Clock::now();
-        framesDue =
-            std::min(framesDue + Seconds(now - std::exchange(last, now)).count() / frameSeconds, mostFramesBehind);
+        const int frames = pacer.advance(Seconds(now - std::exchange(last, now)).count());
         devices.poll();
-        while (framesDue >= 1) {
+        for (int frame = 0; frame < frames; ++frame) {
             world.step();
             renderer.capture();
             speaker.update();
-            framesDue -= 1;
         }
         const WindowSize size = window.pixels();
-        renderer.draw(size.width, size.height, framesDue);
+        renderer.draw(size.width, size.height, pacer.blend());
         window.present();
         std::this_thread::sleep_until(now + shortestPicture);
     }

@@ -125,6 +125,22 @@ void Batch::add(const Affine& toScreen, const Bounds& area, const Bounds& textur
                      {corner(false, false), lowRight, highLeft, highLeft, lowRight, corner(true, true)});
 }
 
+void Batch::prepareStates(unsigned texture) {
+    const Bounds pixel{{-1, -1}, {-0.99f, -0.99f}};
+    const auto touch = [&](const State& state) {
+        use(state);
+        add({}, pixel, {}, {Color::clear});
+    };
+    for (const Shader shader : {Shader::Plain, Shader::Flash})
+        for (const bool blends : {true, false})
+            for (const Stencil stencil : {Stencil::Ignore, Stencil::Inside, Stencil::Outside})
+                touch({.texture = texture, .shader = shader, .stencil = stencil, .stencilValue = 1, .blends = blends});
+    touch({.texture = texture, .shader = Shader::Lettering});
+    touch({.texture = texture, .shader = Shader::Mask, .stencil = Stencil::Write, .stencilValue = 1});
+    flush();
+    drawCalls = 0;
+}
+
 void Batch::flush() {
     if (vertices_.empty()) return;
     glUseProgram(programs_[static_cast<int>(state_.shader)]);

@@ -35,6 +35,9 @@ public:
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
+    /// Draws a transparent pixel in each state that the renderer uses. A software driver builds its code for a state
+    /// when it first meets it, which would otherwise halt a picture in the middle of a match.
+    void prepareStates(unsigned texture);
     void use(const State& state);
     /// `toScreen` maps `area` into -1..1; what lies outside that is left out.
     void add(const Affine& toScreen, const Bounds& area, const Bounds& texture, const Paint& paint);

@@ -28,6 +28,14 @@ bool isJump(const Affine& from, const Affine& to) {
            dot(from.yAxis, to.yAxis) < 0;
 }
 
+Affine flipped(const ImageDrawable& drawable, Affine pose) {
+    if (drawable.flipX) pose.xAxis = -pose.xAxis;
+    if (drawable.flipY) pose.yAxis = -pose.yAxis;
+    return pose;
+}
+
+bool isOnScreen(const Bounds& area) { return area.overlaps({{-1, -1}, {1, 1}}); }
+
 /// Along one axis, a stretch of the image and where it is drawn.
 struct Span {
     float from, to;
@@ -141,6 +149,11 @@ void Renderer::draw(int width, int height, float blend) {
     blend_ = blend;
     worldToScreen_ =
         screenSpaceOf({lerp(previousView_.min, view_.min, blend), lerp(previousView_.max, view_.max, blend)});
+    // After the first picture, which should come as soon as it can.
+    if (++pictures_ == 2) {
+        batch_.prepareStates(textures_.white());
+        batch_.prepareStates(textures_.likeAPage());
+    }
     batch_.drawCalls = 0;
     textures_.beginPicture();
     masksApplied_.clear();
@@ -156,6 +169,8 @@ void Renderer::draw(int width, int height, float blend) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, size.x, size.y);
     }
+    prepareTextures();
+
     const Color background = Camera::main() ? Camera::main()->background : Color::black;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -172,6 +187,31 @@ void Renderer::draw(int width, int height, float blend) {
         }
     }
     batch_.flush();
+}
+
+void Renderer::prepareTextures() {
+    // What this picture shows goes first; what is live but hidden or out of view decodes in the background, in time
+    // for when it appears.
+    const Page* last = nullptr;
+    const auto prepare = [&](const Page& page, bool isShown) {
+        if (&page != last || isShown) textures_.prepare(page, isShown);
+        last = &page;
+    };
+    for (const Item& item : items_) {
+        if (componentAs<Text>(item.drawable)) {
+            prepare(appState<Font>().page(), item.drawable->color.a > 0);
+            continue;
+        }
+        const auto& drawable = *static_cast<const ImageDrawable*>(item.drawable);
+        if (!drawable.image) continue;
+        const bool isShown =
+            drawable.color.a > 0 && isOnScreen(flipped(drawable, screenPose(item)).apply(drawable.localBounds()));
+        prepare(*drawable.image.data()->page, isShown);
+    }
+    for (const Item& mask : masks_) {
+        const auto& drawable = *static_cast<const SpriteMask*>(mask.drawable);
+        if (drawable.image) prepare(*drawable.image.data()->page, true);
+    }
 }
 
 void Renderer::applyMasks(int order) {
@@ -205,15 +245,21 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& pose) {
 }
 
 void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra) {
-    if (drawable.flipX) pose.xAxis = -pose.xAxis;
-    if (drawable.flipY) pose.yAxis = -pose.yAxis;
+    pose = flipped(drawable, pose);
     const Bounds area = drawable.localBounds();
     const Bounds onScreen = pose.apply(area);
-    if (!onScreen.overlaps({{-1, -1}, {1, 1}})) return;
+    if (!isOnScreen(onScreen)) return;
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
-    const bool isOpaque = image && image->isOpaque && drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
-    state.blends = !isOpaque || onScreen.size().x * onScreen.size().y < leastUnblendedArea;
+    const bool mayBeSolid = drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
+    const bool isLarge = onScreen.size().x * onScreen.size().y >= leastUnblendedArea;
+    state.blends = !(image && image->isOpaque && mayBeSolid && isLarge);
+    const Coverage* coverage =
+        image && isLarge && drawable.mode == DrawMode::Simple && state.shader != Batch::Shader::Mask
+            ? textures_.coverageOf(*image)
+            : nullptr;
+    if (coverage && state.blends)
+        return drawCovered(drawable, *coverage, pose, area, state, {drawable.color, extra}, mayBeSolid);
     batch_.use(state);
     if (!image) return batch_.add(pose, area, {}, {drawable.color, extra});
 
@@ -228,6 +274,50 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
         for (const Span& column : columns)
             batch_.add(pose, {{column.drawnFrom, row.drawnFrom}, {column.drawnTo, row.drawnTo}},
                        {onPage({column.from, row.from}), onPage({column.to, row.to})}, {drawable.color, extra});
+}
+
+void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
+                           const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
+    const ImageData& image = *drawable.image.data();
+    thread_local std::vector<Span> columns;
+    thread_local std::vector<Span> rows;
+    cutSpans(drawable, area, 0, columns);
+    cutSpans(drawable, area, 1, rows);
+    if (columns.empty() || rows.empty()) return;
+    // The same edges for neighbouring cells, so that they meet without a seam or an overlap.
+    const auto edge = [&](const Span& span, int axis, int step, int steps) {
+        const float along = static_cast<float>(step) / static_cast<float>(steps);
+        return Vec2{lerp(span.drawnFrom, span.drawnTo, along),
+                    lerp(image.texture.min[axis], image.texture.max[axis], along)};
+    };
+    // Solid runs first and unblended; they share no pixel with the rest of the picture.
+    for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
+        const bool isSolidPass = wanted == Coverage::Cell::Solid;
+        if (isSolidPass && !mayBeSolid) continue;
+        state.blends = !isSolidPass;
+        batch_.use(state);
+        for (int row = 0; row < coverage.rows; ++row) {
+            const Vec2 low = edge(rows[0], 1, row, coverage.rows);
+            const Vec2 high = edge(rows[0], 1, row + 1, coverage.rows);
+            for (int column = 0; column < coverage.columns;) {
+                const auto drawnAs = [&](int at) {
+                    const Coverage::Cell cell = coverage.at(at, row);
+                    return cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell;
+                };
+                if (drawnAs(column) != wanted) {
+                    ++column;
+                    continue;
+                }
+                int end = column + 1;
+                while (end < coverage.columns && drawnAs(end) == wanted) ++end;
+                const Vec2 left = edge(columns[0], 0, column, coverage.columns);
+                const Vec2 right = edge(columns[0], 0, end, coverage.columns);
+                batch_.add(pose, {{left[0], low[0]}, {right[0], high[0]}}, {{left[1], low[1]}, {right[1], high[1]}},
+                           paint);
+                column = end;
+            }
+        }
+    }
 }
 
 void Renderer::drawText(const Text& text, const Affine& pose) {

@@ -34,8 +34,13 @@ private:
     void note(Drawable& drawable, const Affine& pose);
     void collectCanvas(const Object& object, int order, const Affine& toScreen);
     Affine screenPose(const Item& item) const;
+    /// Sets the decoding of every page that a live drawable shows going.
+    void prepareTextures();
     void drawSprite(const Sprite& sprite, const Affine& pose);
     void drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra = Color::clear);
+    /// A large simple image, without its empty parts and with its solid ones unblended.
+    void drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose, const Bounds& area,
+                     Batch::State state, const Batch::Paint& paint, bool mayBeSolid);
     void drawText(const Text& text, const Affine& pose);
     void applyMasks(int order);
 
@@ -54,6 +59,7 @@ private:
     int height_ = 0;
     int scene_ = -1;
     std::int64_t capturedFrame_ = -2;
+    int pictures_ = 0;
 };
 
 }  // namespace engine

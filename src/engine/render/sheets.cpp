@@ -28,7 +28,10 @@ const ImageData& Sheets::image(const Value& name) {
     auto sheet = sheets_.find(sheetName + skin);
     if (sheet == sheets_.end()) {
         sheet = sheets_.emplace(sheetName + skin, readSheet(name, sheetName, skin)).first;
-        for (auto& [id, image] : sheet->second.images) image.page = &sheet->second.page;
+        for (auto& [id, image] : sheet->second.images) {
+            image.page = &sheet->second.page;
+            sheet->second.page.images.push_back(&image);
+        }
         pages_.push_back(&sheet->second.page);
     }
     const auto found = sheet->second.images.find(text.substr(slash + 1, mark - slash - 1));
@@ -43,7 +46,7 @@ Sheets::Sheet Sheets::readSheet(const Value& name, const std::string& sheet, con
     const auto page = library.locate("art/" + sheet + skin + ".png");
     if (!page) name.fail(fmt::format("the sheet \"{}\" {}", sheet, skin.empty() ? "needs a skin" : "has no such skin"));
 
-    Sheet result{{*page}, {}};
+    Sheet result{{.file = *page}, {}};
     std::ifstream in(*index);
     std::string id;
     ImageData image;

@@ -13,6 +13,7 @@ std::istream& operator>>(std::istream& in, Bounds& box);
 /// One baked PNG: a sheet in one skin.
 struct Page {
     std::filesystem::path file;
+    std::vector<const ImageData*> images;
 };
 
 /// The sheets that content has named so far. Only their indexes are read here; the renderer reads the pages.

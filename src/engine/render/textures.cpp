@@ -1,6 +1,8 @@
 #include "engine/render/textures.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <GLES3/gl3.h>
@@ -31,31 +33,96 @@ GLuint upload(const unsigned char* pixels, int width, int height) {
     return texture;
 }
 
-GLuint decode(const std::string& compressed, const Page& page) {
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
-                              &width, &height, nullptr, 4),
-        stbi_image_free);
-    if (!pixels) throw ContentError(page.file.string() + ": is not a picture");
+using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+/// Premultiplied. Empty if it is not a picture.
+Pixels decodePixels(const std::string& compressed, int& width, int& height) {
+    Pixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()),
+                                        static_cast<int>(compressed.size()), &width, &height, nullptr, 4),
+                  stbi_image_free);
+    if (!pixels) return pixels;
     for (stbi_uc *pixel = pixels.get(), *end = pixel + std::ptrdiff_t{4} * width * height; pixel != end; pixel += 4)
         if (pixel[3] != 255)
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<stbi_uc>((pixel[channel] * pixel[3] + 127) / 255);
-    return upload(pixels.get(), width, height);
+    return pixels;
 }
+
+/// In texels. Finer cells leave out more, in more pieces.
+constexpr int coverageCell = 64;
+/// In texels: how far the smallest mip level and its filter reach across a cell's edge.
+constexpr int coverageReach = 8;
+
+Coverage::Cell classify(const stbi_uc* pixels, int width, int height, glm::ivec2 from, glm::ivec2 to) {
+    from = glm::max(from - coverageReach, glm::ivec2{0, 0});
+    to = glm::min(to + coverageReach, glm::ivec2{width, height});
+    bool isEmpty = true;
+    bool isSolid = true;
+    for (int y = from.y; y < to.y; ++y) {
+        for (const stbi_uc *pixel = pixels + (std::ptrdiff_t{y} * width + from.x) * 4 + 3,
+                           *end = pixel + std::ptrdiff_t{to.x - from.x} * 4;
+             pixel != end; pixel += 4) {
+            isEmpty = isEmpty && *pixel == 0;
+            isSolid = isSolid && *pixel == 255;
+        }
+        if (!isEmpty && !isSolid) return Coverage::Cell::Partial;
+    }
+    return isEmpty ? Coverage::Cell::Empty : isSolid ? Coverage::Cell::Solid : Coverage::Cell::Partial;
+}
+
+/// Null for a picture too small to be worth cutting.
+std::optional<Coverage> cutIntoCells(const ImageData& image, const stbi_uc* pixels, int width, int height) {
+    // The page's rows run from the top, and the picture's from the bottom.
+    const Vec2 size{width, height};
+    const Vec2 bottomLeft = image.texture.min * size;
+    const Vec2 topRight = image.texture.max * size;
+    Coverage coverage;
+    coverage.columns = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.x - bottomLeft.x) / coverageCell)));
+    coverage.rows = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.y - bottomLeft.y) / coverageCell)));
+    constexpr int fewestCells = 4;
+    if (coverage.columns * coverage.rows < fewestCells) return std::nullopt;
+    const auto texel = [&](int column, int row) {
+        return glm::ivec2(
+            glm::round(glm::mix(bottomLeft, topRight, Vec2{column, row} / Vec2{coverage.columns, coverage.rows})));
+    };
+    for (int row = 0; row < coverage.rows; ++row) {
+        for (int column = 0; column < coverage.columns; ++column) {
+            const glm::ivec2 corner = texel(column, row);
+            const glm::ivec2 opposite = texel(column + 1, row + 1);
+            coverage.cells.push_back(
+                classify(pixels, width, height, glm::min(corner, opposite), glm::max(corner, opposite)));
+        }
+    }
+    return coverage;
+}
+
+/// A large page takes a few tens of milliseconds to decode; a new scene wants several at once.
+unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1; }
 
 /// With the mip levels.
-std::size_t textureBytes(const std::string& compressed) {
-    int width = 0;
-    int height = 0;
-    stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()), static_cast<int>(compressed.size()),
-                          &width, &height, nullptr);
-    return std::size_t{4} * width * height * 4 / 3;
-}
+std::size_t textureBytes(int width, int height) { return std::size_t{4} * width * height * 4 / 3; }
 
 }  // namespace
+
+struct Textures::Decode {
+    enum class Stage { Queued, Running, Done };
+
+    std::shared_ptr<const std::string> compressed;
+    std::vector<const ImageData*> images;
+    Stage stage = Stage::Queued;
+    Pixels pixels{nullptr, stbi_image_free};
+    int width = 0;
+    int height = 0;
+    std::unordered_map<const ImageData*, Coverage> coverage;
+
+    void run() {
+        pixels = decodePixels(*compressed, width, height);
+        if (!pixels) return;
+        for (const ImageData* image : images)
+            if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
+                coverage.emplace(image, std::move(*cut));
+    }
+};
 
 Textures::Textures(std::size_t budget) : budget_(budget) {
 #ifdef __GLIBC__
@@ -65,10 +132,21 @@ Textures::Textures(std::size_t budget) : budget_(budget) {
 #endif
     const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
     white_ = upload(pixel.data(), 1, 1);
+    // Of no power of two, with all its levels.
+    constexpr int likeAPageSide = 12;
+    const std::vector<unsigned char> clear(std::size_t{4} * likeAPageSide * likeAPageSide);
+    likeAPage_ = upload(clear.data(), likeAPageSide, likeAPageSide);
 }
 
 Textures::~Textures() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isClosing_ = true;
+    }
+    queued_.notify_all();
+    workers_.clear();
     glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &likeAPage_);
     for (auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
 
@@ -77,9 +155,16 @@ Textures::Entry& Textures::entryOf(const Page& page) {
     if (isNew) {
         std::ostringstream bytes;
         bytes << std::ifstream(page.file, std::ios::binary).rdbuf();
-        place->second.compressed = bytes.str();
+        place->second.compressed = std::make_shared<const std::string>(bytes.str());
     }
     return place->second;
+}
+
+const Coverage* Textures::coverageOf(const ImageData& image) const {
+    const auto entry = entries_.find(image.page);
+    if (entry == entries_.end()) return nullptr;
+    const auto found = entry->second.coverage.find(&image);
+    return found == entry->second.coverage.end() ? nullptr : &found->second;
 }
 
 void Textures::readNewPages() {
@@ -94,9 +179,66 @@ void Textures::release(Entry& entry) {
 }
 
 void Textures::dropUnused() {
-    for (auto& [page, entry] : entries_)
+    for (auto& [page, entry] : entries_) {
         if (entry.drawnInPicture <= pictureOfLastDrop_) release(entry);
+        if (entry.decode && entry.preparedInPicture <= pictureOfLastDrop_) {
+            const std::scoped_lock lock(mutex_);
+            // One that a worker has begun sees itself out, and is freed with its last owner.
+            std::erase(queue_, entry.decode);
+            entry.decode.reset();
+        }
+    }
     pictureOfLastDrop_ = picture_;
+}
+
+void Textures::prepare(const Page& page, bool first) {
+    Entry& entry = entryOf(page);
+    entry.preparedInPicture = picture_;
+    if (entry.texture || entry.decode) return;
+    entry.decode = std::make_shared<Decode>();
+    entry.decode->compressed = entry.compressed;
+    entry.decode->images = page.images;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (first) {
+            queue_.push_front(entry.decode);
+        } else {
+            queue_.push_back(entry.decode);
+        }
+        if (workers_.empty())
+            for (unsigned worker = 0; worker < workerCount(); ++worker) workers_.emplace_back([this] { work(); });
+    }
+    queued_.notify_one();
+}
+
+void Textures::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [&] { return isClosing_ || !queue_.empty(); });
+        if (isClosing_) return;
+        const std::shared_ptr<Decode> decode = std::move(queue_.front());
+        queue_.pop_front();
+        decode->stage = Decode::Stage::Running;
+        lock.unlock();
+        decode->run();
+        lock.lock();
+        decode->stage = Decode::Stage::Done;
+        decoded_.notify_all();
+    }
+}
+
+void Textures::finish(Decode& decode) {
+    std::unique_lock lock(mutex_);
+    if (decode.stage == Decode::Stage::Queued) {
+        std::erase_if(queue_, [&](const std::shared_ptr<Decode>& queued) { return queued.get() == &decode; });
+        decode.stage = Decode::Stage::Running;
+        lock.unlock();
+        decode.run();
+        lock.lock();
+        decode.stage = Decode::Stage::Done;
+        return;
+    }
+    decoded_.wait(lock, [&] { return decode.stage == Decode::Stage::Done; });
 }
 
 void Textures::makeRoomFor(std::size_t bytes) {
@@ -113,9 +255,14 @@ void Textures::makeRoomFor(std::size_t bytes) {
 unsigned Textures::of(const Page& page) {
     Entry& entry = entryOf(page);
     if (!entry.texture) {
-        const std::size_t bytes = textureBytes(entry.compressed);
+        prepare(page, true);
+        const std::shared_ptr<Decode> decode = std::move(entry.decode);
+        finish(*decode);
+        if (!decode->pixels) throw ContentError(page.file.string() + ": is not a picture");
+        const std::size_t bytes = textureBytes(decode->width, decode->height);
         makeRoomFor(bytes);
-        entry.texture = decode(entry.compressed, page);
+        entry.texture = upload(decode->pixels.get(), decode->width, decode->height);
+        entry.coverage = std::move(decode->coverage);
         entry.bytes = bytes;
         bytesHeld_ += bytes;
     }

@@ -1,14 +1,35 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/sheets.h"
 
 namespace engine {
 
+/// Which parts of a large picture hold anything and which are solid, so that drawing it can leave out the empty ones
+/// and need not blend the solid ones. The picture's inked part is cut into a grid.
+struct Coverage {
+    enum class Cell : std::uint8_t { Empty, Partial, Solid };
+
+    int columns = 0;
+    int rows = 0;
+    std::vector<Cell> cells;  ///< row by row, from the bottom left
+
+    Cell at(int column, int row) const {
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(column)];
+    }
+};
+
 /// The pages as textures. A scene can name far more skins than it shows, so every page is read from disk when it is
-/// first named but stays compressed until it is first drawn.
+/// first named but stays compressed until something live shows it. Pages are decoded on worker threads, all those
+/// that a picture wants at once; the textures are made on the drawing thread.
 class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.
@@ -20,26 +41,40 @@ public:
     ~Textures();
 
     void readNewPages();
-    /// Frees those that have not been drawn since the last call.
+    /// Frees those that have not been drawn since the last call, and forgets decodes that nothing wanted since.
     void dropUnused();
     void beginPicture() { ++picture_; }
-    /// It stays valid until the picture is finished.
+    /// Starts decoding the page in the background, unless it is a texture already or on its way. Those asked for
+    /// `first` are taken before the others.
+    void prepare(const Page& page, bool first = false);
+    /// It stays valid until the picture is finished. Waits for the page if it is being decoded.
     unsigned of(const Page& page);
+    /// For a large picture whose page `of` has made a texture; otherwise null.
+    const Coverage* coverageOf(const ImageData& image) const;
     std::size_t bytesHeld() const { return bytesHeld_; }
     unsigned white() const { return white_; }
+    /// Transparent, but made as a page is: the driver's code for drawing may depend on that.
+    unsigned likeAPage() const { return likeAPage_; }
 
 private:
+    struct Decode;
     struct Entry {
-        std::string compressed;
+        std::shared_ptr<const std::string> compressed;
+        std::shared_ptr<Decode> decode;  ///< while the pixels are on their way or waiting to be drawn
         unsigned texture = 0;
         std::size_t bytes = 0;
         std::int64_t drawnInPicture = 0;
+        std::int64_t preparedInPicture = 0;
+        std::unordered_map<const ImageData*, Coverage> coverage;
     };
 
     Entry& entryOf(const Page& page);
     void release(Entry& entry);
     /// Frees the longest unused first, but nothing that is on screen.
     void makeRoomFor(std::size_t bytes);
+    /// Sees the decode through, on this thread if no worker has begun it.
+    void finish(Decode& decode);
+    void work();
 
     std::unordered_map<const Page*, Entry> entries_;
     std::size_t pagesRead_ = 0;
@@ -48,6 +83,14 @@ private:
     std::int64_t picture_ = 1;
     std::int64_t pictureOfLastDrop_ = 0;
     unsigned white_ = 0;
+    unsigned likeAPage_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::condition_variable decoded_;
+    std::deque<std::shared_ptr<Decode>> queue_;
+    std::vector<std::jthread> workers_;  ///< started with the first decode
+    bool isClosing_ = false;
 };
 
 }  // namespace engine

@@ -131,16 +131,28 @@ TEST_F(Drawing, HundredsOfMasksDoNotLeakIntoEachOther) {
     for (int index = 0; index < 300; ++index) ASSERT_TRUE(shows(spot(index), colorOf(index))) << index;
 }
 
-TEST_F(Drawing, StepsAreBlendedAndTeleportsAreNot) {
+TEST_F(Drawing, StepsAreBlendedAndTeleportsAndMirrorsAreNot) {
     const Ref<Sprite> walker = square({0, 4}, red);
     const Ref<Sprite> jumper = square({0, -4}, green);
+    const Ref<Sprite> turner = square({-10, 0}, blue);
     draw();
     walker->setPosition({3, 4});
     jumper->setPosition({12, -4});
+    // Blended, a turn would squeeze it to nothing halfway.
+    turner->setPosition({-9, 0});
+    turner->setScale({-1, 1});
     draw(0.5f);
     EXPECT_TRUE(shows({0.6f, 4}, red));
     EXPECT_TRUE(shows({2.6f, 4}, Color::black));
     EXPECT_TRUE(shows({12, -4}, green));
+    EXPECT_TRUE(shows({-8.2f, 0}, blue));
+    EXPECT_TRUE(shows({-9, 0}, blue));
+
+    // A quarter of the way at 0.25; the blend is even.
+    walker->setPosition({7, 4});
+    draw(0.25f);
+    EXPECT_TRUE(shows({4.9f, 4}, red));
+    EXPECT_TRUE(shows({5.1f, 4}, Color::black));
 }
 
 TEST_F(Drawing, ACanvasStaysOnScreenAndMaySortAmongTheSprites) {
@@ -215,6 +227,75 @@ TEST_F(Drawing, PagesOutOfUseMakeRoomAndThoseOnScreenStay) {
     textures.of(*pageOf("red"));
     textures.dropUnused();
     EXPECT_EQ(textures.bytesHeld(), onePage);
+}
+
+TEST_F(Drawing, PagesDecodedAheadCostNothingUntilDrawnAndCanBeForgotten) {
+    const auto pageOf = [](const std::string& name) {
+        return Image::load(Value{.kind = Value::Kind::Scalar, .scalar = name}).data()->page;
+    };
+    const std::vector<std::string> names{"creatures/dragon/idle0@blue", "creatures/unicorn/idle0@red",
+                                         "creatures/phoenix/idle0@green", "test/swatches/white"};
+    Textures textures;
+    for (const std::string& name : names) textures.prepare(*pageOf(name));
+    EXPECT_EQ(textures.bytesHeld(), 0u);
+
+    // Asked for again after the decodes were forgotten, a page is decoded afresh.
+    textures.dropUnused();
+    textures.beginPicture();
+    textures.dropUnused();
+    for (const std::string& name : names) EXPECT_TRUE(glIsTexture(textures.of(*pageOf(name)))) << name;
+    // Some are left on their way when it closes.
+    for (const char* skin : {"black", "white", "cyan"})
+        textures.prepare(*pageOf(fmt::format("creatures/arachne/idle0@{}", skin)));
+}
+
+TEST_F(Drawing, ALargePictureIsDrawnAsWellWithoutItsEmptyParts) {
+    const Image hills = Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "stages/forest_scenery/far"});
+    Textures textures;
+    textures.of(*hills.data()->page);
+    const Coverage* coverage = textures.coverageOf(*hills.data());
+    ASSERT_TRUE(coverage);
+    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Empty), 0);
+    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Solid), 0);
+
+    // A sliced picture whose middle is all of it looks the same, and is drawn whole.
+    const auto picture = [&](const char* mode) {
+        const Ref<Object> shown =
+            make(fmt::format("{{angle: 20, components: {{Sprite: {{image: stages/forest_scenery/far, size: [30, 24], "
+                             "flipX: true, mode: {}}}}}}}",
+                             mode));
+        draw();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        shown->destroy();
+        return pixels;
+    };
+    const std::vector<std::uint32_t> covered = picture("simple");
+    const std::vector<std::uint32_t> whole = picture("sliced");
+    int differing = 0;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        int difference = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            difference +=
+                std::abs(static_cast<int>(covered[at] >> shift & 0xff) - static_cast<int>(whole[at] >> shift & 0xff));
+        if (difference > 6) ++differing;
+    }
+    EXPECT_LE(differing, 3);
+    EXPECT_GT(std::ranges::count_if(whole, [](std::uint32_t pixel) { return (pixel & 0xffffff) != 0; }), 5000);
+}
+
+TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
+    const Ref<Sprite> dragon = make("components: {Sprite: {image: creatures/dragon/idle0@white}}")->get<Sprite>();
+    dragon->setScale(8);
+    dragon->setAlpha(0);
+    const Ref<Sprite> away = square({100, 0}, red);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::black));
+    dragon->setAlpha(1);
+    away->setPosition({0, -7});
+    draw();
+    EXPECT_FALSE(shows({0, 0}, Color::black));
+    EXPECT_TRUE(shows({0, -7}, red));
 }
 
 }  // namespace
