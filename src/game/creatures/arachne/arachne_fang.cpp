@@ -27,7 +27,7 @@ Routine spiderCTRL::chargedash() {
     while (canmove && getHoldingButton(Action::Attack)) {
         if (dashcharge < fullCharge) {
             dashcharge = std::min(dashcharge + chargeStep, fullCharge);
-            for (int i = 0; i < 2; ++i) spawnChargeParticle(prechargeparticle, 3, 3, myfang);
+            spawnStrongChargeParticles(prechargeparticle, myfang);
         }
         co_await wait(0.1f);
     }
