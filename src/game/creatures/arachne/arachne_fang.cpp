@@ -13,7 +13,7 @@ constexpr float fullCharge = 1.5f;
 constexpr float chargeStep = 0.1f;
 constexpr float dashspeed = 30;
 /// The fighter counts a tenth of a horizontal push.
-constexpr Vec2 pushPerVelocity{10, 1};
+constexpr Vec2 pushPerVelocity{playerscript::horizontalSpeedsPerImpulse, 1};
 constexpr float lungeEndsAfter = 0.3f;
 constexpr float cooldownSeconds = 0.8f;
 

@@ -81,14 +81,19 @@ void Prisons::placeBabies() {
 
 void Prisons::spawnBaby(int slot, Vec2 position) {
     constexpr int babyLevel = 5;
+    // A baby's number stays clear of the slots: its parent's slot in the tens, its place in the ones.
+    constexpr int firstBabyNumber = 100;
+    constexpr int babyNumbersPerSlot = 10;
+    // Babies are sturdier on easier difficulties: 6 points of health at "Very easy", 1 at "Brutal".
+    constexpr int healthAboveDifficulty = 6;
     const Ref<playerscript> baby = director->spawnCreature(slot, position);
-    const int number = 100 + 10 * slot + listOfBabiesList[slot].count();
+    const int number = firstBabyNumber + babyNumbersPerSlot * slot + listOfBabiesList[slot].count();
     listOfBabiesList[slot].push_back(baby->object());
     baby->setIsBaby(true);
     baby->startup(number, director->teams[slot], GMscript::getColor(slot), director->thegamemode);
     baby->settypeofctrl(ControlType::Baby, babyLevel);
     baby->setBabyParent(slot, director->getPlayer(slot));
-    baby->setMaxHP(static_cast<float>(6 - settings().difflvl));
+    baby->setMaxHP(static_cast<float>(healthAboveDifficulty - settings().difflvl));
     director->genericSpawnSetup(slot, baby);
     enclose(slot, baby);
     director->start(&GMscript::bugPrevCheckOutOfBounds, baby->object());
