@@ -37,4 +37,10 @@ struct Array : std::array<T, N> {
     }
 };
 
+/// An `Array` that counts its own rows: `constexpr auto steps = arrayOf<Vec2>({{1, 0}, {0, 1}});`.
+template <class T, std::size_t N>
+constexpr Array<T, static_cast<int>(N)> arrayOf(T (&&rows)[N]) {  // NOLINT(modernize-avoid-c-arrays): the rows
+    return {std::to_array(std::move(rows))};
+}
+
 }  // namespace engine
