@@ -126,10 +126,15 @@ Routine Prisons::checkPrisonPlayerCollision(Ref<Collider> prison) {
 }
 
 Routine Prisons::respawnInPrison(int slot) {
+    // Each visit waits 3 s longer. The prisons drop side by side from above the stage.
+    constexpr float firstWait = 1;
+    constexpr float waitPerVisit = 3;
+    constexpr float rowStart = -3.5f;
+    constexpr float dropHeight = 5;
     const int visits = ++exhaustedPlayersCount[slot];
-    co_await wait(static_cast<float>(1 + 3 * visits));
-    director->spawnPlayer(
-        slot, {director->getmiddle().x - 3.5f + static_cast<float>(slot), director->stageBounds().max.y + 5});
+    co_await wait(firstWait + waitPerVisit * static_cast<float>(visits));
+    director->spawnPlayer(slot, {director->getmiddle().x + rowStart + static_cast<float>(slot),
+                                 director->stageBounds().max.y + dropHeight});
 }
 
 void Prisons::imprison(int slot, Ref<playerscript> fighter) {
