@@ -44,14 +44,16 @@ void specialCollisionFXScript::pushParent(const Contact& contact) {
 }
 
 void specialCollisionFXScript::landHeavily(const Contact& contact) {
-    constexpr float pitDepth = -11;  // lower than any main floor: it hops back out
+    constexpr float pitDepth = -11;     // lower than any main floor: it hops back out
+    constexpr Vec2 hopOutOfPit{5, 20};  // up, and away from the middle
+    constexpr float landingBrake = 0.5f;
     playOwnSound();
     if (theGMscript) theGMscript->shakeScreen(float1);
     const auto body = get<Body>();
     if (contact.point.y < pitDepth)
-        body->addImpulse({position().x > 0 ? 5 : -5, 20});
+        body->addImpulse({position().x > 0 ? hopOutOfPit.x : -hopOutOfPit.x, hopOutOfPit.y});
     else
-        body->setVelocity(body->velocity() * Vec2{0.5f, 1});
+        body->setVelocity(body->velocity() * Vec2{landingBrake, 1});
 }
 
 void specialCollisionFXScript::knockAbout(const Contact& contact) {
@@ -95,7 +97,8 @@ void specialCollisionFXScript::shoveRunner(const Contact& contact) {
     const auto fighter = fighterOf(contact);
     const bool isHero = fighter && fighter->Getpnumber() == 0;
     const bool isHerosBall = contact.object->layer() == Layer::Hitbox && contact.object->hasTag(Tag::ignore);
-    if ((isHero || isHerosBall) && contact.body) contact.body->addImpulse({60, 0});
+    constexpr Vec2 runnerShove{60, 0};  // ahead, the way the run goes
+    if ((isHero || isHerosBall) && contact.body) contact.body->addImpulse(runnerShove);
 }
 
 }  // namespace game
