@@ -81,6 +81,8 @@ private:
     /// A target more than four times as far across as up is shot at on the level line.
     static constexpr float levelShotRatio = 4;
 
+    /// Each time it weighs a charge with nothing in range: one time in three it lets go anyway, and, with its target
+    /// off its line of fire, one time in five more.
     static bool triesItsLuck(bool isTargetPossible) {
         const bool givesUp = randomInt(0, 5) == 4 && !isTargetPossible;
         return randomInt(0, 3) == 2 || givesUp;
