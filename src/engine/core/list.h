@@ -37,4 +37,11 @@ struct Array : std::array<T, N> {
     }
 };
 
+/// An `Array` that counts its own rows: `constexpr auto steps = arrayOf<Vec2>({{1, 0}, {0, 1}});`. A braced list
+/// binds only to a plain array, so this is the one place that takes one.
+template <class T, std::size_t N>
+constexpr Array<T, static_cast<int>(N)> arrayOf(T (&&rows)[N]) {  // NOLINT(modernize-avoid-c-arrays)
+    return {std::to_array(std::move(rows))};
+}
+
 }  // namespace engine

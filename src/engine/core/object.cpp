@@ -179,13 +179,6 @@ void Object::parentChanged() {
     World::current().refreshActivity(*this);
 }
 
-void Object::setSiblingIndex(int index) {
-    if (!parent_) return;
-    std::vector<Object*>& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Ref<Object> Object::findChild(std::string_view name) const {
     const auto found = std::ranges::find(children_, name, &Object::name_);
     return found == children_.end() ? nullptr : *found;

@@ -103,8 +103,6 @@ public:
     void setParent(Ref<Object> parent);
     /// The same, but keeps the local pose.
     void attachTo(Ref<Object> parent);
-    /// Moves it among its siblings; an index past the end means last.
-    void setSiblingIndex(int index);
     /// True for the object itself too.
     bool isWithin(Ref<Object> ancestor) const;
     int childCount() const { return static_cast<int>(children_.size()); }

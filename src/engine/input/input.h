@@ -25,7 +25,6 @@ struct InputPlayer {
     bool pressed(Action action) const { return (down & ~wasDown & bit(action)) != 0; }
     bool released(Action action) const { return (wasDown & ~down & bit(action)) != 0; }
     bool anyPressed() const { return (down & ~wasDown) != 0; }
-    bool anyHeld() const { return down != 0; }
     /// The axis "Move Horizontal": -1 to 1, exactly 0 at rest.
     float horizontal() const { return stick.x; }
     /// The axis "Move Vertical". Positive is down.

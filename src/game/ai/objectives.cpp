@@ -53,6 +53,7 @@ Ref<Object> ComputerPlayer::evaluateObjectives(const AIscoutzone& myscoutzone) {
         return line;
     }
     if (fighter->babyParentObj) return fighter->babyParentObj;
+    // One time in five it lets an objective be, except where the objective is the whole game.
     if (!isMode(GameMode::BiggestOne) && !isMode(GameMode::Babysitting) && randomInt(0, 5) == 4) return {};
 
     const List<Ref<Object>> things = myscoutzone.getListOfObjects(AIscoutzone::Sighting::Objective);

@@ -13,6 +13,10 @@ constexpr float fastFallPush = 0.5f;
 constexpr float fastFallTopSpeed = 15;
 constexpr float platformProbeDepth = 0.5f;
 constexpr float chargeParticleSeconds = 2;
+/// A strong charge gathers motes from this far, in units, and swirls them this hard.
+constexpr float strongChargeReach = 3;
+constexpr float strongChargeSwirl = 3;
+constexpr int strongChargeMotesPerTick = 2;
 
 /// Creatures move at full speed as soon as the stick leaves its dead zone.
 int stickValue(float axis) { return std::abs(axis) > deadZone ? static_cast<int>(sign(axis)) : 0; }
@@ -219,6 +223,11 @@ void CreatureController::spawnChargeParticle(Template source, float radius, floa
     particle->destroyAfter(chargeParticleSeconds);
     particle->get<Body>()->addImpulse(swirl * Vec2{offset.y, -offset.x});
     particle->get<destroyOnArrivalScript>()->settarget(target);
+}
+
+void CreatureController::spawnStrongChargeParticles(Template source, Ref<Object> target) {
+    for (int i = 0; i < strongChargeMotesPerTick; ++i)
+        spawnChargeParticle(source, strongChargeReach, strongChargeSwirl, target);
 }
 
 }  // namespace game

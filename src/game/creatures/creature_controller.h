@@ -105,6 +105,8 @@ protected:
     Ref<Object> spawnAbility(Template source, Vec2 position, float angle = 0);
     /// Spawns a mote within `radius` that circles the creature, then flies to `target` and vanishes there.
     void spawnChargeParticle(Template source, float radius, float swirl, Ref<Object> target);
+    /// One tick of a strong charge: a pair of motes from farther out, which swirl faster.
+    void spawnStrongChargeParticles(Template source, Ref<Object> target);
     /// Lifts a new object into a display figure's drawing orders; in a match it does nothing.
     void sortForDisplay(Ref<Object> made);
     /// The babies that can copy a move now.

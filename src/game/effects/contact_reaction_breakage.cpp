@@ -22,7 +22,7 @@ REGISTER_COMPONENT(dmgFXScript);
 void specialCollisionFXScript::spinAndShrink() {
     enterStayType = spent;
     playOwnSound();
-    if (const auto saw = get<rotatingsawScript>()) saw->setValues(30, 1, true, true);
+    if (const auto saw = get<rotatingsawScript>()) saw->spinAway();
     start(&specialCollisionFXScript::getsmallerAndSpawnObject);
 }
 

@@ -14,6 +14,12 @@ namespace game {
 namespace {
 
 constexpr float knockImpulse = 15;
+/// A moving toucher passes on twice its velocity as an impulse.
+constexpr float touchPushPerVelocity = 2;
+/// A struck thing tumbles the way it flies.
+constexpr float knockAboutTorque = 1000;
+/// How hard a cow is squeezed by a hit that brings no velocity of its own.
+constexpr float stillHitSqueeze = 5;
 
 Vec2 velocityOf(const Contact& contact) { return contact.body ? contact.body->velocity() : Vec2{0, 0}; }
 
@@ -29,7 +35,7 @@ std::optional<Vec2> pushOfHeldAttack(const Object& attack, Vec2 target) {
 }
 
 Vec2 pushOfTouch(const Contact& contact, Vec2 target) {
-    if (velocityOf(contact) != Vec2{0, 0}) return 2.f * velocityOf(contact);
+    if (velocityOf(contact) != Vec2{0, 0}) return touchPushPerVelocity * velocityOf(contact);
     const Bounds bounds = contact.collider->bounds();
     return knockImpulse *
            normalized(target - (bounds.contains(target) ? bounds.center() : bounds.closestPoint(target)));
@@ -44,14 +50,16 @@ void specialCollisionFXScript::pushParent(const Contact& contact) {
 }
 
 void specialCollisionFXScript::landHeavily(const Contact& contact) {
-    constexpr float pitDepth = -11;  // lower than any main floor: it hops back out
+    constexpr float pitDepth = -11;     // lower than any main floor: it hops back out
+    constexpr Vec2 hopOutOfPit{5, 20};  // up, and away from the middle
+    constexpr float landingBrake = 0.5f;
     playOwnSound();
     if (theGMscript) theGMscript->shakeScreen(float1);
     const auto body = get<Body>();
     if (contact.point.y < pitDepth)
-        body->addImpulse({position().x > 0 ? 5 : -5, 20});
+        body->addImpulse({position().x > 0 ? hopOutOfPit.x : -hopOutOfPit.x, hopOutOfPit.y});
     else
-        body->setVelocity(body->velocity() * Vec2{0.5f, 1});
+        body->setVelocity(body->velocity() * Vec2{landingBrake, 1});
 }
 
 void specialCollisionFXScript::knockAbout(const Contact& contact) {
@@ -66,7 +74,7 @@ void specialCollisionFXScript::knockAbout(const Contact& contact) {
         myparentRB->addImpulse(pushOfTouch(contact, position()));
     }
     knockLoose(contact);
-    myparentRB->addTorque(myparentRB->velocity().x > 0 ? -1000 : 1000);
+    myparentRB->addTorque(myparentRB->velocity().x > 0 ? -knockAboutTorque : knockAboutTorque);
 }
 
 /// A hanging thing that is struck starts to fall, as the hitter's weapon.
@@ -87,7 +95,7 @@ void specialCollisionFXScript::hitCow(const Contact& contact) {
     const auto cow = getInParents<Squeezable>();
     if (!hitbox || hitbox->getdmg() <= 0 || !cow) return;
     if (contact.body) cow->setPoopVector(normalized(velocityOf(contact)));
-    cow->squeeze(contact.body ? length(velocityOf(contact)) : 5);
+    cow->squeeze(contact.body ? length(velocityOf(contact)) : stillHitSqueeze);
     if (hitbox->destructible) hitbox->destroyObject();
 }
 
@@ -95,7 +103,8 @@ void specialCollisionFXScript::shoveRunner(const Contact& contact) {
     const auto fighter = fighterOf(contact);
     const bool isHero = fighter && fighter->Getpnumber() == 0;
     const bool isHerosBall = contact.object->layer() == Layer::Hitbox && contact.object->hasTag(Tag::ignore);
-    if ((isHero || isHerosBall) && contact.body) contact.body->addImpulse({60, 0});
+    constexpr Vec2 runnerShove{60, 0};  // ahead, the way the run goes
+    if ((isHero || isHerosBall) && contact.body) contact.body->addImpulse(runnerShove);
 }
 
 }  // namespace game

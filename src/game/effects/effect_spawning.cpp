@@ -204,7 +204,7 @@ Routine effectsScript::spawnChildWhenInCameraView() {
     while (!sprite->isOnScreen()) co_await wait(0.05f);
     co_await wait(1);
 
-    if (const Ref<rotatingsawScript> saw = get<rotatingsawScript>()) saw->setValues(30, 1, true, true);
+    if (const Ref<rotatingsawScript> saw = get<rotatingsawScript>()) saw->spinAway();
     const float fullSize = scale().x;
     for (float size = fullSize; size > 0; size -= fullSize / shrinkSteps) {
         setScale(size);

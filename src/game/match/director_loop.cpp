@@ -55,7 +55,10 @@ Routine GMscript::timeScaleCo() {
 
 Routine GMscript::bugPrevCheckOutOfBounds(Ref<Object> watched) {
     constexpr float putBackInside = 2;
-    const float grace = watched->hasTag(Tag::prison) ? 1 : 5;
+    // How far out, in units, a thing may stray before it is put back; a prison keeps closer to the stage.
+    constexpr float prisonGrace = 1;
+    constexpr float usualGrace = 5;
+    const float grace = watched->hasTag(Tag::prison) ? prisonGrace : usualGrace;
     const Ref<playerscript> fighter = watched->get<playerscript>();
     const Bounds stage = stageBounds();
     // What enters from outside, as a prison does, is left alone until it has arrived.

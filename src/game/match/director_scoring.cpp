@@ -22,7 +22,9 @@ int GMscript::findScoreWinner() const {
 }
 
 void GMscript::collectegg(int slot, int eggColor) {
-    modScore(slot, outcome().pcolors[slot] == outcome().pcolors[eggColor] ? 2 : 1);
+    constexpr int ownColorEggPoints = 2;
+    constexpr int otherEggPoints = 1;
+    modScore(slot, outcome().pcolors[slot] == outcome().pcolors[eggColor] ? ownColorEggPoints : otherEggPoints);
 }
 
 void GMscript::spawnegg(Vec2 position, int color, int bannedcolor) {

@@ -7,6 +7,15 @@ namespace game {
 
 REGISTER_COMPONENT(PauseMenu);
 
+namespace {
+
+/// The lines of the menu: a heading, then a choice above the other. Resume and Stay are above.
+constexpr int headingLine = 0;
+constexpr int upperLine = 1;
+constexpr int lowerLine = 2;
+
+}  // namespace
+
 void PauseMenu::describe(Fields& fields) {
     fields.required("pausemenu", pausemenu);
     fields.required("pausemenutexts", pausemenutexts);
@@ -63,14 +72,14 @@ Routine PauseMenu::showPauseMenu() {
 void PauseMenu::select(Choice choice) {
     selectedpauseopt = choice;
     const bool isAsking = choice >= Choice::Stay;
-    pausemenutexts[0]->text = isAsking ? "QUIT TO MAIN MENU?" : "";
-    pausemenutexts[1]->text = isAsking ? "NO" : "RESUME";
-    pausemenutexts[2]->text = isAsking ? "YES" : "QUIT";
+    pausemenutexts[headingLine]->text = isAsking ? "QUIT TO MAIN MENU?" : "";
+    pausemenutexts[upperLine]->text = isAsking ? "NO" : "RESUME";
+    pausemenutexts[lowerLine]->text = isAsking ? "YES" : "QUIT";
     for (const Ref<Text>& line : pausemenutexts) {
         line->setScale(1);
         line->color = Color::white;
     }
-    restart(&PauseMenu::pausemenuco, pausemenutexts[1 + code(choice) % 2]);
+    restart(&PauseMenu::pausemenuco, pausemenutexts[code(choice) % 2 == 0 ? upperLine : lowerLine]);
 }
 
 Routine PauseMenu::pausemenuco(Ref<Text> line) {
@@ -104,7 +113,7 @@ void PauseMenu::confirm() {
         case Choice::Stay: return select(Choice::Resume);
         case Choice::Leave:
             stopAllRoutines();
-            pausemenutexts[2]->setScale(1);
+            pausemenutexts[lowerLine]->setScale(1);
             director->start(&GMscript::fadeout, GMscript::Fade::ToMainMenu);
     }
 }

@@ -88,6 +88,7 @@ public:
     bool Getcanmove() const { return canmove; }
     void Setcanmove(bool cm) { canmove = cm; }
     /// These add to the impulse that the next update applies; a tenth of the horizontal one counts.
+    static constexpr float horizontalSpeedsPerImpulse = 10;
     void Setnewsx(float newx) { newspeedx += newx; }
     void Setnewsy(float newy) { newspeedy += newy; }
     void resetyvelocity();

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float timeslowdynamic = 0.5f;
 constexpr float bossSlowdynamic = 0.7f;
-/// Horizontal speeds are given in tenths of an impulse.
-constexpr float horizontalSpeedsPerImpulse = 10;
 /// A body that rises this fast takes no further vertical push.
 constexpr float topPushedRiseSpeed = 10;
 constexpr float planetPullsPerSecond = 50;

@@ -10,6 +10,9 @@ namespace {
 constexpr float splatterSlidePerTick = 0.005f;
 constexpr Array<Color, 3> gaugeColors{Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}};
 constexpr int stepsPerGaugeColor = 10;
+/// A hit of poop leaves the fighter at a fifth of its speed for a while.
+constexpr float poopSlow = 0.2f;
+constexpr float poopSlowSeconds = 3;
 
 }  // namespace
 
@@ -20,7 +23,7 @@ void playerscript::hitByPoop(float hitSize, Ref<Object> /*thePoop*/, Color poopS
     setAnim(Pose::Hurt);
     holdHurtPose();
     beinvincible(0.25f);
-    setSlow(0.2f, 3);
+    setSlow(poopSlow, poopSlowSeconds);
 
     poopLevel += hitSize;
     if (maxPoopThreshold <= 0) return;

@@ -44,7 +44,7 @@ void playerscript::knockback2(float kbstr, float kbdur, float kbdir) {
 
 void playerscript::beginTumble(float impulse, int direction) {
     extkb = true;
-    newspeedx += impulse * 10;
+    newspeedx += impulse * horizontalSpeedsPerImpulse;
     if (myHP > 0) start(&playerscript::startrotation, direction);
     setMaterial(true);
 }

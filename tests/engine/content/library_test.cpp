@@ -26,7 +26,7 @@ pair:
 }
 
 TEST_F(LibraryTest, ErrorsNameTheFileTheLineAndTheField) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {"components: {Sprit: {}}", "Sprit: there is no such component class"},
         {"components: {Sprite: {ordr: 1}}", "ordr: is not a field of Sprite"},
         {"components: {Sprite: {order: 1.5}}", "order: must be a whole number"},
@@ -37,7 +37,7 @@ TEST_F(LibraryTest, ErrorsNameTheFileTheLineAndTheField) {
         {"layer: Sky", "layer: there is no layer \"Sky\""},
         {"extends: nowhere/thing", "extends: there is no template \"nowhere/thing\""},
         {"children: {inner: {extends: bad/thing}}", "extends: \"bad/thing\" contains itself"},
-    };
+    });
     for (const auto& [line, problem] : cases) {
         world->library().addDocument("templates/bad.yaml", fmt::format("thing:\n  {}\n", line));
         try {

@@ -62,12 +62,12 @@ public:
 };
 
 TEST_F(RoutineTest, WaitsAreCountedExactly) {
-    const std::pair<float, std::vector<int>> cases[] = {
+    const auto cases = std::to_array<std::pair<float, std::vector<int>>>({
         {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {0.015f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {0.05f, {3, 5, 8, 10}},
         {0.1f, {5, 10}},
-    };
+    });
     for (const auto& [seconds, frames] : cases) {
         restart();
         sleeper = createObject("sleeper")->add<Sleeper>();

@@ -76,7 +76,7 @@ TEST_F(InputTest, APadJumpsTheDragonThroughTheOneWayPlatform) {
 }
 
 TEST_F(InputTest, TheUsersBindingsHoldUnlessTheyAreBroken) {
-    const std::pair<const char*, const char*> cases[] = {{"P", "P"}, {"NoSuchKey", "K"}};
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({{"P", "P"}, {"NoSuchKey", "K"}});
     for (const auto& [bound, jumpsWith] : cases) {
         const std::string text = fmt::format("keyboards: [{{rewbut1: {}}}]\ncontroller: {{}}\n", bound);
         std::ofstream(dataFolder / "bindings.yaml") << text;

@@ -21,7 +21,7 @@ TEST_F(Contacts, TriggersMeetWhateverKindOfBodyEitherSideHas) {
                                                                     {zone, zone},
                                                                     {zone, solid}};
     for (const auto& [first, second] : pairs) {
-        SCOPED_TRACE(first + " / " + second);
+        SCOPED_TRACE(fmt::format("{} / {}", first, second));
         restart();
         const auto log = thing(first)->get<ContactLog>();
         const auto visitor = thing(second, {5, 0});

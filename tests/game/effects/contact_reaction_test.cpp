@@ -31,11 +31,16 @@ public:
 };
 
 TEST_F(ContactReactionTest, TheGateAdmitsOnlyWhatItsFieldsAllow) {
-    const std::pair<const char*, bool> cases[] = {
-        {"colliderType: 0", true},         {"colliderType: 1", false},     {"colliderType: 2", true},
-        {"enterStayType: 1", false},       {"enterStayType: 2", true},     {"collideablelayers: [9]", false},
-        {"collideablelayers: [11]", true}, {"ignoreSameTag: true", false},
-    };
+    const auto cases = std::to_array<std::pair<const char*, bool>>({
+        {"colliderType: 0", true},
+        {"colliderType: 1", false},
+        {"colliderType: 2", true},
+        {"enterStayType: 1", false},
+        {"enterStayType: 2", true},
+        {"collideablelayers: [9]", false},
+        {"collideablelayers: [11]", true},
+        {"ignoreSameTag: true", false},
+    });
     for (const auto& [fields, reacts] : cases) {
         restart();
         reactor(fmt::format("FXtype: 12, float1: 7, {}", fields));

@@ -48,7 +48,7 @@ TEST_F(FighterHits, KnockbackFlingsAndGivesControlBack) {
 TEST_F(FighterHits, AFreezeEndsByWigglingWithoutDisturbingTheNextMove) {
     stand();
     strike("isFreezeStun: true, freezeColor: '#00ffff'");
-    EXPECT_EQ(hero->mysprite->color, Color(0, 1, 1));
+    EXPECT_EQ(hero->mysprite->color, (Color{0, 1, 1}));
     for (int press = 0; press < 10; ++press) {
         EXPECT_TRUE(isStunned()) << press;
         tap(Action::Throw);

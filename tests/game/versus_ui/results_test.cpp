@@ -127,14 +127,14 @@ TEST_F(ResultsTest, ChallengesShowTheirOutcomeFirstAndKeepTheirPoints) {
         int winners;
         int defeated;
     };
-    constexpr Case cases[]{
+    constexpr auto cases = std::to_array<Case>({
         {GameMode::Boss, 0, true, "Challenge cleared!", 2, 0},
         {GameMode::Boss, bossTeam, false, "Challenge failed...", 1, 0},
         {GameMode::RainbowRace, noSlot, false, "Challenge failed...", 0, 3},
         {GameMode::RainbowRace, noSlot, true, "Challenge cleared!", 0, 0},
         {GameMode::Babysitting, 1, true, "P2 WINS!!!", 3, 0},
         {GameMode::Vuzezozevavi, 2, false, "P3 WINS!!!", 1, 0},
-    };
+    });
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("mode {}: {}", code(each.mode), each.words));
         restart();

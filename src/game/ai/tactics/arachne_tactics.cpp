@@ -39,7 +39,8 @@ public:
 
     bool isPossibleTarget(Ref<Object> target) const override {
         const float gap = distanceTo(target->position());
-        if (gap < pointBlank || (gap <= spider.getEstimatedAtk1Dist() + 8 && hasClearLineTo(target))) return true;
+        if (gap < pointBlank || (gap <= spider.getEstimatedAtk1Dist() + chargeApproach && hasClearLineTo(target)))
+            return true;
         const Ref<playerscript> prey = target->get<playerscript>();
         return prey && (prey->mystate == FighterState::Stunned || isHeadingIntoWeb(*prey));
     }
@@ -75,6 +76,10 @@ public:
 
 private:
     static constexpr float webReach = 10;
+    /// Units beyond a dash's reach at which it begins to charge, while closing in.
+    static constexpr float chargeApproach = 8;
+    /// A web counts as in the way of a fighter that would run into it within this many seconds.
+    static constexpr float webLookAhead = 2;
 
     bool hasWallWithinWebReach(Vec2 way) const {
         const CastHit hit = rayCast(here(), way, webReach, Layer::Ground);
@@ -84,7 +89,8 @@ private:
     static bool isHeadingIntoWeb(const playerscript& prey) {
         const Vec2 velocity = prey.rb->velocity();
         if (velocity == Vec2{0, 0}) return false;
-        const List<CastHit> ahead = lineCastAll(prey.position(), prey.position() + velocity * 2.f, Layer::Hitbox);
+        const List<CastHit> ahead =
+            lineCastAll(prey.position(), prey.position() + velocity * webLookAhead, Layer::Hitbox);
         return std::ranges::any_of(ahead, [&](const CastHit& hit) {
             const Ref<PPROJscript> hitbox = hit.object->get<PPROJscript>();
             return hit.object->has<setIceWebScript>() && hitbox->isFreezeStun && hitbox->getTeam() != prey.getteam();

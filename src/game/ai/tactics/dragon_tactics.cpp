@@ -48,7 +48,7 @@ public:
 
     bool AIuseAbilityOff(Ref<Object> target) override {
         const Vec2 gap = glm::abs(target->position() - here());
-        if (gap.x >= 4 || gap.y >= 2) return false;
+        if (gap.x >= tornadoReach.x || gap.y >= tornadoReach.y) return false;
         aimHorizontally(sideOf(here(), target->position()));
         dragon.tornado();
         return true;
@@ -62,7 +62,8 @@ public:
             if (danger.x == here().x) continue;
             if (side == -sideOf(here(), danger)) return false;
             side = sideOf(here(), danger);
-            isPressing = isPressing || (distanceTo(danger) < 8 && isMoreAcrossThanUp(danger - here()));
+            isPressing =
+                isPressing || (distanceTo(danger) < tornadoShieldsWithin && isMoreAcrossThanUp(danger - here()));
         }
         if (!isPressing) return false;
         ai.changeSubHspeed(side);
@@ -74,7 +75,14 @@ private:
     static constexpr float standOff = 15;
     /// Of a fireball that is aimed up or down.
     static constexpr float aimedSlope = 0.5f;
+    /// Units across and up: the tornado is thrown at a target this close, and against a danger this near.
+    static constexpr Vec2 tornadoReach{4, 2};
+    static constexpr float tornadoShieldsWithin = 8;
+    /// A target more than four times as far across as up is shot at on the level line.
+    static constexpr float levelShotRatio = 4;
 
+    /// Each time it weighs a charge with nothing in range: one time in three it lets go anyway, and, with its target
+    /// off its line of fire, one time in five more.
     static bool triesItsLuck(bool isTargetPossible) {
         const bool givesUp = randomInt(0, 5) == 4 && !isTargetPossible;
         return randomInt(0, 3) == 2 || givesUp;
@@ -99,7 +107,7 @@ private:
     Vec2 attackSpot(Ref<Object> target) const override {
         const Vec2 mark = target->position();
         const Vec2 gap = glm::abs(mark - here());
-        const float slope = gap.x > 4 * gap.y ? 0 : (mark.y > here().y ? -aimedSlope : aimedSlope);
+        const float slope = gap.x > levelShotRatio * gap.y ? 0 : (mark.y > here().y ? -aimedSlope : aimedSlope);
         if (ai.AI_currentBehavior == Behavior::Objective || gap.x >= standOff)
             return {here().x, mark.y + slope * gap.x};
         return pullBack(target, mark + Vec2{sideOf(mark, here()), slope} * standOff);

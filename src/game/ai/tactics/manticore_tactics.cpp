@@ -28,7 +28,7 @@ public:
     /// The stinger passes through walls.
     bool isPossibleTarget(Ref<Object> target) const override {
         const bool isHidden = static_cast<bool>(ai.firstObstacle(here(), target->position()));
-        return distanceTo(target->position()) < (isHidden ? manticore.getEstimatedAttackDistance() : 20);
+        return distanceTo(target->position()) < (isHidden ? manticore.getEstimatedAttackDistance() : stingSight);
     }
 
     bool AIdoAtk1(Ref<Object> target) override {
@@ -59,7 +59,8 @@ public:
 
     bool AIuseAbilityDef() override {
         if (isUsingAbility() || manticore.ridingbubble) return true;
-        if (ai.gonnaHitHazard || ai.AI_listofdangers.count() < 2 || isDangerWithin(pointBlank)) return false;
+        if (ai.gonnaHitHazard || ai.AI_listofdangers.count() < dangersToFlee || isDangerWithin(pointBlank))
+            return false;
         manticore.AIpressatk2 = true;
         manticore.start(&manticoreCTRL::growbubble);
         return true;
@@ -74,11 +75,16 @@ public:
     }
 
 private:
+    /// Units. What it sees is worth a sting from this far; a bubble is shot at what is between the two.
+    static constexpr float stingSight = 20;
+    static constexpr float bubbleNearest = 10;
     static constexpr float bubbleReach = 25;
+    /// It rides a bubble away from this many dangers at once.
+    static constexpr int dangersToFlee = 2;
 
     bool hasBubbleShotAt(Ref<Object> target) const {
         const float gap = distanceTo(target->position());
-        return gap > 10 && gap < bubbleReach && !ai.firstObstacle(here(), target->position()) &&
+        return gap > bubbleNearest && gap < bubbleReach && !ai.firstObstacle(here(), target->position()) &&
                checkLinecastCardinal(target, bubbleReach, Cover::AnyObstacle);
     }
 

@@ -38,7 +38,7 @@ public:
     bool checkAbility1() const override { return fighter.canmove; }
 
     bool isPossibleTarget(Ref<Object> target) const override {
-        return distanceTo(target->position()) <= 15 && hasClearLineTo(target);
+        return distanceTo(target->position()) <= dashSight && hasClearLineTo(target);
     }
 
     bool AIdoAtk1(Ref<Object> target) override {
@@ -82,6 +82,9 @@ public:
 
 private:
     static constexpr float counterDistance = 8;
+    /// Units: a dash is charged at what it sees this near, and a diagonal one aims this far past the target.
+    static constexpr float dashSight = 15;
+    static constexpr float diagonalOvershoot = 3;
 
     /// Tries the straight and the diagonal line between which the target lies.
     bool AIisWithinAttackRange(Ref<Object> target) const {
@@ -100,7 +103,7 @@ private:
         const Vec2 mark = target->position();
         const Vec2 step = stepOf(getCardinalAngle(here(), mark));
         if (step.x == 0 || step.y == 0) return mark;
-        const Vec2 beyond = mark + step * 3.f;
+        const Vec2 beyond = mark + step * diagonalOvershoot;
         const CastHit hit = ai.firstObstacle(mark, beyond);
         return hit && hit.object != target ? mark : beyond;
     }

@@ -14,7 +14,7 @@ public:
 
     bool AIcheckCanJump() const override {
         if (!phoenix.getCanJump()) return false;
-        const CastHit ceiling = ai.firstObstacle(here(), here() + Vec2{0, 1.2f});
+        const CastHit ceiling = ai.firstObstacle(here(), here() + Vec2{0, headroom});
         return !ceiling || !isSolid(ceiling);
     }
 
@@ -26,7 +26,7 @@ public:
     bool checkAbility1() const override { return (fighter.canmove && !phoenix.fbCD) || isAttacking(); }
 
     bool isPossibleTarget(Ref<Object> target) const override {
-        return distanceTo(target->position()) <= flameReach() + 13 && hasClearLineTo(target);
+        return distanceTo(target->position()) <= flameReach() + sightBeyondFlames && hasClearLineTo(target);
     }
 
     bool AIdoAtk1(Ref<Object> target) override {
@@ -46,8 +46,8 @@ public:
 
     bool AIuseAbilityDef() override {
         const bool canHeal = phoenix.getIsHealPossible();
-        if (isUsingAbility()) return canHeal || !isDangerWithin(12);
-        if (!canHeal && !isDangerWithin(5)) return false;
+        if (isUsingAbility()) return canHeal || !isDangerWithin(eggLeavesAt);
+        if (!canHeal && !isDangerWithin(eggEntersAt)) return false;
         phoenix.start(&phoenixCTRL::inegg);
         return true;
     }
@@ -57,13 +57,36 @@ public:
     }
 
 private:
+    /// Distances in units, beyond the flames' reach: what it watches, and what it attacks.
+    static constexpr float sightBeyondFlames = 13;
+    static constexpr float rangeBeyondFlames = 8;
+    /// It keeps this far from the reach, so that the flames' tips land.
+    static constexpr float spotWithinFlames = 2;
+    /// A flame's reach for each point of the breath's speed.
+    static constexpr float reachPerFlameSpeed = 3;
+    /// A solid ceiling nearer than this above stops a flap.
+    static constexpr float headroom = 1.2f;
+    /// It takes to its egg when a danger comes this near, and leaves it when none is this near.
+    static constexpr float eggEntersAt = 5;
+    static constexpr float eggLeavesAt = 12;
+    /// Cover farther than this from the target is left for the path finding to go round.
+    static constexpr float coverToRound = 10;
+    /// Aims, in degrees from straight up: within the first band it holds its height, and outside the second
+    /// it stops moving sideways.
+    static constexpr float levelAimFrom = 67;
+    static constexpr float levelAimTo = 113;
+    static constexpr float sideAimFrom = 22;
+    static constexpr float sideAimTo = 158;
+    static constexpr float restingAim = 90;
+
     /// It grows during a breath.
-    float flameReach() const { return 3 * phoenix.flamevelocitybonus; }
+    float flameReach() const { return reachPerFlameSpeed * phoenix.flamevelocitybonus; }
 
     /// It cannot turn round while it breathes.
     bool AIisWithinAttackRange(Ref<Object> target) const {
         const float ahead = (target->position().x - here().x) * static_cast<float>(fighter.mydirection);
-        return distanceTo(target->position()) <= flameReach() + 8 && (!isAttacking() || ahead > -pointBlank);
+        return distanceTo(target->position()) <= flameReach() + rangeBeyondFlames &&
+               (!isAttacking() || ahead > -pointBlank);
     }
 
     void AIAimAtTarget(Vec2 target) {
@@ -71,22 +94,24 @@ private:
         // Degrees from straight up, towards the side that it faces.
         const auto facing = static_cast<float>(fighter.mydirection);
         const float wanted = -facing * angleBetween({0, 1}, target - here());
-        const float present = isAttacking() ? -facing * phoenix.flameangle : 90;
-        if (!isAttacking() && wanted > 67 && wanted < 113) {
+        const float present = isAttacking() ? -facing * phoenix.flameangle : restingAim;
+        if (!isAttacking() && wanted > levelAimFrom && wanted < levelAimTo) {
             ai.changeSubVspeed(0);
         } else if (wanted != present) {
             ai.changeSubVspeed(wanted < present ? -1 : 1);
         }
-        aimHorizontally(wanted > 22 && wanted < 158 ? fighter.mydirection : 0);
+        aimHorizontally(wanted > sideAimFrom && wanted < sideAimTo ? fighter.mydirection : 0);
     }
 
     Vec2 attackSpot(Ref<Object> target) const override {
         const Vec2 mark = target->position();
         if (ai.AI_currentBehavior == Behavior::Objective) return mark + normalized(here() - mark) * pointBlank;
 
-        const auto inRangeTowards = [&](Vec2 point) { return mark + normalized(point - mark) * (2 + flameReach()); };
+        const auto inRangeTowards = [&](Vec2 point) {
+            return mark + normalized(point - mark) * (spotWithinFlames + flameReach());
+        };
         if (const CastHit cover = ai.firstObstacle(mark, here())) {
-            if (cover.distance >= 10) return mark;
+            if (cover.distance >= coverToRound) return mark;
             return pullBack(target, inRangeTowards(cornerToRound(cover.collider->bounds(), mark)), 1);
         }
         Vec2 from = here();

@@ -13,7 +13,7 @@ constexpr float fullCharge = 1.5f;
 constexpr float chargeStep = 0.1f;
 constexpr float dashspeed = 30;
 /// The fighter counts a tenth of a horizontal push.
-constexpr Vec2 pushPerVelocity{10, 1};
+constexpr Vec2 pushPerVelocity{playerscript::horizontalSpeedsPerImpulse, 1};
 constexpr float lungeEndsAfter = 0.3f;
 constexpr float cooldownSeconds = 0.8f;
 
@@ -27,7 +27,7 @@ Routine spiderCTRL::chargedash() {
     while (canmove && getHoldingButton(Action::Attack)) {
         if (dashcharge < fullCharge) {
             dashcharge = std::min(dashcharge + chargeStep, fullCharge);
-            for (int i = 0; i < 2; ++i) spawnChargeParticle(prechargeparticle, 3, 3, myfang);
+            spawnStrongChargeParticles(prechargeparticle, myfang);
         }
         co_await wait(0.1f);
     }

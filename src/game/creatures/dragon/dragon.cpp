@@ -20,6 +20,9 @@ constexpr float glideTilt = -20;
 
 constexpr float chargeDriftSpeed = walkspeed * 0.5f;
 constexpr float chargePerLevel = 0.5f;
+/// The charge gained each tick of holding; a powered-up Dragon charges faster.
+constexpr float chargeRate = 0.05f;
+constexpr float chargeRatePerLevel = 0.1f;
 constexpr float fireballCooldownSeconds = 0.9f;
 /// How far ahead a fireball is aimed, and how far up or down with the stick.
 constexpr Vec2 aimReach{60, 30};
@@ -161,8 +164,9 @@ Routine dragonCTRL::breathefire() {
 
 void dragonCTRL::chargeFireball() {
     if (firecount < maxfirecount) {
-        firecount = std::min(maxfirecount, firecount + 0.05f + 0.1f * static_cast<float>(poweruplvl));
-        for (int i = 0; i < 2; ++i) spawnChargeParticle(prechargeparticle, 3, 3, mouthpos);
+        firecount =
+            std::min(maxfirecount, firecount + chargeRate + chargeRatePerLevel * static_cast<float>(poweruplvl));
+        spawnStrongChargeParticles(prechargeparticle, mouthpos);
         return;
     }
     // Sparks dribbling from the mouth show that the charge is full.

@@ -30,7 +30,7 @@ Routine ninetailsCTRL::chargedash() {
     while (canmove && getHoldingButton(Action::Attack)) {
         if (dashcharge < fullCharge) {
             dashcharge = std::min(dashcharge + chargeStep, fullCharge);
-            for (int i = 0; i < 2; ++i) spawnChargeParticle(prechargeparticle, 3, 3, object());
+            spawnStrongChargeParticles(prechargeparticle, object());
         }
         co_await wait(0.1f);
     }

@@ -12,6 +12,13 @@ constexpr float breathCooldown = 1.5f;
 constexpr float flameSpeed = 5;
 constexpr float ultraFlameSpeed = 10;
 constexpr float topSpeedBonus = 3;
+/// Seconds between flames; each power level breathes a little faster, and the Ultra State fastest.
+constexpr float flameInterval = 0.2f;
+constexpr float flameIntervalCutPerLevel = 0.0333333f;
+constexpr float ultraFlameInterval = 0.1f;
+/// Degrees of aim from level: a diagonal, and straight up or down less the degree.
+constexpr int diagonalAim = 45;
+constexpr int uprightAim = 89;
 
 }  // namespace
 
@@ -30,7 +37,8 @@ Routine phoenixCTRL::breathefire() {
 
     while (mystate == FighterState::Attack && dontStopFireBreath) {
         emitFlame();
-        const float interval = isUlting ? 0.1f : 0.2f - 0.0333333f * static_cast<float>(poweruplvl);
+        const float interval =
+            isUlting ? ultraFlameInterval : flameInterval - flameIntervalCutPerLevel * static_cast<float>(poweruplvl);
         co_await wait(interval);
     }
 
@@ -44,8 +52,8 @@ Routine phoenixCTRL::breathefire() {
 /// Straight up and down are a degree off, so that the aim turns through the front and not the back.
 float phoenixCTRL::stickAngle() const {
     const int direction = myplayer->Getdirection();
-    if (hspeed == direction) return static_cast<float>(-(90 + 45 * vspeed) * direction);
-    return static_cast<float>(-(90 + 89 * vspeed) * direction);
+    if (hspeed == direction) return static_cast<float>(-(90 + diagonalAim * vspeed) * direction);
+    return static_cast<float>(-(90 + uprightAim * vspeed) * direction);
 }
 
 void phoenixCTRL::emitFlame() {

@@ -106,7 +106,11 @@ Routine UnicornCTRL::coskidding() {
 }
 
 float UnicornCTRL::getTotalShieldLife() const {
-    return 0.5f + 0.25f * static_cast<float>(poweruplvl) + (isUlting ? 2.f : 0.f);
+    // Seconds: each power level and the Ultra State make the rush's shield last longer.
+    constexpr float baseShieldLife = 0.5f;
+    constexpr float shieldLifePerLevel = 0.25f;
+    constexpr float ultraShieldLife = 2;
+    return baseShieldLife + shieldLifePerLevel * static_cast<float>(poweruplvl) + (isUlting ? ultraShieldLife : 0.f);
 }
 
 void UnicornCTRL::startShield() {

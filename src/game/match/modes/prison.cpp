@@ -81,14 +81,19 @@ void Prisons::placeBabies() {
 
 void Prisons::spawnBaby(int slot, Vec2 position) {
     constexpr int babyLevel = 5;
+    // A baby's number stays clear of the slots: its parent's slot in the tens, its place in the ones.
+    constexpr int firstBabyNumber = 100;
+    constexpr int babyNumbersPerSlot = 10;
+    // Babies are sturdier on easier difficulties: 6 points of health at "Very easy", 1 at "Brutal".
+    constexpr int healthAboveDifficulty = 6;
     const Ref<playerscript> baby = director->spawnCreature(slot, position);
-    const int number = 100 + 10 * slot + listOfBabiesList[slot].count();
+    const int number = firstBabyNumber + babyNumbersPerSlot * slot + listOfBabiesList[slot].count();
     listOfBabiesList[slot].push_back(baby->object());
     baby->setIsBaby(true);
     baby->startup(number, director->teams[slot], GMscript::getColor(slot), director->thegamemode);
     baby->settypeofctrl(ControlType::Baby, babyLevel);
     baby->setBabyParent(slot, director->getPlayer(slot));
-    baby->setMaxHP(static_cast<float>(6 - settings().difflvl));
+    baby->setMaxHP(static_cast<float>(healthAboveDifficulty - settings().difflvl));
     director->genericSpawnSetup(slot, baby);
     enclose(slot, baby);
     director->start(&GMscript::bugPrevCheckOutOfBounds, baby->object());
@@ -121,10 +126,15 @@ Routine Prisons::checkPrisonPlayerCollision(Ref<Collider> prison) {
 }
 
 Routine Prisons::respawnInPrison(int slot) {
+    // Each visit waits 3 s longer. The prisons drop side by side from above the stage.
+    constexpr float firstWait = 1;
+    constexpr float waitPerVisit = 3;
+    constexpr float rowStart = -3.5f;
+    constexpr float dropHeight = 5;
     const int visits = ++exhaustedPlayersCount[slot];
-    co_await wait(static_cast<float>(1 + 3 * visits));
-    director->spawnPlayer(
-        slot, {director->getmiddle().x - 3.5f + static_cast<float>(slot), director->stageBounds().max.y + 5});
+    co_await wait(firstWait + waitPerVisit * static_cast<float>(visits));
+    director->spawnPlayer(slot, {director->getmiddle().x + rowStart + static_cast<float>(slot),
+                                 director->stageBounds().max.y + dropHeight});
 }
 
 void Prisons::imprison(int slot, Ref<playerscript> fighter) {

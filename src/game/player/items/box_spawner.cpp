@@ -7,6 +7,16 @@
 
 namespace game {
 
+namespace {
+
+/// At most this many boxes are out at once, on a large stage and on a small one.
+constexpr int largeStageBoxes = 11;
+constexpr int smallStageBoxes = 6;
+constexpr int largeStageBigBoxes = 3;
+constexpr int smallStageBigBoxes = 1;
+
+}  // namespace
+
 // After the director, which switches it off for a sudden-death round.
 REGISTER_COMPONENT(PUspawnManagerScript, .firstFrame = 10);
 
@@ -24,8 +34,8 @@ void PUspawnManagerScript::describe(Fields& fields) {
 
 void PUspawnManagerScript::onFirstFrame() {
     if (isStar) sdelay *= 2;
-    const int maxBoxes = smallLevel ? 6 : 11;
-    const int maxbigBoxes = smallLevel ? 1 : 3;
+    const int maxBoxes = smallLevel ? smallStageBoxes : largeStageBoxes;
+    const int maxbigBoxes = smallLevel ? smallStageBigBoxes : largeStageBigBoxes;
     boxlist.resize(std::min(maxBoxes, translist.count()));
     bustlist.resize(std::min(maxbigBoxes, translist2.count()));
     start(&PUspawnManagerScript::waitformatchstart);

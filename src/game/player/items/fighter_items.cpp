@@ -20,6 +20,17 @@ constexpr float steadyWingSeconds = 6;
 constexpr float flashingWingSeconds = 3;
 /// Long enough for others to reach the frog first.
 constexpr float frogBlockSeconds = 2;
+/// Wings sit higher and tilt back in the air, where they flap.
+constexpr Vec2 airborneWingSpot{0.012f, 0.146f};
+constexpr Vec2 groundedWingSpot{0.057f, 0.056f};
+constexpr float airborneWingTilt = 25;
+/// A race's boost item; a racer going backwards first stops.
+constexpr float raceBoostImpulse = 15;
+/// A rainbow pushes this hard each 0.05 s, and lifts a fighter that goes slower than it can climb.
+constexpr float rainbowPush = 3;
+constexpr float rainbowLift = 5;
+constexpr float rainbowClimbSpeed = 3;
+constexpr float rainbowGaugePerPush = 2;
 
 Ref<Object> spawnFollowing(Template source, Ref<Object> target) {
     const Ref<Object> follower = spawn(source, target->position());
@@ -110,8 +121,8 @@ void playerscript::loseWings() {
 
 void playerscript::setWingsPos(bool airborne) {
     if (!mywings) return;
-    mywings->setLocalPosition(airborne ? Vec2{0.012f, 0.146f} : Vec2{0.057f, 0.056f});
-    mywings->setAngle(airborne ? 25 : 0);
+    mywings->setLocalPosition(airborne ? airborneWingSpot : groundedWingSpot);
+    mywings->setAngle(airborne ? airborneWingTilt : 0);
 }
 
 void playerscript::changeWingsAnim(int value) {
@@ -143,7 +154,7 @@ void playerscript::losePupRay() {
 void playerscript::raceBoost() {
     if (theGMscript) theGMscript->itemBoost(object());
     if (rb->velocity().x < 0) rb->setVelocity({0, rb->velocity().y});
-    rb->addImpulse({15, 0});
+    rb->addImpulse({raceBoostImpulse, 0});
 }
 
 void playerscript::setSpeedBoost(Ref<Collider> rainbowColl) {
@@ -159,9 +170,9 @@ void playerscript::setSpeedBoost(Ref<Collider> rainbowColl) {
 Routine playerscript::speedboostco() {
     while (true) {
         // The lift gets a fighter going that is stuck against the rainbow's slope.
-        const bool isStuck = std::abs(rb->velocity().x) < 3;
-        rb->addImpulse({3, isStuck ? 5 : 0});
-        if (thegamemode == GameMode::Runner && runner()) runner()->changeRainbowGauge(2, false);
+        const bool isStuck = std::abs(rb->velocity().x) < rainbowClimbSpeed;
+        rb->addImpulse({rainbowPush, isStuck ? rainbowLift : 0});
+        if (thegamemode == GameMode::Runner && runner()) runner()->changeRainbowGauge(rainbowGaugePerPush, false);
         co_await wait(0.05f);
     }
 }

@@ -4,6 +4,14 @@
 
 namespace game {
 
+namespace {
+
+/// A thrown item flies forwards and a little up, spinning away from the thrower.
+constexpr Vec2 throwImpulse{20, 10};
+constexpr float throwTorque = -200;
+
+}  // namespace
+
 REGISTER_COMPONENT(itemCarryScript);
 
 void itemCarryScript::describe(Fields& fields) {
@@ -36,8 +44,8 @@ Ref<Object> itemCarryScript::throwItem(int item, int direction) {
     if (const Ref<bombItemScript> bomb = thrown->get<bombItemScript>()) bomb->setPlayer(myplayer, myteam, mycolor);
     const auto side = static_cast<float>(direction);
     const Ref<Body> body = thrown->get<Body>();
-    body->addImpulse({20 * side, 10});
-    body->addTorque(-200 * side);
+    body->addImpulse({throwImpulse.x * side, throwImpulse.y});
+    body->addTorque(throwTorque * side);
     return thrown;
 }
 

@@ -8,6 +8,12 @@ namespace game {
 
 REGISTER_COMPONENT(shootingStarScript);
 
+namespace {
+
+constexpr float bigStarCeiling = 23;
+
+}  // namespace
+
 void shootingStarScript::describe(Fields& fields) {
     fields.optional("bigBox", bigBox);
     fields.optional("mysprite", mysprite);
@@ -16,7 +22,8 @@ void shootingStarScript::describe(Fields& fields) {
 }
 
 void shootingStarScript::onCreate() {
-    if (bigBox) ceilinglimit = 23;
+    // A big star is larger, so it falls a unit further before it turns solid, clear of the ceiling.
+    if (bigBox) ceilinglimit = bigStarCeiling;
 }
 
 void shootingStarScript::onFirstFrame() {

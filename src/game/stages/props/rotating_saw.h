@@ -11,10 +11,14 @@ public:
     void onEnable() override { activationFunction(true); }
 
     void setValues(float newspeed, int newdir, bool torqueuse, bool restartRotation);
+    /// The quick whirl of a thing that shrinks away, through its body's torque.
+    void spinAway() { setValues(spinAwayTorque, 1, true, true); }
     /// Stops the spin; with true it starts afresh.
     void activationFunction(bool isit);
 
 private:
+    static constexpr float spinAwayTorque = 30;
+
     Routine dorotation();
 
     Ref<Object> thechild;  ///< what turns; the object itself when empty

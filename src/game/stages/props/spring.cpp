@@ -28,8 +28,8 @@ private:
     static constexpr float springpower = 40;
 
     Routine springup() {
-        static constexpr float heights[] = {1,    1.1f, 1.2f, 1.3f, 1.4f, 1.5f,  1.4f,  1.3f,
-                                            1.2f, 1.1f, 1,    0.9f, 0.8f, 0.75f, 0.85f, 0.95f};
+        static constexpr auto heights = arrayOf<float>(
+            {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.4f, 1.3f, 1.2f, 1.1f, 1, 0.9f, 0.8f, 0.75f, 0.85f, 0.95f});
         springing = true;
         for (const float height : heights) {
             springsprite->setScale({scale().x, height});

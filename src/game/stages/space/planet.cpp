@@ -28,12 +28,17 @@ public:
         for (const Ref<Body>& body : attractedObjectsList) {
             if (!body) continue;
             const Vec2 outwards = body->position() - position();
-            body->addForce(-normalized(outwards) * mygravity / 50.f);
-            body->setAngle(lerpAngle(body->angle(), angleOf(outwards) + 90, tick * 20));
+            body->addForce(-normalized(outwards) * mygravity / pullDivisor);
+            // Unlike a fighter, which stands on the planet, a body turns its top towards the middle.
+            body->setAngle(lerpAngle(body->angle(), angleOf(outwards) + 90, tick * turnRate));
         }
     }
 
 private:
+    /// The pull is `mygravity` divided by this, as a fighter's is, though here it is a force and not an impulse.
+    static constexpr float pullDivisor = 50;
+    static constexpr float turnRate = 20;  ///< the share of the turn made each second
+
     static bool isFree(Ref<Body> body) { return body && !body->kinematic; }
 
     void startGravity(Ref<Body> body) {

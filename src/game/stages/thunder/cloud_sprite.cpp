@@ -60,7 +60,8 @@ Routine cloudSpriteScript::bouncing() {
     struct Swing {
         float from, direction, reach;
     };
-    static constexpr Swing swings[] = {{0, 1, 0.1f}, {0.1f, -1, 0.13f}, {-0.03f, 1, 0.04f}, {0.01f, -1, 0.01f}};
+    static constexpr auto swings =
+        arrayOf<Swing>({{0, 1, 0.1f}, {0.1f, -1, 0.13f}, {-0.03f, 1, 0.04f}, {0.01f, -1, 0.01f}});
     const auto squash = [this](float amount) {
         for (const auto& sprite : {mysprite1, mysprite2}) sprite->setScale({1 + amount, 1 - amount});
     };

@@ -25,7 +25,8 @@ Routine lightningScript::lightsize() {
     struct Ramp {
         float from, to, step;
     };
-    static constexpr Ramp ramps[] = {{1, 7, 1}, {7, 5.5f, -0.5f}, {5.5f, 12.5f, 1}, {12.5f, 11, -0.5f}, {11, 18, 1}};
+    static constexpr auto ramps =
+        arrayOf<Ramp>({{1, 7, 1}, {7, 5.5f, -0.5f}, {5.5f, 12.5f, 1}, {12.5f, 11, -0.5f}, {11, 18, 1}});
     for (const Ramp ramp : ramps) {
         for (float length = ramp.from; length != ramp.to + ramp.step; length += ramp.step) {
             setScale({scale().x, mymaxsize / 18 * length});

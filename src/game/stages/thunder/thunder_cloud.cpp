@@ -125,8 +125,19 @@ Routine thundercloudScript::raceThunder() {
 }
 
 Routine thundercloudScript::thunwarnsize(Ref<Object> marker) {
-    static constexpr Vec2 flare[] = {{1, 7},  {2, 10}, {3, 13}, {4, 16}, {5, 19}, {6, 22}, {4, 25},
-                                     {3, 28}, {2, 31}, {1, 34}, {1, 24}, {1, 14}, {1, 4}};
+    static constexpr auto flare = arrayOf<Vec2>({{1, 7},
+                                                 {2, 10},
+                                                 {3, 13},
+                                                 {4, 16},
+                                                 {5, 19},
+                                                 {6, 22},
+                                                 {4, 25},
+                                                 {3, 28},
+                                                 {2, 31},
+                                                 {1, 34},
+                                                 {1, 24},
+                                                 {1, 14},
+                                                 {1, 4}});
     for (const Vec2 size : flare) {
         marker->setScale(size);
         co_await wait(framedelay);

@@ -8,6 +8,24 @@ namespace game {
 
 REGISTER_COMPONENT(snowAsheParticle);
 
+namespace {
+
+/// A rolling lump hurts with a fifth of its size, and lasts 10 s for each unit of it.
+constexpr float sizePerDamage = 5;
+constexpr float secondsPerSize = 10;
+/// What a hazard or a solid prop knocks off it, and how high it throws it.
+constexpr float propSizeLoss = 5;
+constexpr float propBounce = 15;
+/// It hits only what lies within this many degrees of its course.
+constexpr float strikeCone = 50;
+/// A hit knocks off a tenth of its damage, and a push a little; a push also lifts it.
+constexpr float damagePerSizeLoss = 10;
+constexpr float sizeLossPerPush = 0.1f;
+constexpr float pushLift = 5;
+constexpr float fragmentScatter = 5;
+
+}  // namespace
+
 void snowAsheParticle::describe(Fields& fields) {
     fields.required("preself", preself);
     fields.optional("randomColor", randomColor);
@@ -35,14 +53,14 @@ Routine snowAsheParticle::checkVelocityCo() {
         const float excess = summedSpeed(rb->velocity()) - (projThreshold - size());
         if (excess != 0) {
             mypproj->setkb(excess > 0);
-            mypproj->setdmg(excess > 0 ? size() / 5 : 0);
+            mypproj->setdmg(excess > 0 ? size() / sizePerDamage : 0);
         }
         co_await nextFrame();
     }
 }
 
 Routine snowAsheParticle::deathCountdown() {
-    co_await wait(10 * size());
+    co_await wait(secondsPerSize * size());
     destroyObject();
 }
 
@@ -56,8 +74,8 @@ void snowAsheParticle::onCollisionBegin(const Contact& contact) {
     } else if (receiver && mypproj->getdmg() > 0) {
         strike(*receiver, contact.collider);
     } else if (LayerMask{Layer::Hazard, Layer::Prop}.contains(contact.bodyObject->layer())) {
-        loseSize(5, position());
-        rb->addImpulse({0, 15});
+        loseSize(propSizeLoss, position());
+        rb->addImpulse({0, propBounce});
     }
 }
 
@@ -72,7 +90,7 @@ void snowAsheParticle::swallow(snowAsheParticle& other) {
 
 /// Only what lies ahead is hit.
 void snowAsheParticle::strike(dmgPPROJscript& receiver, Ref<Collider> collider) {
-    if (std::abs(angleBetween(rb->velocity(), receiver.position() - position())) >= 50) return;
+    if (std::abs(angleBetween(rb->velocity(), receiver.position() - position())) >= strikeCone) return;
     receiver.doCollision(object(), true);
     start(ignoreCollCo(get<Collider>(), collider));
     loseSize(mypproj->getdmg(), collider->bounds().closestPoint(position()));
@@ -82,10 +100,10 @@ void snowAsheParticle::hurt(const Hit& hit) {
     const auto receiver = get<dmgPPROJscript>();
     if (hit.damage > 0) {
         rb->addImpulse({hit.damage * static_cast<float>(receiver->getlasthitdir()), hit.damage});
-        loseSize(hit.damage / 10, receiver->getlasthitpos());
+        loseSize(hit.damage / damagePerSizeLoss, receiver->getlasthitpos());
     } else if (hit.pushDirection != 0) {
-        rb->addImpulse({static_cast<float>(hit.pushDirection), 5});
-        loseSize(0.1f, receiver->getlasthitpos());
+        rb->addImpulse({static_cast<float>(hit.pushDirection), pushLift});
+        loseSize(sizeLossPerPush, receiver->getlasthitpos());
     }
 }
 
@@ -96,7 +114,7 @@ void snowAsheParticle::loseSize(float amount, Vec2 hitPoint) {
         lost += fragmentSize;
         if (size() - lost < ogsize) return destroyObject();
         const auto fragment = spawn(preself, hitPoint);
-        fragment->get<Body>()->addImpulse(randomPointNear({0, 0}, 5));
+        fragment->get<Body>()->addImpulse(randomPointNear({0, 0}, fragmentScatter));
         fragment->get<Sprite>()->color = mysprite->color;
         fragment->destroyAfter(1);
     }

@@ -16,14 +16,14 @@ private:
     static constexpr float neckHeight = 12.5f;  ///< above the pool's centre
 
     Routine poolcolor() {
-        static constexpr Color cycle[] = {{1, 0, 1}, {1, 0, 0.6f}, {0.6f, 0, 0.6f}, {0.6f, 0, 1}};
+        static constexpr auto cycle = arrayOf<Color>({{1, 0, 1}, {1, 0, 0.6f}, {0.6f, 0, 0.6f}, {0.6f, 0, 1}});
         constexpr int stepsPerLeg = 8;
         const auto mysprite = get<Sprite>();
         const float alpha = mysprite->color.a;
-        for (std::size_t leg = 0;; leg = (leg + 1) % std::size(cycle)) {
+        for (int leg = 0;; leg = (leg + 1) % cycle.count()) {
             for (int step = 0; step <= stepsPerLeg; ++step) {
                 const float done = static_cast<float>(step) / stepsPerLeg;
-                mysprite->color = lerp(cycle[leg], cycle[(leg + 1) % std::size(cycle)], done).withAlpha(alpha);
+                mysprite->color = lerp(cycle[leg], cycle[(leg + 1) % cycle.count()], done).withAlpha(alpha);
                 co_await wait(0.01f);
             }
         }

@@ -17,7 +17,7 @@ struct Award {
 };
 
 /// The first that fits is given.
-constexpr Award awards[]{
+constexpr auto awards = arrayOf<Award>({
     {Destroyer | Meatbag | Victim, "The Dodo Award", Color::black},
     {Destroyer | Meatbag, "The Ballsy", Color{1, 235.f / 255, 4.f / 255}},
     {Destroyer | Cheeky, "Had the time of his life", Color{1, 0, 1}},
@@ -32,7 +32,7 @@ constexpr Award awards[]{
     {Meatbag | Victim, "The Give this one a break"},
     {Meatbag, "The Meatbag"},
     {Victim, "The Victim"},
-};
+});
 
 unsigned recordsOf(int slot) {
     const MatchOutcome& result = outcome();
@@ -46,8 +46,8 @@ unsigned recordsOf(int slot) {
 void winscreenScript::showTitles(int slot) {
     if (thegamemode == GameMode::Boss && settings().coopmode && slot == settings().theboss) return;
     const unsigned held = recordsOf(slot);
-    const auto* award = std::ranges::find_if(awards, [&](const Award& any) { return (any.records & ~held) == 0; });
-    if (award == std::end(awards)) return;
+    const auto award = std::ranges::find_if(awards, [&](const Award& any) { return (any.records & ~held) == 0; });
+    if (award == awards.end()) return;
 
     const Ref<Text> text = playerTitleList[slot];
     text->parent()->setActive(true);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float secondsPerLine = 0.25f;
 
-constexpr std::pair<GameMode, std::string_view> headings[]{
+constexpr auto headings = arrayOf<std::pair<GameMode, std::string_view>>({
     {GameMode::Deathmatch, "Players Outlived"},
     {GameMode::Score, "Round Score"},
     {GameMode::EggHunt, "Eggs Total"},
@@ -23,7 +23,7 @@ constexpr std::pair<GameMode, std::string_view> headings[]{
     {GameMode::BiggestOne, "Alpha unicorn points"},
     {GameMode::Babysitting, "Good parenting points"},
     {GameMode::Vuzezozevavi, "Whitest smile points"},
-};
+});
 
 int roundPointsOf(int slot) { return outcome().pointstoaward[slot]; }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float secondsPerTip = 6;
 
-constexpr std::string_view versusTips[] = {
+constexpr auto versusTips = arrayOf<std::string_view>({
     "Try holding an action button; some actions get a different or enhanced effect!",
     "If you get frozen, shake left and right or press buttons to break free faster!",
     "Characters who can't fly can jump twice! Or cast a web...",
@@ -29,16 +29,16 @@ constexpr std::string_view versusTips[] = {
     "The Phoenix's flames are stronger the farther they travel! They also gain a knockback after a distance.",
     "After aiming the Manticore's Stinger in a direction, you can still adjust its aim a little!",
     "Get enough Ultra points (yellow) to trigger Ultra State and become stronger for a small period!",
-};
+});
 
-constexpr std::string_view bossTips[] = {
+constexpr auto bossTips = arrayOf<std::string_view>({
     "With a higher difficulty, the Boss has more health, while the others have less health and lives!",
     "The Boss doesn't get hurt by hazards, only slowed. Stuns and knockbacks also have less impact!",
     "The Boss doesn't do more damage, but his attacks are much bigger!",
     "If the Boss is surrounded with players, it will generate a knockback wave! It doesn't hurt, though.",
-};
+});
 
-constexpr std::string_view raceTips[] = {
+constexpr auto raceTips = arrayOf<std::string_view>({
     "Run on rainbows to go faster!",
     "If you fall, you'll get put back on track, but you'll lose time and momentum.",
     "Don't get caught by the miasma behind you, or it's over!",
@@ -48,37 +48,37 @@ constexpr std::string_view raceTips[] = {
     "Get the SHIELD powerup to be temporarily invincible!",
     "Watch out for the hazards, like tornadoes and lightning!",
     "Ready your charge during the beginning countdown to start fast when the barrier disappears!",
-};
+});
 
-constexpr std::string_view biggestOneTips[] = {
+constexpr auto biggestOneTips = arrayOf<std::string_view>({
     "Points are earned faster as time ticks!",
     "You don't need to hold the ability button. The beam is cast automatically!",
     "Avoid the blue balls. They'll cut your beam shorter!",
     "Destroy the Cube Chickens!",
     "Rainbows will randomly appear. Don't get caught under them!",
     "if two beams intersect, the longest one will get smaller!",
-};
+});
 
-constexpr std::string_view babysittingTips[] = {
+constexpr auto babysittingTips = arrayOf<std::string_view>({
     "Break your baby's prison to save them, or break enemy baby prisons to attack them faster!",
     "If your baby is panicking, get close to calm them and get them to follow you!",
     "Your babies will hide behind you. Block damage from them. Parents have infinite health!",
     "Babies are light and can jump or fly infinitely, so don't worry about them following you up high!",
     "Defensive abilities, like Unicorn's dash shield or Phoenix's egg, will also trigger on babies!",
-};
+});
 
-constexpr std::string_view cowTips[] = {
+constexpr auto cowTips = arrayOf<std::string_view>({
     "Fire at the Flying Cows to trigger an explosion in that direction!",
     "If the poop hits the fan, stay away from tornadoes!",
     "Stay away from exploding players!",
     "Get fruit from the crystal trees and feed them to the cows, then get away!",
-};
+});
 
-constexpr std::string_view coopTips[] = {
+constexpr auto coopTips = arrayOf<std::string_view>({
     "Find the boss' weak point and attack it to hurt it!",
     "Work together! If your friend gets grabbed, attack the enemy to save them!",
     "If you lose all your lives, you'll come back as a low essence version. Get your friends to save you!",
-};
+});
 
 /// Empty for the modes that the menus never open this screen in.
 std::span<const std::string_view> tipsFor(GameMode mode) {
