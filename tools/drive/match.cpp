@@ -40,16 +40,27 @@ LineUp lineUpOf(const MatchOptions& options, int match) {
     return lineUp;
 }
 
+/// The scene of a mode that has one of its own.
+std::optional<int> ownLevelOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::RainbowRace: return Level::rainbowRace;
+        case GameMode::BiggestOne: return Level::biggestOne;
+        case GameMode::Vuzezozevavi: return Level::cows;
+        case GameMode::Hydra: return Level::hydra;
+        default: return std::nullopt;
+    }
+}
+
 std::string sceneOf(const MatchOptions& options, int match) {
     constexpr int smallForest = 2;
-    const std::map<GameMode, int> ownLevels{{GameMode::RainbowRace, Level::rainbowRace},
-                                            {GameMode::BiggestOne, Level::biggestOne},
-                                            {GameMode::Vuzezozevavi, Level::cows},
-                                            {GameMode::Hydra, Level::hydra}};
-    const auto own = ownLevels.find(modeOf(options, match));
-    const int level = own != ownLevels.end()    ? own->second
-                      : !options.levels.empty() ? options.levels[match % options.levels.size()]
-                                                : smallForest;
+    int level = smallForest;
+    if (const std::optional<int> own = ownLevelOf(modeOf(options, match))) {
+        level = *own;
+    } else if (!options.levels.empty()) {
+        int earlierOnStages = 0;
+        for (int earlier = 0; earlier < match; ++earlier) earlierOnStages += !ownLevelOf(modeOf(options, earlier));
+        level = options.levels[earlierOnStages % options.levels.size()];
+    }
     std::string scene = sceneOfLevel(level);
     if (scene.empty()) throw std::runtime_error(fmt::format("--level: there is no level {}", level));
     return scene;
@@ -99,8 +110,8 @@ private:
     bool wasSuddenDeath_ = false;
 };
 
-/// Plays one match from its stage to the results, and reports it.
-void playOne(Run& run, const MatchOptions& options, Script* script, int match) {
+/// Plays one match from its stage to the results, reports it unless it is one of many, and says whether it ended.
+bool playOne(Run& run, const MatchOptions& options, Script* script, int match) {
     const LineUp lineUp = lineUpOf(options, match);
     lineUp.apply();
     run.open(sceneOf(options, match));
@@ -124,9 +135,10 @@ void playOne(Run& run, const MatchOptions& options, Script* script, int match) {
 
     const bool hasEnded = sceneName() == "WinScreen";
     if (!hasEnded) run.fail(fmt::format("match {}: it did not end within the limit", match + 1));
-    if (options.repeat > 1) return;
+    if (options.repeat > 1) return hasEnded;
     run.report("ended", hasEnded ? "true" : "false");
     tally.report(run);
+    return hasEnded;
 }
 
 /// Presses on through the results, and through any sudden death that they lead to, up to the main menu.
@@ -154,8 +166,7 @@ void playMatch(Run& run, const MatchOptions& options) {
 
     std::vector<Run::Memory> memory;
     for (int match = 0; match < options.repeat; ++match) {
-        playOne(run, options, script ? &*script : nullptr, match);
-        if (options.repeat == 1) break;
+        if (!playOne(run, options, script ? &*script : nullptr, match) || options.repeat == 1) break;
         if (!returnToMainMenu(run, options)) {
             run.fail(fmt::format("match {}: the results did not lead back to the main menu", match + 1));
             break;
