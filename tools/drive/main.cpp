@@ -48,7 +48,7 @@ int main(int count, char** words) try {
     monkey->add_option("--seconds", seconds, "For how long")->required()->check(CLI::PositiveNumber);
 
     drive::MatchOptions rules;
-    CLI::App* match = line.add_subcommand("match", "Play one match to its results");
+    CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
     match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
         ->delimiter(',')
         ->check(CLI::IsMember({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
