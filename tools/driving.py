@@ -20,20 +20,33 @@ def match(seed, creatures, levels, *options):
     return ["match", "--seed", seed, "--fighters", fighters, *options]
 
 
+# Far longer than the longest run takes; one that is still going is stuck.
+TIMEOUT_SECONDS = 1200
+
+
 def drive(arguments):
     """The run's report, plus `failed`, `log` and the `command` that repeats it."""
     command = [str(BUILD / "drive"), *map(str, arguments)]
-    result = subprocess.run(command, capture_output=True, text=True, check=False)
+    try:
+        result = subprocess.run(command, capture_output=True, text=True, check=False, timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired as stuck:
+        log = stuck.stderr.decode(errors="replace") if isinstance(stuck.stderr, bytes) else stuck.stderr or ""
+        log += f"\nstill running after {TIMEOUT_SECONDS} s"
+        return {"failed": True, "log": log.strip(), "command": shlex.join(command)}
     report = json.loads(result.stdout) if result.stdout.startswith("{") else {}
-    return {**report, "failed": result.returncode != 0, "log": result.stderr.strip(), "command": shlex.join(command)}
+    log = result.stderr.strip()
+    if result.returncode < 0:
+        log += f"\nended by signal {-result.returncode}"
+    return {**report, "failed": result.returncode != 0, "log": log, "command": shlex.join(command)}
 
 
-def drive_all(runs):
-    """Runs them on all cores, or on FABLEFRAY_JOBS, and prints each failure."""
-    with ThreadPoolExecutor(int(os.environ.get("FABLEFRAY_JOBS", os.cpu_count()))) as pool:
+def drive_all(runs, jobs=None):
+    """Runs them, `jobs` or FABLEFRAY_JOBS at a time and else one a core, and prints each failure."""
+    jobs = jobs or int(os.environ.get("FABLEFRAY_JOBS", os.cpu_count()))
+    with ThreadPoolExecutor(jobs) as pool:
         reports = []
         for report in pool.map(drive, runs):
             if report["failed"]:
-                print(f"FAILED: {report['command']}\n    {report['log'][-600:] or 'crashed'}", flush=True)
+                print(f"FAILED: {report['command']}\n    {report['log'][-600:] or 'with no word'}", flush=True)
             reports.append(report)
         return reports

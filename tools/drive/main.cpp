@@ -48,9 +48,14 @@ int main(int count, char** words) try {
     monkey->add_option("--seconds", seconds, "For how long")->required()->check(CLI::PositiveNumber);
 
     drive::MatchOptions rules;
-    CLI::App* match = line.add_subcommand("match", "Play one match to its results");
-    match->add_option("--mode", rules.mode, "The game mode")->check(CLI::IsMember({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
-    match->add_option("--level", rules.level, "1 to 12 are the stages, each large and then small");
+    CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
+    match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
+        ->delimiter(',')
+        ->check(CLI::IsMember({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+    match
+        ->add_option("--level", rules.levels,
+                     "1 to 12 are the stages, each large and then small; a list is taken in turn")
+        ->delimiter(',');
     match
         ->add_option("--fighters", rules.fighters,
                      "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
@@ -61,6 +66,8 @@ int main(int count, char** words) try {
     match->add_option("--dark", rules.dark, "Fight this dark creature")->check(CLI::Range(0, 5));
     match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
     match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
+    match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
+        ->check(CLI::PositiveNumber);
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
 
     CLI11_PARSE(line, count, words);

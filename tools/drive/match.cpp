@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/controls.h"
 #include "game/match/director.h"
 #include "game/shared/line_up.h"
 #include "game/shared/match_outcome.h"
@@ -13,6 +14,7 @@ using namespace game;
 namespace {
 
 constexpr int framesBetweenShots = 250;
+constexpr int framesToSettle = 50;
 
 LineUp::Seat seatOf(const std::string& text) {
     const auto isDigitUpTo5 = [](char letter) { return letter >= '0' && letter <= '5'; };
@@ -21,8 +23,12 @@ LineUp::Seat seatOf(const std::string& text) {
     return {static_cast<Creature>(text[0] - '0'), text[2] == 'h' ? std::nullopt : std::optional(text[2] - '0')};
 }
 
-LineUp lineUpOf(const MatchOptions& options) {
-    LineUp lineUp{.mode = static_cast<GameMode>(options.mode),
+GameMode modeOf(const MatchOptions& options, int match) {
+    return static_cast<GameMode>(options.modes[match % options.modes.size()]);
+}
+
+LineUp lineUpOf(const MatchOptions& options, int match) {
+    LineUp lineUp{.mode = modeOf(options, match),
                   .teams = {options.teams.begin(), options.teams.end()},
                   .difficulty = options.difficulty,
                   .dark = static_cast<Creature>(options.dark)};
@@ -36,17 +42,29 @@ LineUp lineUpOf(const MatchOptions& options) {
     return lineUp;
 }
 
-std::string sceneOf(const MatchOptions& options) {
+/// The scene of a mode that has one of its own.
+std::optional<int> ownLevelOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::RainbowRace: return Level::rainbowRace;
+        case GameMode::BiggestOne: return Level::biggestOne;
+        case GameMode::Vuzezozevavi: return Level::cows;
+        case GameMode::Hydra: return Level::hydra;
+        default: return std::nullopt;
+    }
+}
+
+std::string sceneOf(const MatchOptions& options, int match) {
     constexpr int smallForest = 2;
-    const std::map<GameMode, int> ownLevels{{GameMode::RainbowRace, Level::rainbowRace},
-                                            {GameMode::BiggestOne, Level::biggestOne},
-                                            {GameMode::Vuzezozevavi, Level::cows},
-                                            {GameMode::Hydra, Level::hydra}};
-    const auto own = ownLevels.find(static_cast<GameMode>(options.mode));
-    std::string scene = sceneOfLevel(options.level != 0       ? options.level
-                                     : own != ownLevels.end() ? own->second
-                                                              : smallForest);
-    if (scene.empty()) throw std::runtime_error("--level: there is no such level");
+    int level = smallForest;
+    if (const std::optional<int> own = ownLevelOf(modeOf(options, match))) {
+        level = *own;
+    } else if (!options.levels.empty()) {
+        int earlierOnStages = 0;
+        for (int earlier = 0; earlier < match; ++earlier) earlierOnStages += !ownLevelOf(modeOf(options, earlier));
+        level = options.levels[earlierOnStages % options.levels.size()];
+    }
+    std::string scene = sceneOfLevel(level);
+    if (scene.empty()) throw std::runtime_error(fmt::format("--level: there is no level {}", level));
     return scene;
 }
 
@@ -94,19 +112,19 @@ private:
     bool wasSuddenDeath_ = false;
 };
 
-}  // namespace
-
-void playMatch(Run& run, const MatchOptions& options) {
-    const LineUp lineUp = lineUpOf(options);
-    std::optional<Script> script;
-    if (!options.script.empty()) script.emplace(options.script);
+/// Plays one match from its stage to the results, reports it unless it is one of many, and says whether it ended.
+bool playOne(Run& run, const MatchOptions& options, Script* script, int match) {
+    const LineUp lineUp = lineUpOf(options, match);
     lineUp.apply();
-    run.open(sceneOf(options));
+    run.open(sceneOf(options, match));
+    const float startTime = gameTime();
+    const float startRealTime = realTime();
 
-    Monkey monkey(run.seed());
+    Monkey monkey(run.seed() + match);
     Tally tally;
     // Real time bounds a match that stays paused.
-    for (int frame = 1; sceneName() != "WinScreen" && gameTime() < options.limit && realTime() < 2 * options.limit;
+    for (int frame = 1; sceneName() != "WinScreen" && gameTime() - startTime < options.limit &&
+                        realTime() - startRealTime < 2 * options.limit;
          ++frame) {
         if (script) script->advance(run);
         for (int slot = 0; slot < lineUp.seats.count() && !script; ++slot)
@@ -118,11 +136,59 @@ void playMatch(Run& run, const MatchOptions& options) {
     }
 
     const bool hasEnded = sceneName() == "WinScreen";
-    if (!hasEnded) run.fail("the match did not end within the limit");
+    if (!hasEnded) run.fail(fmt::format("match {}: it did not end within the limit", match + 1));
+    if (options.repeat > 1) return hasEnded;
     run.report("ended", hasEnded ? "true" : "false");
     tally.report(run);
+    return hasEnded;
+}
+
+/// Presses on through the results, and through any sudden death that they lead to, up to the main menu.
+bool returnToMainMenu(Run& run, const MatchOptions& options) {
+    const float startRealTime = realTime();
+    for (int frame = 0; sceneName() != "MainMenu"; ++frame) {
+        if (realTime() - startRealTime > 2 * options.limit) return false;
+        // A tap a second, as a patient player would.
+        constexpr int framesBetweenTaps = 50;
+        const bool isDown = sceneName() == "WinScreen" && frame % framesBetweenTaps == 0;
+        service<Controls>().setButton(0, Action::Jump, isDown);
+        run.step();
+    }
+    service<Controls>().setButton(0, Action::Jump, false);
+    // Let the menu settle, as it would before anyone chose the next match.
+    for (int frame = 0; frame < framesToSettle; ++frame) run.step();
+    return true;
+}
+
+}  // namespace
+
+void playMatch(Run& run, const MatchOptions& options) {
+    std::optional<Script> script;
+    if (!options.script.empty()) script.emplace(options.script);
+
+    std::vector<Run::Memory> memory;
+    for (int match = 0; match < options.repeat; ++match) {
+        if (!playOne(run, options, script ? &*script : nullptr, match) || options.repeat == 1) break;
+        if (!returnToMainMenu(run, options)) {
+            run.fail(fmt::format("match {}: the results did not lead back to the main menu", match + 1));
+            break;
+        }
+        memory.push_back(run.memory());
+        fmt::print(stderr, "match {} of {}: {:.1f} MiB resident, {:.1f} MiB of heap in use, {} objects\n", match + 1,
+                   options.repeat, memory.back().residentMiB, memory.back().heapMiB, World::current().objects().size());
+    }
+    if (options.repeat > 1) {
+        const auto list = [&](double Run::Memory::*figure) {
+            std::vector<std::string> values;
+            for (const Run::Memory& after : memory) values.push_back(fmt::format("{:.2f}", after.*figure));
+            return fmt::format("[{}]", fmt::join(values, ", "));
+        };
+        run.report("matches", std::to_string(memory.size()));
+        run.report("resident_mib", list(&Run::Memory::residentMiB));
+        run.report("heap_mib", list(&Run::Memory::heapMiB));
+    }
     // The rest of a script may look at the results.
-    while (hasEnded && script && script->advance(run)) run.step();
+    while (options.repeat == 1 && sceneName() == "WinScreen" && script && script->advance(run)) run.step();
 }
 
 }  // namespace drive

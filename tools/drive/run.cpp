@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <numeric>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include "engine/input/controls.h"
 
@@ -31,13 +34,25 @@ float processorMillisecondsFor(Work work) {
     return std::chrono::duration<float, std::milli>(now() - start).count();
 }
 
-float percentile(std::vector<float> values, std::size_t percent) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values[(values.size() - 1) * percent / 100];
+}  // namespace
+
+void Timings::add(float milliseconds) {
+    const auto bucket = static_cast<std::size_t>(std::lround(std::max(milliseconds, 0.f) * bucketsPerMillisecond));
+    ++buckets_[std::min(bucket, buckets_.size() - 1)];
+    ++count_;
+    total_ += milliseconds;
+    longest_ = std::max(longest_, milliseconds);
 }
 
-}  // namespace
+float Timings::percentile(std::size_t percent) const {
+    if (count_ == 0) return 0;
+    if (percent >= 100) return longest_;
+    const std::size_t rank = (count_ - 1) * percent / 100;
+    std::size_t below = 0;
+    std::size_t bucket = 0;
+    while ((below += buckets_[bucket]) <= rank) ++bucket;
+    return std::min(static_cast<float>(bucket) / bucketsPerMillisecond, longest_);
+}
 
 Run::Run(RunOptions options) : options_(std::move(options)) {
     const fs::path content = findContentFolder();
@@ -64,13 +79,14 @@ void Run::step() {
     const int scene = world_->sceneCount();
     const float time = processorMillisecondsFor([&] { world_->step(); });
     // The frame that loads a scene, and the very first, which sets one up, count as loading.
-    if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.push_back(time);
+    if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.add(time);
     mostObjects_ = std::max(mostObjects_, world_->objects().size());
     if (speaker_) speaker_->update();
     if (!options_.draw) return;
-    drawTimes_.push_back(millisecondsFor([&] { draw(); }));
+    const float drawTime = millisecondsFor([&] { draw(); });
     // The first picture also opens the window.
-    if (drawTimes_.size() > 1) longestPause_ = std::max(longestPause_, time + drawTimes_.back());
+    if (drawTimes_.count() > 0) longestPause_ = std::max(longestPause_, time + drawTime);
+    drawTimes_.add(drawTime);
 }
 
 void Run::draw() {
@@ -100,19 +116,27 @@ void Run::fail(const std::string& what) {
 
 int Run::finish() {
     if (options_.draw) {
-        report("draw_ms_median", fmt::format("{:.3f}", percentile(drawTimes_, 50)));
+        report("draw_ms_median", fmt::format("{:.3f}", drawTimes_.percentile(50)));
         report("longest_pause_ms", fmt::format("{:.0f}", longestPause_));
         report("draw_calls_max", std::to_string(mostDrawCalls_));
     }
-    const double total = std::accumulate(frameTimes_.begin(), frameTimes_.end(), 0.0);
     fmt::print(
         R"({{"scene": "{}", "frames": {}, "game_seconds": {:.2f}, "faults": {}, "hash": "{:016x}", "peak_objects": {}, )"
         R"("frame_ms_mean": {:.3f}, "frame_ms_p99": {:.3f}, "frame_ms_max": {:.3f}{}}})"
         "\n",
         sceneName(), world_->frameCount(), gameTime(), world_->faultCount(), world_->hash(), mostObjects_,
-        frameTimes_.empty() ? 0 : total / static_cast<double>(frameTimes_.size()), percentile(frameTimes_, 99),
-        percentile(frameTimes_, 100), extraFields_);
+        frameTimes_.mean(), frameTimes_.percentile(99), frameTimes_.percentile(100), extraFields_);
     return hasFailed_ || world_->faultCount() > 0 ? 1 : 0;
+}
+
+Run::Memory Run::memory() {
+    constexpr double mebibyte = 1 << 20;
+    std::size_t pages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    const struct mallinfo2 heap = mallinfo2();
+    return {.residentMiB = static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / mebibyte,
+            .heapMiB = static_cast<double>(heap.uordblks + heap.hblkhd) / mebibyte};
 }
 
 void Monkey::fiddle(int slot, bool mayPause) {

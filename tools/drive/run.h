@@ -9,6 +9,25 @@
 
 namespace drive {
 
+/// Durations in milliseconds, kept in buckets of a microsecond, so that it takes the same memory however long it runs.
+class Timings {
+public:
+    void add(float milliseconds);
+    std::size_t count() const { return count_; }
+    double mean() const { return count_ == 0 ? 0 : total_ / static_cast<double>(count_); }
+    /// 100 is the longest, exactly; the rest to the microsecond.
+    float percentile(std::size_t percent) const;
+
+private:
+    static constexpr int bucketsPerMillisecond = 1000;
+    static constexpr int longestBucketed = 50;  ///< milliseconds; longer ones share the last bucket
+
+    std::vector<std::uint32_t> buckets_ = std::vector<std::uint32_t>(longestBucketed * bucketsPerMillisecond + 1);
+    std::size_t count_ = 0;
+    double total_ = 0;
+    float longest_ = 0;
+};
+
 struct RunOptions {
     std::uint64_t seed = 1;
     std::string scene;  ///< empty leaves the choice to the command
@@ -40,6 +59,12 @@ public:
 
     std::uint64_t seed() const { return options_.seed; }
 
+    struct Memory {
+        double residentMiB = 0;  ///< of the whole process, as the system counts it
+        double heapMiB = 0;      ///< handed out by malloc and not yet freed
+    };
+    static Memory memory();
+
 private:
     void draw();
 
@@ -50,8 +75,8 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::Speaker> speaker_;
 
-    std::vector<float> frameTimes_;
-    std::vector<float> drawTimes_;
+    Timings frameTimes_;
+    Timings drawTimes_;
     float longestPause_ = 0;  ///< between two pictures, in milliseconds; a scene change, as a rule
     int mostDrawCalls_ = 0;
     std::size_t mostObjects_ = 0;

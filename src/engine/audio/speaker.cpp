@@ -12,10 +12,14 @@ namespace {
 constexpr int mixRate = 44100;
 /// Further effects are dropped; music and loops always get a voice.
 constexpr std::size_t mostEffects = 40;
+/// Of one effect at once. A hail of the same short sound adds up to a louder one, and soon to clipping, while a few
+/// copies already sound like many.
+constexpr std::ptrdiff_t mostCopies = 3;
 constexpr int streamBuffers = 6;
 constexpr int streamBufferFrames = 8192;
-/// Leaves room for a pile of effects; OpenAL's limiter catches the rest.
-constexpr float masterGain = 0.8f;
+/// Leaves room for a pile of effects: seven fighters against the Hydra peak about 2 dB below full scale. OpenAL's
+/// limiter catches the rest.
+constexpr float masterGain = 0.6f;
 
 }  // namespace
 
@@ -66,6 +70,7 @@ struct Speaker::Channel {
     }
 
     ALuint source = 0;
+    const SoundData* sound = nullptr;
     std::unique_ptr<File> stream;
     std::array<ALuint, streamBuffers> buffers{};
     std::vector<ALuint> emptyBuffers;
@@ -127,13 +132,17 @@ void Speaker::loadNewSounds() {
 
 Speaker::Channel* Speaker::begin(const SoundSource::Voice& voice) {
     if (voice.id < firstNewVoice_) return nullptr;
+    const SoundData* sound = voice.sound.data();
     // Copies that start together add up to one sound, only much louder.
-    if (!voice.isClip && (channels_.size() >= mostEffects || std::ranges::count(begunThisFrame_, voice.sound) > 0))
+    const auto copies =
+        std::ranges::count_if(channels_, [&](const auto& entry) { return entry.second->sound == sound; });
+    if (!voice.isClip && (channels_.size() >= mostEffects || copies >= mostCopies ||
+                          std::ranges::count(begunThisFrame_, voice.sound) > 0))
         return nullptr;
     begunThisFrame_.push_back(voice.sound);
 
     Channel& channel = *(channels_[voice.id] = std::make_unique<Channel>());
-    const SoundData* sound = voice.sound.data();
+    channel.sound = sound;
     if (sound->isStreamed) {
         channel.stream = std::make_unique<File>(sound->file, SFM_READ);
         alGenBuffers(streamBuffers, channel.buffers.data());

@@ -19,22 +19,57 @@ TEST_F(SoundTest, PlayingIsTimedByLengthAndPitchAndHaltsUnderTheListenersPause) 
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(SoundTest, HundredsOfSoundsAtOnceAreHeardAndDoNotClip) {
-    const Ref<SoundSource> source = make("components: {SoundSource: {clip: test/yard/hop}}")->get<SoundSource>();
-    const std::filesystem::path file = dataFolder / "mix.wav";
-    {
-        Speaker speaker(file);
-        for (int frame = 0; frame < 25; ++frame) {
-            for (int sound = 0; sound < 200; ++sound) source->playOnce(source->clip);
-            step();
-            speaker.update();
+class MixTest : public SoundTest {
+public:
+    struct Mix {
+        double peak = 0;
+        double energy = 0;  ///< the sum of the squared samples
+    };
+
+    /// Records the sound of `frames` frames, calling `play` before each.
+    template <class Play>
+    Mix record(int frames, Play play) {
+        const std::filesystem::path file = dataFolder / fmt::format("mix{}.wav", ++recordings);
+        {
+            Speaker speaker(file);
+            for (int frame = 0; frame < frames; ++frame) {
+                play(frame);
+                step();
+                speaker.update();
+            }
         }
+        SF_INFO info{};
+        SNDFILE* wave = sf_open(file.c_str(), SFM_READ, &info);
+        std::vector<double> samples(info.frames * info.channels);
+        sf_readf_double(wave, samples.data(), info.frames);
+        sf_close(wave);
+        Mix mix;
+        for (const double sample : samples) {
+            mix.peak = std::max(mix.peak, std::abs(sample));
+            mix.energy += sample * sample;
+        }
+        return mix;
     }
-    SF_INFO info{};
-    SNDFILE* mix = sf_open(file.c_str(), SFM_READ, &info);
-    double peak = 0;
-    sf_command(mix, SFC_CALC_NORM_SIGNAL_MAX, &peak, sizeof peak);
-    sf_close(mix);
-    EXPECT_GT(peak, 0.1);
-    EXPECT_LT(peak, 0.99);
+
+    const Ref<SoundSource> source = make("components: {SoundSource: {clip: test/yard/hop}}")->get<SoundSource>();
+    int recordings = 0;
+};
+
+TEST_F(MixTest, HundredsOfSoundsAtOnceAreHeardAndDoNotClip) {
+    const Mix mix = record(25, [&](int) {
+        for (int sound = 0; sound < 200; ++sound) source->playOnce(source->clip);
+    });
+    EXPECT_GT(mix.peak, 0.1);
+    EXPECT_LT(mix.peak, 0.99);
+}
+
+TEST_F(MixTest, AHailOfOneSoundIsHeardAsAFewCopiesAtATime) {
+    constexpr int frames = 50;  // the sound lasts 10
+    const Mix one = record(frames, [&](int frame) {
+        if (frame == 0) source->playOnce(source->clip);
+    });
+    const Mix hail = record(frames, [&](int /*frame*/) { source->playOnce(source->clip); });
+    // Three at once, and the next three when they have ended: about 15 copies in all, where 50 were asked for.
+    EXPECT_GT(hail.energy, 8 * one.energy);
+    EXPECT_LT(hail.energy, 25 * one.energy);
 }

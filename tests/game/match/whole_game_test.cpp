@@ -9,14 +9,15 @@ namespace {
 struct Fixture {
     GameMode mode;
     int level;
+    Creature dark = Creature::None;
 };
 
 class SelfPlayTest : public MatchTest, public testing::WithParamInterface<Fixture> {};
 
 TEST_P(SelfPlayTest, ComputerPlayersFinishTheMatch) {
-    const auto [mode, level] = GetParam();
+    const auto [mode, level, dark] = GetParam();
     const bool isForUnicorns = mode == GameMode::RainbowRace || mode == GameMode::BiggestOne;
-    LineUp lineUp{.mode = mode, .difficulty = mode == GameMode::Boss ? 0 : 4};
+    LineUp lineUp{.mode = mode, .difficulty = mode == GameMode::Boss ? 0 : 4, .dark = dark};
     for (int slot = 0; slot < 4; ++slot)
         lineUp.seats.push_back(
             {isForUnicorns ? Creature::Unicorn : static_cast<Creature>((level + slot) % creatureCount), 5});
@@ -39,13 +40,31 @@ List<Fixture> fixtures() {
                       {RainbowRace, Level::rainbowRace},
                       {BiggestOne, Level::biggestOne},
                       {Vuzezozevavi, Level::cows},
-                      {Hydra, Level::hydra}};
+                      {Hydra, Level::hydra},
+                      {Boss, 3, Creature::Unicorn}};
     for (int level = 1; level <= 12; ++level) all.push_back({Deathmatch, level});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModeAndStage, SelfPlayTest, testing::ValuesIn(fixtures()), [](const auto& info) {
-    return fmt::format("Mode{}In{}", code(info.param.mode), sceneOfLevel(info.param.level));
+    const bool isDarkFight = info.param.dark != Creature::None;
+    return fmt::format("Mode{}In{}{}", code(info.param.mode), sceneOfLevel(info.param.level),
+                       isDarkFight ? "AgainstADarkCreature" : "");
 });
+
+/// The merged pair has no end of its own; it is enough that the one figure plays on.
+TEST_F(MatchTest, AMergedPairPlaysAsOneFigure) {
+    LineUp lineUp{.mode = GameMode::MergedPair, .seats = {{Creature::Dragon, 5}, {Creature::Unicorn, 5}}};
+    begin(lineUp, "Scene1s");
+    const Vec2 start = fighter(0)->position();
+    run(30);
+    EXPECT_EQ(sceneName(), "Scene1s");
+    const Ref<playerscript> pair = fighter(0);
+    ASSERT_TRUE(pair && pair->playerscript2);
+    EXPECT_EQ(fighter(1), pair);
+    EXPECT_EQ(pair->playerscript2->object()->parent(), pair->object());
+    EXPECT_EQ(pair->creaturetype2, Creature::Unicorn);
+    EXPECT_GT(distance(pair->position(), start), 1);
+}
 
 }  // namespace

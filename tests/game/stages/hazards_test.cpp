@@ -73,19 +73,25 @@ TEST_F(HazardTest, ABoltHurtsOnce) {
     EXPECT_FLOAT_EQ(hero->getHP(), hero->maxHP - 1.5f);
 }
 
-TEST_F(HazardTest, ABoltOverNothingIsThirtyLongAndHonoursTheFlashOption) {
-    settings().epilepsyoff = true;
-    const Ref<Object> cloud = place("stages/thunder/storm_cloud", {0, 100});
-    step();
-    cloud->get<thundercloudScript>()->thunderize();
-    const Ref<Object> bolt = await("bolt", 3);
-    ASSERT_TRUE(bolt);
-    float length = 0;
-    for (; bolt; step()) {
-        length = bolt->get<Sprite>()->bounds().size().y;
-        EXPECT_EQ(bolt->get<Sprite>()->flashAmount, 0);
+TEST_F(HazardTest, ABoltOverNothingIsThirtyLongAndFlashesUnlessFlashesAreOff) {
+    for (const bool flashesOff : {false, true}) {
+        restart();
+        settings().epilepsyoff = flashesOff;
+        const Ref<Object> cloud = place("stages/thunder/storm_cloud", {0, 100});
+        step();
+        cloud->get<thundercloudScript>()->thunderize();
+        const Ref<Object> bolt = await("bolt", 3);
+        ASSERT_TRUE(bolt);
+        float length = 0;
+        std::set<float> flashes;
+        for (; bolt; step()) {
+            length = bolt->get<Sprite>()->bounds().size().y;
+            flashes.insert(bolt->get<Sprite>()->flashAmount);
+        }
+        EXPECT_NEAR(length, 30, 0.1f);
+        const std::set<float> expected = flashesOff ? std::set<float>{0} : std::set<float>{0.5f, 0.8f};
+        EXPECT_EQ(flashes, expected) << flashesOff;
     }
-    EXPECT_NEAR(length, 30, 0.1f);
 }
 
 TEST_F(HazardTest, ThePitThrowsFightersOutAndEruptsClearOfTheCeiling) {
