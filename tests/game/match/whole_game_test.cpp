@@ -41,6 +41,7 @@ List<Fixture> fixtures() {
                       {BiggestOne, Level::biggestOne},
                       {Vuzezozevavi, Level::cows},
                       {Hydra, Level::hydra},
+                      {MergedPair, 5},
                       {Boss, 3, Creature::Unicorn}};
     for (int level = 1; level <= 12; ++level) all.push_back({Deathmatch, level});
     return all;
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(EveryModeAndStage, SelfPlayTest, testing::ValuesIn(fixt
                        isDarkFight ? "AgainstADarkCreature" : "");
 });
 
-/// The merged pair has no end of its own; it is enough that the one figure plays on.
+/// The first two seats merge into one figure, which moves and fights as one.
 TEST_F(MatchTest, AMergedPairPlaysAsOneFigure) {
     LineUp lineUp{.mode = GameMode::MergedPair, .seats = {{Creature::Dragon, 5}, {Creature::Unicorn, 5}}};
     begin(lineUp, "Scene1s");
