@@ -17,6 +17,30 @@ function(fablefray_bake name rule)
     endforeach()
     add_custom_target(${name} DEPENDS ${outputs})
     add_dependencies(content ${name})
+    set_property(GLOBAL APPEND PROPERTY fablefray_baked ${outputs})
+endfunction()
+
+# Removes what was baked from a file that has since been deleted or renamed, since the game and the tests load every
+# file in the baked folders. Deleting a source file reconfigures, as the lists above are globbed, so this runs then.
+# A baked file may bring more beside it, which share its name: pages (`forest.png`, `dragon@blue.png`), clips in a
+# folder (`dragon/roar.flac`) or a stream (`forest.ogg`).
+function(fablefray_remove_stale_content)
+    get_property(baked GLOBAL PROPERTY fablefray_baked)
+    set(stems)
+    foreach(file IN LISTS baked)
+        cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE stem)
+        list(APPEND stems ${stem})
+    endforeach()
+    file(GLOB_RECURSE present ${PROJECT_BINARY_DIR}/content/* ${PROJECT_BINARY_DIR}/test-content/*)
+    foreach(file IN LISTS present)
+        cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE stem)
+        string(REGEX REPLACE "@[^/]*$" "" page_of ${file})
+        cmake_path(GET file PARENT_PATH folder)
+        if(NOT stem IN_LIST stems AND NOT page_of IN_LIST stems AND NOT folder IN_LIST stems)
+            message(STATUS "Removing ${file}, whose source is gone")
+            file(REMOVE ${file})
+        endif()
+    endforeach()
 endfunction()
 
 function(fablefray_copy_rule source relative baked result)
