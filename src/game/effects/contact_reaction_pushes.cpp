@@ -27,7 +27,7 @@ Vec2 velocityOf(const Contact& contact) { return contact.body ? contact.body->ve
 std::optional<Vec2> pushOfHeldAttack(const Object& attack, Vec2 target) {
     if (attack.has<unihornScript>()) {
         const auto unicorn = attack.getInParents<UnicornCTRL>();
-        return unicorn ? unicorn->get<Body>()->velocity() : Vec2{0, 0};
+        return unicorn ? unicorn->getInParents<Body>()->velocity() : Vec2{0, 0};
     }
     if (attack.has<tailMidScript>() || attack.has<tornadoParentScript>())
         return knockImpulse * normalized(target - attack.position());

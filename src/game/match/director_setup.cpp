@@ -178,6 +178,7 @@ void GMscript::mergePair() {
     if (!first || !second) return;
     second->setPosition(first->position() - Vec2{0.1f, 0});
     second->object()->setParent(first->object());
+    second->rb->setEnabled(false);
     second->rb->remove();
     second->destroyGenericColliders();
     second->setColliders(first->coll1, first->coll3);

@@ -83,8 +83,11 @@ void playerscript::setColliders(Ref<CircleCollider> body, Ref<Collider> feet) {
 }
 
 void playerscript::destroyGenericColliders() {
-    coll1->remove();
-    coll3->remove();
+    // Removal waits for the frame's end; until then they must not be hit or stood on.
+    for (const Ref<Collider>& collider : {Ref<Collider>(coll1), coll3}) {
+        collider->setEnabled(false);
+        collider->remove();
+    }
 }
 
 // The runner's blob

@@ -1,3 +1,4 @@
+#include "game/creatures/unicorn/unicorn.h"
 #include "game/match/challenges/cow.h"
 #include "game/match/challenges/poop.h"
 #include "game/match/challenges/rainbow_race.h"
@@ -156,6 +157,27 @@ TEST_F(ModesTest, AMergedPairFightsAsOneFigureToTheLastOneStanding) {
         EXPECT_EQ(outcome().pointstoaward, match.points);
         EXPECT_EQ(outcome().thewinner, match.winner);
     }
+}
+
+TEST_F(ModesTest, AMergedPairsUnicornHalfRushesItsHornIntoAsteroids) {
+    using Seat = LineUp::Seat;
+    begin({.mode = GameMode::MergedPair, .seats = {Seat{Creature::Phoenix}, Seat{Creature::Unicorn}, Seat{}}},
+          "Scene5");
+    const Ref<UnicornCTRL> half = find<UnicornCTRL>();
+    ASSERT_TRUE(half);
+    const Ref<Object> horn = half->getHornTransform();
+    ASSERT_TRUE(horn);
+    // Its own body and colliders left play in the frame of the merge, so nothing could hit it before they went.
+    EXPECT_FALSE(half->get<Body>());
+    EXPECT_FALSE(half->get<playerscript>()->isDead());
+
+    // A rock on either side, since the halves face apart.
+    for (const float side : {-1.f, 1.f}) place("stages/space/asteroid", horn->position() + Vec2{side * 0.8f, 0});
+    service<Controls>().setButton(1, Action::Attack, true);
+    run(1);
+    service<Controls>().setButton(1, Action::Attack, false);
+    run(1);
+    EXPECT_TRUE(half->getHornTransform());
 }
 
 TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {

@@ -54,7 +54,8 @@ public:
         }
         asource->play();
         if (other->has<unihornScript>()) {
-            if (const auto unicorn = other->getInParents<UnicornCTRL>()) speedUp(unicorn->get<Body>()->velocity());
+            if (const auto unicorn = other->getInParents<UnicornCTRL>())
+                speedUp(unicorn->getInParents<Body>()->velocity());
             start(ignoreCollCo(mycoll, contact.collider));
         } else if (other->has<tailMidScript>()) {
             pushAwayFrom(contact);
