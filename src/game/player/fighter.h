@@ -287,6 +287,7 @@ public:
     void setChimera(Creature type2);
     void setChimeraSecondPlayer(Ref<playerscript> newplayer) { playerscript2 = newplayer; }
     void setChimeraAsSecond();
+    void goDownWithPartner();
     /// The animator of the mask that cuts this half; it is given every pose of the fighter.
     void setChimeraMask(Ref<Animator> newMaskAnim);
     void setColliders(Ref<CircleCollider> body, Ref<Collider> feet);

@@ -36,6 +36,7 @@ void playerscript::die() {
     controller->setcreaturestate(FighterState::Dead);
     ai->die();
     leaveScoutZones();
+    if (playerscript2) playerscript2->goDownWithPartner();
     if (isBoss) setAnim(Pose::Hurt);
     canmove = false;
     resetgravity();
@@ -58,6 +59,15 @@ void playerscript::die() {
     const Ref<dmgPPROJscript> receiver = get<dmgPPROJscript>();
     receiver->die();
     receiver->setEnabled(false);
+}
+
+/// A merged pair's second half shares its partner's body, and so its fall: it stops acting, and the director counts
+/// the pair's fall once.
+void playerscript::goDownWithPartner() {
+    setstate(FighterState::Dead);
+    controller->setcreaturestate(FighterState::Dead);
+    ai->die();
+    canmove = false;
 }
 
 void playerscript::dropBelongings() {

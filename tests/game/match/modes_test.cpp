@@ -180,6 +180,18 @@ TEST_F(ModesTest, AMergedPairsUnicornHalfRushesItsHornIntoAsteroids) {
     EXPECT_TRUE(half->getHornTransform());
 }
 
+TEST_F(ModesTest, AMergedPairsSecondHalfFallsWithItsPartner) {
+    using Seat = LineUp::Seat;
+    begin({.mode = GameMode::MergedPair, .seats = {Seat{Creature::NineTails}, Seat{Creature::Unicorn}, Seat{}}});
+    const Ref<UnicornCTRL> half = find<UnicornCTRL>();
+    ASSERT_TRUE(half);
+    kill(0);
+    // The horn has gone with the pair; a rush would reach for it.
+    tap(1, Action::Attack);
+    run(0.5f);
+    EXPECT_TRUE(half->get<playerscript>()->isDead());
+}
+
 TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {
     outcome().challengeWon = true;
     begin(dragons(2, GameMode::RainbowRace), "Challenge_RainbowRace");
