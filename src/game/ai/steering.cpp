@@ -14,6 +14,8 @@ constexpr float arrivalSpeed = 3;
 constexpr float jumpPauseSeconds = 0.15f;
 constexpr float quicksandJumpPauseSeconds = 0.7f;
 constexpr float quicksandLift = 20;
+/// How far below it a goal must lie for a computer player to drop through a drift of sand.
+constexpr float dropThroughDepth = 1;
 
 // It is stuck after this many checks without moving this far.
 constexpr int stuckChecks = 16;
@@ -142,7 +144,9 @@ Routine ComputerPlayer::antiStuckCheck() {
 
 Routine ComputerPlayer::antiQuicksandCo() {
     while (true) {
-        if (fighter->inQuicksand) {
+        // A drift only slows the fall, so one who wants what lies below drops through it; the pit must be climbed.
+        const bool dropsThrough = fighter->inSandDrift && heading().y < position().y - dropThroughDepth;
+        if (fighter->inQuicksand && !dropsThrough) {
             logDebug("out of quicksand");
             fighter->Setnewsy(quicksandLift);
         }

@@ -114,7 +114,7 @@ public:
     bool waterdive(bool isit);
     void changeWDynamic(float newd) { waterdynamic = newd; }
     bool getIsWaterslow() const { return waterslow; }
-    void setquicksand(bool isit);
+    void setquicksand(bool isit, bool isDrift = false);
     bool getquicksand() const { return inQuicksand; }
     void setMaterial(bool bouncy);
     void IgnoreColl(Ref<Collider> newcoll) { toggleCollIgnore(true, newcoll); }
@@ -139,6 +139,7 @@ public:
     bool waterslow = false;
     float waterdynamic = 0.7f;
     bool inQuicksand = false;
+    bool inSandDrift = false;  ///< the quicksand is a drift that hangs above the stage, not the pit
     bool planetAttracted = false;
 
     // Damage and death: fighter_damage.cpp, fighter_death.cpp, fighter_poop.cpp

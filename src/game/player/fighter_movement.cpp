@@ -202,8 +202,9 @@ bool playerscript::waterdive(bool isit) {
     return spawned;
 }
 
-void playerscript::setquicksand(bool isit) {
+void playerscript::setquicksand(bool isit, bool isDrift) {
     inQuicksand = isit;
+    inSandDrift = isit && isDrift;
     controller->setquicksand(isit);
 }
 

@@ -48,6 +48,21 @@ TEST_P(EachCreature, ClimbsATierForACrystal) {
     EXPECT_TRUE(runUntil([&] { return hero->upgcryscount > 0; }, 20));
 }
 
+TEST_F(ComputerPlayerTest, DropsThroughADriftOfSandForWhatLiesBelow) {
+    beginMatch(Creature::Dragon, {-18, -2}, {16, -9});
+    rival->toggleinvincible(true);
+    // The drift fills the gap between two ledges, as on the large ruins.
+    buildWall({-17.5f, -3.25f}, {7, 0.5f});
+    buildWall({-6.5f, -3.25f}, {7, 0.5f});
+    place("stages/desert/hanging_sand", {-12, -3.6f});
+    const Ref<Object> box = place("items/boxes/block", {-12, -9.2f});
+    // It needs whatever the box holds.
+    hero->myHP = 1;
+    hero->myMANA = 0;
+    ASSERT_TRUE(runUntil([&] { return hero->ai->AI_objectiveTarget == box; }, 3));
+    EXPECT_TRUE(runUntil([&] { return hero->position().y < -7; }, 10));
+}
+
 TEST_F(ComputerPlayerTest, ArachneSpinsAFrostWebAtANearEnemy) {
     beginMatch(Creature::Arachne, {8, -9}, {16, -9});
     EXPECT_TRUE(runUntil([&] { return hero->getMana() < playerscript::maxMANA; }, 5));

@@ -31,7 +31,7 @@ void quicksandScript::onTriggerBegin(const Contact& contact) {
     if (!fighter) return;
     fighter->changeWDynamic(0.35f);
     fighter->waterdive(true);
-    fighter->setquicksand(true);
+    fighter->setquicksand(true, !bottomQuicksand);
 }
 
 void quicksandScript::onTriggerStay(const Contact& contact) {
