@@ -23,6 +23,12 @@ void drawInBoxOf(Ref<Object> maker, Ref<Object> piece) {
     if (const Ref<DisplayBand> band = maker->getInParents<DisplayBand>()) liftIntoBand(piece, band->orderOffset);
 }
 
+void spawnSpark(Ref<Object> maker, Template source, Vec2 position, float seconds) {
+    const Ref<Object> spark = spawn(source, position);
+    drawInBoxOf(maker, spark);
+    spark->destroyAfter(seconds);
+}
+
 void effectsScript::describe(Fields& fields) {
     fields.optional("effectType", effectType);
     fields.optional("bonusEffectType", bonusEffectType);

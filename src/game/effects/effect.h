@@ -260,5 +260,7 @@ public:
 void liftIntoBand(Ref<Object> piece, int orderOffset);
 /// Puts `piece` into the band of `maker`, if that is in one; otherwise changes nothing.
 void drawInBoxOf(Ref<Object> maker, Ref<Object> piece);
+/// A spark that `maker` gives off at `position` and that goes after `seconds`, in `maker`'s band if it has one.
+void spawnSpark(Ref<Object> maker, Template source, Vec2 position, float seconds);
 
 }  // namespace game

@@ -162,9 +162,7 @@ void setIceWebScript::onTriggerBegin(const Contact& contact) {
 
 void setIceWebScript::hurt(const Hit& hit) {
     if (hit.damage <= 0) return;
-    const Ref<Object> spark = spawn(mysparks, get<dmgPPROJscript>()->getlasthitpos());
-    drawInBoxOf(object(), spark);
-    spark->destroyAfter(sparkSeconds);
+    spawnSpark(object(), mysparks, get<dmgPPROJscript>()->getlasthitpos(), sparkSeconds);
     myHP -= hit.damage;
     if (myHP > 0) return;
     spawnsparks();
@@ -174,11 +172,8 @@ void setIceWebScript::hurt(const Hit& hit) {
 void setIceWebScript::spawnsparks() {
     const Vec2 head = myhead->position();
     const float span = distance(head, position());
-    for (float offset = 0; offset < span; offset += sparkSpacing) {
-        const Ref<Object> spark = spawn(mysparks, lerp(head, position(), offset / span));
-        drawInBoxOf(object(), spark);
-        spark->destroyAfter(sparkSeconds);
-    }
+    for (float offset = 0; offset < span; offset += sparkSpacing)
+        spawnSpark(object(), mysparks, lerp(head, position(), offset / span), sparkSeconds);
 }
 
 }  // namespace game

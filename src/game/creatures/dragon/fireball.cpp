@@ -56,9 +56,7 @@ void s_fireball::touch(const Contact& contact) {
 
 Routine s_fireball::startDripping() {
     for (;;) {
-        const Ref<Object> spark = spawn(myspark, position());
-        drawInBoxOf(object(), spark);
-        spark->destroyAfter(0.3f);
+        spawnSpark(object(), myspark, position(), 0.3f);
         co_await wait(randomFloat(0.03f, 0.6f));
     }
 }

@@ -28,9 +28,7 @@ void foxfireScript::settarget(Vec2 target) {
 
 Routine foxfireScript::startDripping() {
     for (;;) {
-        const Ref<Object> spark = spawn(myspark, position(), 0);
-        drawInBoxOf(object(), spark);
-        spark->destroyAfter(0.3f);
+        spawnSpark(object(), myspark, position(), 0.3f);
         const float seconds = randomFloat(0.03f, 0.6f);
         co_await wait(seconds);
     }

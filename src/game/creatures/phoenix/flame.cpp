@@ -55,9 +55,7 @@ Routine phoenixFireScript::startDripping() {
         if (prerays) {
             spawn<followTargetScript>(prerays, position(), static_cast<float>(randomInt(0, 360)))->settarget(object());
         } else {
-            const Ref<Object> ember = spawn(myspark, position() + Vec2{0, 0.5f});
-            drawInBoxOf(object(), ember);
-            ember->destroyAfter(0.3f);
+            spawnSpark(object(), myspark, position() + Vec2{0, 0.5f}, 0.3f);
         }
         co_await wait(randomFloat(0.1f, 0.3f));
     }
