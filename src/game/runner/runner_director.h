@@ -1,0 +1,265 @@
+#pragma once
+
+#include "game/runner/run_state.h"
+#include "game/shared/runner_director.h"
+
+namespace game {
+
+class bounceFXscript;
+class effectsScript;
+class rainbowFadeFXscript;
+class UIrotatingLettersScript;
+class UnicornCTRL;
+
+/// The director of a runner level: it builds the level ahead of the running Unicorn, turns touches into jumps and
+/// powers, keeps the combo and ends the run in a revive offer or in results. Each group below has a source file of
+/// its own; the match director beside it keeps the run score and the rainbow gauge (director_runner.cpp).
+class SGmanagerScript final : public RunnerDirector {
+public:
+    /// Empty outside a run scene.
+    static Ref<SGmanagerScript>& mainInstance() { return appState<Ref<SGmanagerScript>>(); }
+
+    // Data model and set-up: runner_director.cpp
+
+    void describe(Fields& fields) override;
+    void onCreate() override;
+    void onFirstFrame() override;
+    void setLevelLength();
+    /// The canvas's width in world units, from its corner markers.
+    float getCanvasRealWidth() const;
+    static Ref<SGmanagerScript> live() { return mainInstance(); }
+
+    // Run life cycle: run_life_cycle.cpp
+
+    Routine waitForHero();
+    Routine clearLevelTimer();
+    Routine cantEndDelay();
+    /// 0: the gauge is empty and the run is lost; 1: the level is cleared.
+    Routine stopGame(int reason);
+    Routine death_emphasizeRBgauge();
+    /// 0 restarts the selected level, 1 goes back to the runner menus.
+    Routine quitLevel(int typeOfChoice);
+    Routine unicornStop();
+    Routine bugCheckHeroHeight();
+    Routine bugCheckHeroBackCam();
+    Routine timeStopCoroutine();
+    void stopCharacters();
+    /// Every way into a run passes here: a level starts with no score and no carried powers.
+    static void resetGame();
+    void slowDownTime();
+    Ref<Object> tryGetHeroTransform() const;
+
+    // Hero set-up and the unicorn variants: hero_setup.cpp
+
+    void setUnicornData();
+    void setUnicornWings();
+    void checkColorOfSprites();
+    void changeACTRL(int newIndex);
+    void setColorIndex(int newIndex);
+    void setWingsColorIndex(int newIndex, bool isDeath);
+    void resetUnicornColors();
+    Routine wingsAnimCo();
+
+    // Scrolling background: scrolling_background.cpp
+
+    Routine scrollingBGco();
+
+    // Level generation and the world-object pool: level_generation.cpp
+
+    void toggleObjectsSpawning(bool thetoggle);
+    /// A free slot of the pool, or -1.
+    int getFreeObjectIndex(bool forcePush);
+    void createPlatform();
+    void spawnBox(Ref<Object> thePlatform, bool highPlatform, bool isBox);
+    Routine autoPlatformSpawning();
+    Routine highPlatformSpawning();
+    Routine boxSpawnTimer();
+    Routine hazardSpawnTimer();
+    Routine objectDeletion();
+    /// Creates `what` into a free slot of the pool; empty, with the log line, when the pool is full.
+    Ref<Object> spawnPooled(const Template& what, Vec2 position);
+
+    // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
+
+    Routine enemySpawning();
+    Routine critterSpawning();
+
+    // Touch controls and jumping: touch_controls.cpp
+
+    void onFrame() override;
+    /// Step 0 begins a touch, 1 moves it. The tip's demonstration drives it with `realTouch` false.
+    void simulateTouch(int theStep, bool realTouch);
+    void jump();
+    void changeJumps(int newValue);
+    void spawnTouchArrow();
+    void modTouchArrow();
+    void placeTouchArrow(int animNum);
+    void despawnArrow();
+    Routine fadeArrow(Ref<Object> theArrow);
+    Routine resetArrowColor();
+    Routine cannotJumpIndicatorCo();
+    Routine dragonFireCo();
+    void fart();
+
+    // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
+
+    void activatePower(int power, bool activating);
+    void stopRainbowBeam();
+    void stopBlobPower();
+
+    // Score, combo and coins: score.cpp (the enemies' issue)
+
+    int getScoreForEnemy(int category) const;
+    void modifyKilledScore(int category);
+
+    // Results, rank and experience: results.cpp
+
+    Routine resultsScreen();
+    Routine resultsMusicDelayCo();
+    Routine animateLevelUpCo();
+    Routine scoreOKCo();
+    Routine scoreSkip();
+    void buttonpress_scoreOK();
+    void buttonpress_scoreSkip();
+
+    // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
+    // revive offer and the replay window; the windows' issues replace them.
+
+    Routine showAd();
+    Routine openReviveWindow();
+    Routine openReplayWindow();
+    /// The run's opening: shows the canvas, announces the level and lets the match director start.
+    Routine tipsCoroutine(int tipNumber);
+    /// Closes or opens the screen cover; see `Cover`.
+    void rainbowFade(int fadeType);
+
+    // What versus code tells a run (RunnerDirector). Each lives in the file of its group.
+
+    bool getMatchOn() const override { return matchon; }
+    bool fadeinDone() const override { return runState().fadeinDone; }
+    bool getDeathMusicOn() const override { return deathMusicOn; }
+    void setHero(Ref<Object> hero) override { runState().theHero = hero; }
+    bool checkIfOkSpawnCritters() const override;
+    bool bossLevelCheckSpawnRBpup(Vec2 position) override;
+    void changeBossHPslider(float amount) override;
+    void setGrounded() override;
+    void getHurt() override;
+    void playInvincibleSound() override;
+    void deathSound() override;
+    void rideRainbow(Ref<Object> rainbow) override;
+    void blobDeathAnimation() override;
+    void shakeBlobProj() override;
+    void destroyBlobProj() override;
+    void activateGruesomeDeath(Ref<Object> enemy) override;
+    void setEnemyObjectParent(Ref<Object> carrier, Ref<Object> objectParent) override;
+    void resetComboTimer() override;
+    void getPowerItem(int power) override;
+    void getCoin(int value, Ref<Object> coin) override;
+    void changeRainbowGauge(float amount, bool lossOverTime) override;
+    void playerDamageRB() override;
+    void noteGainedRB(int amount) override;
+    void noteSpawnedRBpickup(Ref<Object> pickup) override;
+
+    // The run state that several groups share.
+
+    int mainMenuState = RunWindow::Playing;
+    bool matchon = false;
+    bool levelCleared = false;
+    bool levelOver = false;  ///< the results have begun; ends the watchdogs and the spawning
+    bool bossLevel = false;
+    bool bossPhase = false;
+    Ref<Object> theBoss;
+    bool cantEndGlobal = false;
+    bool deathMusicOn = false;
+    bool unlockedNextLevel = false;
+    bool reviveLevelProgressionCheck = false;
+    int currentUnicorn = 0;
+    float floorX = 0;
+    Ref<SoundSource> asource;
+
+    // The hero, taken over by `setUnicornData`.
+    Ref<Object> theHeroTransform;
+    Ref<UnicornCTRL> theHeroScript;
+    Ref<playerscript> theHeroPscript;
+    Ref<Body> theHeroRB;
+    Ref<Sprite> theHeroSR;
+    Ref<Object> theHeroHornTransform;
+    Vec2 ogHeroScale{1, 1};
+    Vec2 ogHeroSpriteScale{1, 1};
+    int unicornColorIndex = 0;
+    int wingsColorIndex = 0;
+    int previousACTRLindex = HeroLook::normal;
+    int previousColorindex = 0;
+    int previousWingsColorIndex = 0;
+
+    // Constants of every level.
+    int levelLength = 60;  ///< counted seconds of the level clock
+    static constexpr float floorY = -10;
+    static constexpr float boxDelay = 5;
+    static constexpr float hazardDelay = 12;
+    static constexpr int bossLevelItemSpawnMax = 3;
+    static constexpr int maxJumps = 3;
+    static constexpr float baseSwipeDistanceRequired = 5;
+    static constexpr float maxComboGaugeValue = 150;
+    static constexpr int comboScoreValue = 50;
+    static constexpr float stepsDelay = 0.07f;
+    static constexpr float countDelay = 0.03f;
+
+    // Tables set in the creation step.
+    Array<int, scoreCategoryCount> enemiesPointsValue{};
+    Array<int, scoreCategoryCount> enemiesKilledScore{};
+    List<int> availableMajorPowers;
+    List<bool> powersList;
+    List<float> powersFillValue;
+    List<int> originalPowersChargeSpeed;
+    List<int> powersChargeSpeed;
+    int currentPowerCondition = -1;
+    int currentJumps = 0;
+    int currentCoins = 0;
+
+    // The pools.
+    static constexpr int objectPoolSize = 300;
+    static constexpr int enemyPoolSize = 50;
+    List<Ref<Object>> listOfObjects;
+    List<Ref<Object>> listOfEnemies;
+
+    // Editor references that several groups use.
+    Ref<Object> thecam;
+    Ref<camerascript> thecamScript;
+    Ref<GMscript> theGMscript;
+    Ref<Object> thecanvas;
+    Ref<Object> canvasTL;
+    Ref<Object> canvasBR;
+    Ref<Object> btn_pauseMenu;
+    Ref<Slider> levelProgressSlider;
+    Ref<Slider> RBgaugeSlider;
+    Ref<UIrotatingLettersScript> levelClearedRTB;
+    Ref<Object> SCOREparentOBJ;
+    Ref<Object> myRainbowFadeFX;
+    List<Ref<Object>> levelBGs;
+    List<Ref<Object>> levelEnvironmentFilters;
+    List<Ref<Object>> bgLeavesObject;
+    List<Ref<Object>> powersIconsList;
+    List<Ref<Slider>> powersSlidersList;
+    float maxSliderValue = 100;
+    Sound sfxWindowAppear;
+    Sound sfxWindowClose;
+    Sound sfxMenuOK;
+    Sound sfxMenuMove;
+    Sound sfxMenuCancel;
+    Sound sfx_menuError;
+    Sound sfx_coin;
+    Sound sfxUnlock;
+    Sound sfxUnlock2;
+
+    // The test set-up of a run scene opened without the menus; `drive run` fills it.
+    int testLevel = 0;
+    int testLevelLength = 0;
+    int testUnicornType = 0;
+    bool testDontMove = false;
+    List<int> testPowers;
+
+    // Each group adds the fields that only it uses below, under its own heading.
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#pragma once
+
+// The runner's integer codes. Like the versus codes, their values are fixed: content and the save file write them.
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+/// A runner level is 0 to 29; its world is the level / 10. The last of each world is a boss level.
+inline constexpr int runnerLevelCount = 30;
+inline constexpr int levelsPerWorld = 10;
+inline constexpr int runnerWorldCount = 3;
+constexpr int worldOf(int level) { return level < 10 ? 0 : level < 20 ? 1 : 2; }
+constexpr bool isBossLevel(int level) { return level == 9 || level == 19 || level == 29; }
+
+inline constexpr std::array<std::string_view, runnerWorldCount> worldNames{"Sky Terrace", "Crystal Forest",
+                                                                           "Emerald Dunes"};
+
+/// The six powers index every power table, gauge, icon, tip and unlock counter.
+enum class RunnerPower { Wings, ZoomDash, DeathWave, Blob, ZapCloud, RainbowBeam };
+inline constexpr int runnerPowerCount = 6;
+
+enum class UnicornType {
+    Plain,
+    Butt,
+    Pegasus,
+    Gold,
+    Lucky,
+    Dark,
+    Death,
+    Royal,
+    Dragorn,
+    Fat,
+};
+inline constexpr int unicornTypeCount = 10;
+
+/// What the run score counts: entries 0 to 4 are the enemies' score types.
+enum class ScoreCategory { Enemy0, Enemy1, Enemy2, Enemy3, Enemy4, ComboStep, CritterHit, HeroHurt, Coin };
+inline constexpr int scoreCategoryCount = 9;
+
+/// Tips 0 to 5 are the powers'; this is the first jump's. They index the don't-show-again flags.
+inline constexpr int jumpTip = 10;
+inline constexpr int tipFlagCount = 11;
+
+/// The animation sets that the hero's Unicorn controller takes (`setACTRL`).
+namespace HeroLook {
+inline constexpr int normal = 4;
+inline constexpr int royal = 5;
+inline constexpr int gold = 6;
+inline constexpr int dragorn = 7;
+inline constexpr int deathWave = 9;
+}  // namespace HeroLook
+
+/// The run scene's window state (`SGmanagerScript::mainMenuState`). Every button, gesture and several routines look
+/// at it; only `Playing` lets the run go on.
+namespace RunWindow {
+inline constexpr int Playing = 0;
+inline constexpr int UnicornUnlocking = 3;
+inline constexpr int Lost = 4;  ///< the gauge is empty; the revive offer is on its way
+inline constexpr int LevelClearing = 7;
+inline constexpr int ResultsCounting = 8;
+inline constexpr int ResultsIdle = 10;  ///< OK is live
+inline constexpr int ResultsClosing = 11;
+inline constexpr int ReplayOpening = 12;
+inline constexpr int ReplayIdle = 13;
+inline constexpr int ReplayBusy = 14;
+inline constexpr int ReplayClosing = 15;
+inline constexpr int UnlockMessageOpening = 16;
+inline constexpr int UnlockMessageIdle = 17;
+inline constexpr int UnlockMessageClosing = 18;
+inline constexpr int TipOpening = 19;
+inline constexpr int TipIdle = 20;
+inline constexpr int TipClosing = 21;
+inline constexpr int LevelSelectOpening = 25;
+inline constexpr int LevelSelectIdle = 26;
+inline constexpr int LevelSelectClosing = 27;
+inline constexpr int PauseOpening = 30;
+inline constexpr int PauseIdle = 31;
+inline constexpr int PauseConfirm = 32;
+inline constexpr int PauseClosing = 33;
+inline constexpr int Leaving = 34;  ///< leaving the level from the pause menu
+inline constexpr int ReviveOpening = 36;
+inline constexpr int ReviveIdle = 37;
+inline constexpr int ReviveAd = 38;
+inline constexpr int ReviveClosing = 39;
+inline constexpr int BlobTransforming = 40;
+inline constexpr int StoreSwitching = 50;
+inline constexpr int StoreIdle = 51;
+inline constexpr int StorePurchasing = 55;
+inline constexpr int AdCoinsGranting = 99;
+}  // namespace RunWindow
+
+/// The runner menu scene's window state (`SGmenuManagerScript::mainMenuState`).
+namespace MenuWindow {
+inline constexpr int BonusPowerClosing = -6;
+inline constexpr int BonusPowerIdle = -5;
+inline constexpr int QuestionClosing = -4;
+inline constexpr int AnswerShown = -3;
+inline constexpr int AnswerChanging = -2;
+inline constexpr int QuestionIdle = -1;
+inline constexpr int Idle = 0;
+inline constexpr int ReplayIdle = 1;
+inline constexpr int UnicornUnlocking = 3;
+inline constexpr int ReplayBusy = 4;
+inline constexpr int HowToPlayOpening = 5;
+inline constexpr int HowToPlayIdle = 6;
+inline constexpr int HowToPlayClosing = 7;
+inline constexpr int OptionsOpening = 11;
+inline constexpr int OptionsIdle = 12;
+inline constexpr int OptionsClosing = 13;
+inline constexpr int LevelSelectOpening = 25;
+inline constexpr int LevelSelectIdle = 26;
+inline constexpr int LevelSelectClosing = 27;
+inline constexpr int StoreSwitching = 50;
+inline constexpr int StoreIdle = 51;
+inline constexpr int StorePurchasing = 55;
+inline constexpr int AdCoinsGranting = 99;
+}  // namespace MenuWindow
+
+/// The screen cover's two moves (`rainbowFadeFXscript::activateFX`).
+enum class Cover { Close = 0, Open = 1 };
+
+}  // namespace game
