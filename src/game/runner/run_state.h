@@ -36,6 +36,19 @@ struct SGmanagerScriptStatics {
 
 inline SGmanagerScriptStatics& runState() { return appState<SGmanagerScriptStatics>(); }
 
+/// A run started by a tool rather than the menus: the director's creation step takes these over its own test set-up,
+/// as it would its editor values, when the menus have not set `notTesting`.
+struct RunTestSetup {
+    bool active = false;
+    int level = 0;         ///< the runner level to play, 0 to 29
+    int levelLength = 0;   ///< counted seconds of the level clock; 0 keeps the level's own
+    int unicorn = 0;       ///< unicorn type 0 to 9
+    List<int> powers;      ///< per power, as `testPowers`
+    float gaugeDelay = 0;  ///< seconds between two drain steps of the rainbow gauge; 0 keeps the usual
+};
+
+inline RunTestSetup& runTestSetup() { return appState<RunTestSetup>(); }
+
 /// The don't-show-again flags of the tips, in the live save record (11 entries once its lists are made).
 std::vector<bool>& dsaList();
 /// The live save record's power-unlock counters, one per power.

@@ -216,6 +216,9 @@ public:
     int currentPowerCondition = -1;
     int currentJumps = 0;
     int currentCoins = 0;
+    /// What the results found, also for tools: the rank's title and the enemies killed in this level.
+    std::string rankTitle;
+    int rank_enemiesKilled = 0;
 
     // The pools.
     static constexpr int objectPoolSize = 300;
