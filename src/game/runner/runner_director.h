@@ -262,7 +262,16 @@ public:
     bool testDontMove = false;
     List<int> testPowers;
 
-    // Each group adds the fields that only it uses below, under its own heading.
+private:
+    // Each group lists its own fields in a function of its file, which `describe` calls; and adds the fields that
+    // only it uses below, under its own heading.
+    void describeLifeCycle(Fields& fields);
+    void describeHero(Fields& fields);
+    void describeBackground(Fields& fields);
+    void describeLevelGeneration(Fields& fields);
+    void describeTouch(Fields& fields);
+    void describeResults(Fields& fields);
+    void describeWindows(Fields& fields);
 };
 
 }  // namespace game
