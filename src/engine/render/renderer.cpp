@@ -74,6 +74,44 @@ void cutSpans(const ImageDrawable& drawable, const Bounds& area, int axis, std::
     for (int tile = 0; tile < static_cast<int>(tiles); ++tile) add(middleFrom, middleTo, edge(tile), edge(tile + 1));
 }
 
+/// Along one axis, the part of a span that lies in one cell of the image's coverage.
+struct Piece {
+    float drawnFrom, drawnTo;
+    float pageFrom, pageTo;
+    int cell;
+    bool joinsNext;  ///< the next piece goes on from this one, on the page as on the screen
+};
+
+/// Cuts the spans of one axis where the cells of the image's coverage meet. Neighbouring pieces share their edges
+/// exactly, so that they meet without a seam or an overlap.
+void cutPieces(const ImageData& image, const std::vector<Span>& spans, int axis, int cells,
+               std::vector<Piece>& pieces) {
+    pieces.clear();
+    const float inkFrom = image.inked.min[axis];
+    const float inkTo = image.inked.max[axis];
+    const auto border = [&](int cell) { return lerp(inkFrom, inkTo, static_cast<float>(cell) / cells); };
+    const auto onPage = [&](float point) {
+        return lerp(image.texture.min[axis], image.texture.max[axis], (point - inkFrom) / (inkTo - inkFrom));
+    };
+    for (const Span& span : spans) {
+        const float stretch = (span.drawnTo - span.drawnFrom) / (span.to - span.from);
+        const auto cellAt = [&](float point) { return (point - inkFrom) / (inkTo - inkFrom) * cells; };
+        const int first = std::clamp(static_cast<int>(std::floor(cellAt(span.from))), 0, cells - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil(cellAt(span.to))) - 1, first, cells - 1);
+        for (int cell = first; cell <= last; ++cell) {
+            const float from = cell == first ? span.from : border(cell);
+            const float to = cell == last ? span.to : border(cell + 1);
+            pieces.push_back(
+                {.drawnFrom = cell == first ? span.drawnFrom : span.drawnFrom + (from - span.from) * stretch,
+                 .drawnTo = cell == last ? span.drawnTo : span.drawnFrom + (to - span.from) * stretch,
+                 .pageFrom = onPage(from),
+                 .pageTo = onPage(to),
+                 .cell = cell,
+                 .joinsNext = cell != last});
+        }
+    }
+}
+
 }  // namespace
 
 Bounds Renderer::viewport(Vec2 windowSize) {
@@ -158,6 +196,13 @@ void Renderer::draw(int width, int height, float blend) {
     textures_.beginPicture();
     masksApplied_.clear();
     stencilValue_ = 0;
+    const float backgroundShade = findShades();
+    drawsOffWindow_ = needsStencil();
+    usesStencil_ = false;
+    if (drawsOffWindow_) {
+        prepareMaskTarget();
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+    }
 
     const Bounds port = viewport({width, height});
     const glm::ivec2 corner = port.min;
@@ -172,12 +217,14 @@ void Renderer::draw(int width, int height, float blend) {
     prepareTextures();
 
     const Color background = Camera::main() ? Camera::main()->background : Color::black;
-    glClearColor(background.r, background.g, background.b, 1);
+    glClearColor(background.r * backgroundShade, background.g * backgroundShade, background.b * backgroundShade, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    for (const Item& item : items_) {
-        if (item.drawable->color.a <= 0) continue;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const Item& item = items_[index];
+        if (item.drawable->color.a <= 0 || shades_[index] < 0) continue;
+        shade_ = shades_[index];
         if (const Sprite* sprite = componentAs<Sprite>(item.drawable)) {
             drawSprite(*sprite, screenPose(item));
         } else if (const Text* text = componentAs<Text>(item.drawable)) {
@@ -186,7 +233,81 @@ void Renderer::draw(int width, int height, float blend) {
             drawImage(*static_cast<Picture*>(item.drawable), screenPose(item), {});
         }
     }
+    shade_ = 1;
     batch_.flush();
+    if (drawsOffWindow_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.withoutStencil);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &target_.withoutStencil);
+    glDeleteFramebuffers(1, &target_.withStencil);
+    glDeleteRenderbuffers(1, &target_.color);
+    glDeleteRenderbuffers(1, &target_.stencil);
+}
+
+float Renderer::findShades() {
+    // A plain black picture over the whole view, partly see-through, darkens everything behind it by its alpha. The
+    // match keeps one for its whole length, and darkening each colour instead saves blending another layer over the
+    // whole window.
+    const auto isCover = [&](const Item& item) {
+        const Picture* picture = componentAs<Picture>(item.drawable);
+        if (!picture || picture->image) return false;
+        const Color& color = picture->color;
+        if (color.r > 0 || color.g > 0 || color.b > 0 || color.a <= 0 || color.a >= 1) return false;
+        const Affine pose = flipped(*picture, screenPose(item));
+        if (pose.xAxis.y != 0 || pose.yAxis.x != 0) return false;
+        const Bounds onScreen = pose.apply(picture->localBounds());
+        return glm::all(glm::lessThanEqual(onScreen.min, Vec2{-1, -1})) &&
+               glm::all(glm::greaterThanEqual(onScreen.max, Vec2{1, 1}));
+    };
+    shades_.assign(items_.size(), 1);
+    float shade = 1;
+    for (std::size_t index = items_.size(); index-- > 0;) {
+        if (isCover(items_[index])) {
+            shades_[index] = -1;
+            shade *= 1 - items_[index].drawable->color.a;
+        } else {
+            shades_[index] = shade;
+        }
+    }
+    return shade;
+}
+
+bool Renderer::needsStencil() const {
+    return std::ranges::any_of(items_, [&](const Item& item) {
+        const Sprite* sprite = componentAs<Sprite>(item.drawable);
+        return sprite && sprite->masking != Masking::None && sprite->image && sprite->color.a > 0 &&
+               isOnScreen(flipped(*sprite, screenPose(item)).apply(sprite->localBounds()));
+    });
+}
+
+void Renderer::prepareMaskTarget() {
+    const glm::ivec2 size{width_, height_};
+    if (target_.size == size) return;
+    if (!target_.color) {
+        glGenRenderbuffers(1, &target_.color);
+        glGenRenderbuffers(1, &target_.stencil);
+        glGenFramebuffers(1, &target_.withoutStencil);
+        glGenFramebuffers(1, &target_.withStencil);
+    }
+    target_.size = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, target_.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, target_.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_.color);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target_.stencil);
+    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!isComplete) throw std::runtime_error("the graphics driver cannot draw masks");
 }
 
 void Renderer::prepareTextures() {
@@ -225,6 +346,7 @@ void Renderer::applyMasks(int order) {
     stencilValue_ = stencilValue_ % 255 + 1;
     if (stencilValue_ == 1) {
         batch_.flush();
+        if (!std::exchange(usesStencil_, true)) glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < masks_.size(); ++i)
@@ -237,6 +359,8 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& pose) {
     if (!sprite.image) return;
     Batch::State state{.shader = sprite.flashAmount > 0 ? Batch::Shader::Flash : Batch::Shader::Plain};
     if (sprite.masking != Masking::None) {
+        // Only one that is out of view finds no stencil to draw with; it would draw nothing.
+        if (!drawsOffWindow_) return;
         applyMasks(sprite.order);
         state.stencil = sprite.masking == Masking::Inside ? Batch::Stencil::Inside : Batch::Stencil::Outside;
         state.stencilValue = stencilValue_;
@@ -255,13 +379,11 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     const bool isLarge = onScreen.size().x * onScreen.size().y >= leastUnblendedArea;
     state.blends = !(image && image->isOpaque && mayBeSolid && isLarge);
     const Coverage* coverage =
-        image && isLarge && drawable.mode == DrawMode::Simple && state.shader != Batch::Shader::Mask
-            ? textures_.coverageOf(*image)
-            : nullptr;
-    if (coverage && state.blends)
-        return drawCovered(drawable, *coverage, pose, area, state, {drawable.color, extra}, mayBeSolid);
+        image && isLarge && state.shader != Batch::Shader::Mask ? textures_.coverageOf(*image) : nullptr;
+    const Batch::Paint paint{shaded(drawable.color), shaded(extra)};
+    if (coverage && state.blends) return drawCovered(drawable, *coverage, pose, area, state, paint, mayBeSolid);
     batch_.use(state);
-    if (!image) return batch_.add(pose, area, {}, {drawable.color, extra});
+    if (!image) return batch_.add(pose, area, {}, paint);
 
     const auto onPage = [&](Vec2 point) {
         return image->texture.min + (point - image->inked.min) / image->inked.size() * image->texture.size();
@@ -273,48 +395,59 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     for (const Span& row : rows)
         for (const Span& column : columns)
             batch_.add(pose, {{column.drawnFrom, row.drawnFrom}, {column.drawnTo, row.drawnTo}},
-                       {onPage({column.from, row.from}), onPage({column.to, row.to})}, {drawable.color, extra});
+                       {onPage({column.from, row.from}), onPage({column.to, row.to})}, paint);
 }
 
 void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
                            const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
     const ImageData& image = *drawable.image.data();
-    thread_local std::vector<Span> columns;
-    thread_local std::vector<Span> rows;
-    cutSpans(drawable, area, 0, columns);
-    cutSpans(drawable, area, 1, rows);
+    thread_local std::vector<Span> spans;
+    thread_local std::vector<Piece> columns;
+    thread_local std::vector<Piece> rows;
+    cutSpans(drawable, area, 0, spans);
+    cutPieces(image, spans, 0, coverage.columns, columns);
+    cutSpans(drawable, area, 1, spans);
+    cutPieces(image, spans, 1, coverage.rows, rows);
     if (columns.empty() || rows.empty()) return;
-    // The same edges for neighbouring cells, so that they meet without a seam or an overlap.
-    const auto edge = [&](const Span& span, int axis, int step, int steps) {
-        const float along = static_cast<float>(step) / static_cast<float>(steps);
-        return Vec2{lerp(span.drawnFrom, span.drawnTo, along),
-                    lerp(image.texture.min[axis], image.texture.max[axis], along)};
+    thread_local std::vector<Coverage::Cell> cells;
+    cells.clear();
+    for (const Piece& row : rows) {
+        for (const Piece& column : columns) {
+            const Coverage::Cell cell = coverage.at(column.cell, row.cell);
+            cells.push_back(cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell);
+        }
+    }
+    const auto cellAt = [&](std::size_t column, std::size_t row) -> Coverage::Cell& {
+        return cells[row * columns.size() + column];
     };
-    // Solid runs first and unblended; they share no pixel with the rest of the picture.
+    // Solid rectangles first and unblended; they share no pixel with the rest of the picture. A software driver
+    // skips whatever lies behind a square of the window that one opaque triangle covers whole, so they are made as
+    // large as they can be. A rectangle that reaches over several rows meets the corners of its neighbours along its
+    // sides; turned, those corners are rounded off its edges and leave pinholes, so there each row stands alone.
+    const bool isUpright = pose.xAxis.y == 0 && pose.yAxis.x == 0;
     for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
-        const bool isSolidPass = wanted == Coverage::Cell::Solid;
-        if (isSolidPass && !mayBeSolid) continue;
-        state.blends = !isSolidPass;
-        batch_.use(state);
-        for (int row = 0; row < coverage.rows; ++row) {
-            const Vec2 low = edge(rows[0], 1, row, coverage.rows);
-            const Vec2 high = edge(rows[0], 1, row + 1, coverage.rows);
-            for (int column = 0; column < coverage.columns;) {
-                const auto drawnAs = [&](int at) {
-                    const Coverage::Cell cell = coverage.at(at, row);
-                    return cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell;
-                };
-                if (drawnAs(column) != wanted) {
+        state.blends = wanted != Coverage::Cell::Solid;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < columns.size();) {
+                if (cellAt(column, row) != wanted) {
                     ++column;
                     continue;
                 }
-                int end = column + 1;
-                while (end < coverage.columns && drawnAs(end) == wanted) ++end;
-                const Vec2 left = edge(columns[0], 0, column, coverage.columns);
-                const Vec2 right = edge(columns[0], 0, end, coverage.columns);
-                batch_.add(pose, {{left[0], low[0]}, {right[0], high[0]}}, {{left[1], low[1]}, {right[1], high[1]}},
-                           paint);
-                column = end;
+                std::size_t right = column;
+                while (columns[right].joinsNext && cellAt(right + 1, row) == wanted) ++right;
+                std::size_t top = row;
+                while (isUpright && rows[top].joinsNext &&
+                       std::all_of(&cellAt(column, top + 1), &cellAt(right, top + 1) + 1,
+                                   [&](Coverage::Cell cell) { return cell == wanted; }))
+                    ++top;
+                for (std::size_t drawn = row; drawn <= top; ++drawn)
+                    std::fill(&cellAt(column, drawn), &cellAt(right, drawn) + 1, Coverage::Cell::Empty);
+                batch_.use(state);
+                batch_.add(
+                    pose,
+                    {{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[right].drawnTo, rows[top].drawnTo}},
+                    {{columns[column].pageFrom, rows[row].pageFrom}, {columns[right].pageTo, rows[top].pageTo}}, paint);
+                column = right + 1;
             }
         }
     }
@@ -331,8 +464,8 @@ void Renderer::drawText(const Text& text, const Affine& pose) {
                        {color, {reach / Font::spread}});
     };
     if (text.outline > 0)
-        fill(text.outlineColor.withAlpha(text.outlineColor.a * text.color.a), emboldening + text.outline);
-    fill(text.color, emboldening);
+        fill(shaded(text.outlineColor.withAlpha(text.outlineColor.a * text.color.a)), emboldening + text.outline);
+    fill(shaded(text.color), emboldening);
 }
 
 void Renderer::waitUntilDrawn() { glFinish(); }
