@@ -112,6 +112,72 @@ void cutPieces(const ImageData& image, const std::vector<Span>& spans, int axis,
     }
 }
 
+/// A large image cut into the cells of its coverage, as drawn.
+struct Cut {
+    std::vector<Piece> columns;
+    std::vector<Piece> rows;
+    std::vector<Coverage::Cell> cells;
+
+    Coverage::Cell& at(std::size_t column, std::size_t row) { return cells[row * columns.size() + column]; }
+    Bounds drawnArea(std::size_t column, std::size_t row) const {
+        return {{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[column].drawnTo, rows[row].drawnTo}};
+    }
+};
+
+void cutIntoCells(const ImageDrawable& drawable, const Coverage& coverage, const Bounds& area, bool mayBeSolid,
+                  Cut& cut) {
+    const ImageData& image = *drawable.image.data();
+    thread_local std::vector<Span> spans;
+    cutSpans(drawable, area, 0, spans);
+    cutPieces(image, spans, 0, coverage.columns, cut.columns);
+    cutSpans(drawable, area, 1, spans);
+    cutPieces(image, spans, 1, coverage.rows, cut.rows);
+    cut.cells.clear();
+    for (const Piece& row : cut.rows) {
+        for (const Piece& column : cut.columns) {
+            // The cells at the edges of an opaque picture reach into its margin on the page, which its smallest
+            // copies blend in only slightly.
+            const Coverage::Cell cell = image.isOpaque ? Coverage::Cell::Solid : coverage.at(column.cell, row.cell);
+            cut.cells.push_back(cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell);
+        }
+    }
+}
+
+/// Hands `use` the cells that hold `wanted` in rectangles, each as its drawn area and its area on the page, and
+/// empties them. A software driver skips whatever lies behind a square of the window that one opaque triangle covers
+/// whole, so they are made as large as they can be. A rectangle over several rows meets its neighbours' corners along
+/// its sides; in a turned picture, those corners are rounded off its edges and leave pinholes, so `mayJoinRows` is for
+/// upright ones.
+template <class Use>
+void takeRectangles(Cut& cut, Coverage::Cell wanted, bool mayJoinRows, Use use) {
+    const auto& columns = cut.columns;
+    const auto& rows = cut.rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns.size();) {
+            if (cut.at(column, row) != wanted) {
+                ++column;
+                continue;
+            }
+            std::size_t right = column;
+            while (columns[right].joinsNext && cut.at(right + 1, row) == wanted) ++right;
+            std::size_t top = row;
+            while (mayJoinRows && rows[top].joinsNext &&
+                   std::all_of(&cut.at(column, top + 1), &cut.at(right, top + 1) + 1,
+                               [&](Coverage::Cell cell) { return cell == wanted; }))
+                ++top;
+            for (std::size_t taken = row; taken <= top; ++taken)
+                std::fill(&cut.at(column, taken), &cut.at(right, taken) + 1, Coverage::Cell::Empty);
+            use(Bounds{{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[right].drawnTo, rows[top].drawnTo}},
+                Bounds{{columns[column].pageFrom, rows[row].pageFrom}, {columns[right].pageTo, rows[top].pageTo}});
+            column = right + 1;
+        }
+    }
+}
+
+bool isUpright(const Affine& pose) { return pose.xAxis.y == 0 && pose.yAxis.x == 0; }
+
+bool isLarge(const Bounds& onScreen) { return onScreen.size().x * onScreen.size().y >= leastUnblendedArea; }
+
 }  // namespace
 
 Bounds Renderer::viewport(Vec2 windowSize) {
@@ -197,6 +263,8 @@ void Renderer::draw(int width, int height, float blend) {
     masksApplied_.clear();
     stencilValue_ = 0;
     const float backgroundShade = findShades();
+    portSize_ = viewport({width, height}).size();
+    findHidden();
     drawsOffWindow_ = needsStencil();
     usesStencil_ = false;
     if (drawsOffWindow_) {
@@ -225,6 +293,7 @@ void Renderer::draw(int width, int height, float blend) {
         const Item& item = items_[index];
         if (item.drawable->color.a <= 0 || shades_[index] < 0) continue;
         shade_ = shades_[index];
+        drawing_ = index;
         if (const Sprite* sprite = componentAs<Sprite>(item.drawable)) {
             drawSprite(*sprite, screenPose(item));
         } else if (const Text* text = componentAs<Text>(item.drawable)) {
@@ -376,12 +445,12 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
     const bool mayBeSolid = drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
-    const bool isLarge = onScreen.size().x * onScreen.size().y >= leastUnblendedArea;
-    state.blends = !(image && image->isOpaque && mayBeSolid && isLarge);
+    const bool isBig = isLarge(onScreen);
+    state.blends = !(image && image->isOpaque && mayBeSolid && isBig);
     const Coverage* coverage =
-        image && isLarge && state.shader != Batch::Shader::Mask ? textures_.coverageOf(*image) : nullptr;
+        image && isBig && state.shader != Batch::Shader::Mask ? textures_.coverageOf(*image) : nullptr;
     const Batch::Paint paint{shaded(drawable.color), shaded(extra)};
-    if (coverage && state.blends) return drawCovered(drawable, *coverage, pose, area, state, paint, mayBeSolid);
+    if (coverage) return drawCovered(drawable, *coverage, pose, area, state, paint, mayBeSolid);
     batch_.use(state);
     if (!image) return batch_.add(pose, area, {}, paint);
 
@@ -400,57 +469,134 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
 
 void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
                            const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
-    const ImageData& image = *drawable.image.data();
-    thread_local std::vector<Span> spans;
-    thread_local std::vector<Piece> columns;
-    thread_local std::vector<Piece> rows;
-    cutSpans(drawable, area, 0, spans);
-    cutPieces(image, spans, 0, coverage.columns, columns);
-    cutSpans(drawable, area, 1, spans);
-    cutPieces(image, spans, 1, coverage.rows, rows);
-    if (columns.empty() || rows.empty()) return;
-    thread_local std::vector<Coverage::Cell> cells;
-    cells.clear();
-    for (const Piece& row : rows) {
-        for (const Piece& column : columns) {
-            const Coverage::Cell cell = coverage.at(column.cell, row.cell);
-            cells.push_back(cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell);
-        }
-    }
-    const auto cellAt = [&](std::size_t column, std::size_t row) -> Coverage::Cell& {
-        return cells[row * columns.size() + column];
-    };
-    // Solid rectangles first and unblended; they share no pixel with the rest of the picture. A software driver
-    // skips whatever lies behind a square of the window that one opaque triangle covers whole, so they are made as
-    // large as they can be. A rectangle that reaches over several rows meets the corners of its neighbours along its
-    // sides; turned, those corners are rounded off its edges and leave pinholes, so there each row stands alone.
-    const bool isUpright = pose.xAxis.y == 0 && pose.yAxis.x == 0;
-    for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
-        state.blends = wanted != Coverage::Cell::Solid;
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < columns.size();) {
-                if (cellAt(column, row) != wanted) {
-                    ++column;
-                    continue;
-                }
-                std::size_t right = column;
-                while (columns[right].joinsNext && cellAt(right + 1, row) == wanted) ++right;
-                std::size_t top = row;
-                while (isUpright && rows[top].joinsNext &&
-                       std::all_of(&cellAt(column, top + 1), &cellAt(right, top + 1) + 1,
-                                   [&](Coverage::Cell cell) { return cell == wanted; }))
-                    ++top;
-                for (std::size_t drawn = row; drawn <= top; ++drawn)
-                    std::fill(&cellAt(column, drawn), &cellAt(right, drawn) + 1, Coverage::Cell::Empty);
-                batch_.use(state);
-                batch_.add(
-                    pose,
-                    {{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[right].drawnTo, rows[top].drawnTo}},
-                    {{columns[column].pageFrom, rows[row].pageFrom}, {columns[right].pageTo, rows[top].pageTo}}, paint);
-                column = right + 1;
+    thread_local Cut cut;
+    cutIntoCells(drawable, coverage, area, mayBeSolid, cut);
+    for (std::size_t row = 0; row < cut.rows.size(); ++row) {
+        for (std::size_t column = 0; column < cut.columns.size(); ++column) {
+            Coverage::Cell& cell = cut.at(column, row);
+            if (cell != Coverage::Cell::Empty && isHidden(pose.apply(cut.drawnArea(column, row)))) {
+                cell = Coverage::Cell::Empty;
             }
         }
     }
+    // Solid rectangles first and unblended; they share no pixel with the rest of the picture.
+    for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
+        state.blends = wanted != Coverage::Cell::Solid;
+        takeRectangles(cut, wanted, isUpright(pose), [&](const Bounds& drawn, const Bounds& onPage) {
+            batch_.use(state);
+            addVisible(pose, drawn, onPage, paint);
+        });
+    }
+}
+
+void Renderer::findHidden() {
+    hiddenBy_.assign(static_cast<std::size_t>(occlusionColumns) * occlusionRows, -1);
+    // A pixel's breadth in from the edges, so that a square counts as covered only where every pixel is drawn.
+    const Vec2 margin = 2.f / Vec2{portSize_};
+    const auto hide = [&](Bounds area, int index) {
+        area = {area.min + margin, area.max - margin};
+        const glm::ivec2 from = glm::ceil((area.min + 1.f) / 2.f * occlusionGrid);
+        const glm::ivec2 to = glm::floor((area.max + 1.f) / 2.f * occlusionGrid);
+        for (int row = std::max(from.y, 0); row < std::min(to.y, occlusionRows); ++row)
+            for (int column = std::max(from.x, 0); column < std::min(to.x, occlusionColumns); ++column)
+                hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column] =
+                    std::max(hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column], index);
+    };
+    thread_local Cut cut;
+    // From the front, so that each square keeps the frontmost layer that covers it.
+    for (std::size_t index = items_.size(); index-- > 0;) {
+        const Item& item = items_[index];
+        const Sprite* sprite = componentAs<Sprite>(item.drawable);
+        const ImageDrawable* drawable = sprite && sprite->masking == Masking::None
+                                            ? static_cast<const ImageDrawable*>(sprite)
+                                            : componentAs<Picture>(item.drawable);
+        const bool mayHide = shades_[index] >= 0 && drawable && drawable->image && drawable->color.a >= 1;
+        if (!mayHide) continue;
+        const Affine pose = flipped(*drawable, screenPose(item));
+        const Bounds area = drawable->localBounds();
+        const Bounds onScreen = pose.apply(area);
+        if (!isUpright(pose) || !isOnScreen(onScreen) || !isLarge(onScreen)) continue;
+        const Coverage* coverage = textures_.coverageOf(*drawable->image.data());
+        if (!coverage) continue;
+        cutIntoCells(*drawable, *coverage, area, true, cut);
+        takeRectangles(cut, Coverage::Cell::Solid, true,
+                       [&](const Bounds& drawn, const Bounds&) { hide(pose.apply(drawn), static_cast<int>(index)); });
+        if (hiddenBy_.front() >= 0 && std::ranges::all_of(hiddenBy_, [](int by) { return by >= 0; })) return;
+    }
+}
+
+void Renderer::addVisible(const Affine& pose, const Bounds& drawn, const Bounds& onPage, const Batch::Paint& paint) {
+    const Bounds onScreen = pose.apply(drawn);
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((onScreen.min + 1.f) / 2.f * occlusionGrid)), 0);
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(glm::ceil((onScreen.max + 1.f) / 2.f * occlusionGrid)), glm::ivec2(occlusionGrid));
+    if (!isUpright(pose) || from.x >= to.x || from.y >= to.y) return batch_.add(pose, drawn, onPage, paint);
+
+    // Between two lines of the grid along one axis, the part of the drawn area and of the page. Where it reaches the
+    // area's own edges it keeps them exactly, so that it meets the neighbouring pieces of the picture without a seam.
+    struct Stretch {
+        float drawnFrom, drawnTo, pageFrom, pageTo;
+    };
+    const auto stretch = [&](int axis, int fromLine, int toLine) {
+        const float scale = axis == 0 ? pose.xAxis.x : pose.yAxis.y;
+        const bool isFlipped = scale < 0;
+        const auto drawnAt = [&](int line, bool isLow) {
+            if (isLow ? line <= from[axis] : line >= to[axis])
+                return isLow != isFlipped ? drawn.min[axis] : drawn.max[axis];
+            return (static_cast<float>(line) * 2 / occlusionGrid[axis] - 1 - pose.origin[axis]) / scale;
+        };
+        float low = drawnAt(fromLine, true);
+        float high = drawnAt(toLine, false);
+        if (isFlipped) std::swap(low, high);
+        const auto pageAt = [&](float point) {
+            if (point == drawn.min[axis]) return onPage.min[axis];
+            if (point == drawn.max[axis]) return onPage.max[axis];
+            return lerp(onPage.min[axis], onPage.max[axis], (point - drawn.min[axis]) / drawn.size()[axis]);
+        };
+        return Stretch{low, high, pageAt(low), pageAt(high)};
+    };
+    const auto add = [&](int bandFrom, int bandTo, glm::ivec2 run) {
+        const Stretch across = stretch(0, run.x, run.y);
+        const Stretch up = stretch(1, bandFrom, bandTo);
+        batch_.add(pose, {{across.drawnFrom, up.drawnFrom}, {across.drawnTo, up.drawnTo}},
+                   {{across.pageFrom, up.pageFrom}, {across.pageTo, up.pageTo}}, paint);
+    };
+    // Runs of squares that show, row by row; rows with the same runs make one band.
+    thread_local std::vector<glm::ivec2> runs;
+    thread_local std::vector<glm::ivec2> bandRuns;
+    bandRuns.clear();
+    int bandFrom = from.y;
+    for (int row = from.y; row <= to.y; ++row) {
+        runs.clear();
+        for (int column = from.x; row < to.y && column < to.x;) {
+            const auto shows = [&](int at) {
+                return hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + at] <= static_cast<int>(drawing_);
+            };
+            if (!shows(column)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < to.x && shows(column)) ++column;
+            runs.emplace_back(start, column);
+        }
+        if (row > from.y && (row == to.y || runs != bandRuns)) {
+            for (const glm::ivec2 run : bandRuns) add(bandFrom, row, run);
+            bandFrom = row;
+        }
+        std::swap(runs, bandRuns);
+    }
+}
+
+bool Renderer::isHidden(const Bounds& area) const {
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((area.min + 1.f) / 2.f * occlusionGrid)), 0);
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(glm::ceil((area.max + 1.f) / 2.f * occlusionGrid)), glm::ivec2(occlusionGrid));
+    for (int row = from.y; row < to.y; ++row)
+        for (int column = from.x; column < to.x; ++column)
+            if (hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column] <= static_cast<int>(drawing_))
+                return false;
+    return true;
 }
 
 void Renderer::drawText(const Text& text, const Affine& pose) {

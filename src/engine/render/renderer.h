@@ -54,6 +54,12 @@ private:
     /// Notes which items are see-through black covers over the whole view, and how much each other one is darkened.
     /// Returns what they leave of the background.
     float findShades();
+    /// Notes which squares of the view are covered whole by the solid parts of large upright layers.
+    void findHidden();
+    /// Whether every square that `area` (on screen) meets is covered by a layer in front of the one being drawn.
+    bool isHidden(const Bounds& area) const;
+    /// Adds a piece of a large upright picture to the batch without the squares of the view that are hidden.
+    void addVisible(const Affine& pose, const Bounds& drawn, const Bounds& onPage, const Batch::Paint& paint);
     Color shaded(Color color) const {
         return {clamp01(color.r) * shade_, clamp01(color.g) * shade_, clamp01(color.b) * shade_, color.a};
     }
@@ -77,6 +83,15 @@ private:
     } target_;
     bool drawsOffWindow_ = false;
     bool usesStencil_ = false;
+
+    /// Squares of the view, each with the frontmost item whose solid part covers it whole, or -1. What lies wholly
+    /// behind them is left out, which saves a software renderer the most where the scenery is deepest.
+    static constexpr int occlusionColumns = 64;
+    static constexpr int occlusionRows = 36;
+    static constexpr Vec2 occlusionGrid{occlusionColumns, occlusionRows};
+    std::vector<int> hiddenBy_;
+    std::size_t drawing_ = 0;
+    Vec2 portSize_{1, 1};
 
     /// For each item, what the covers in front of it leave of its colour; a negative one is a cover, and not drawn.
     std::vector<float> shades_;

@@ -327,6 +327,30 @@ TEST_F(Drawing, TiledAndSlicedPicturesAreDrawnAsWellWithoutTheirEmptyParts) {
     }
 }
 
+TEST_F(Drawing, WhatSolidLayersHideIsLeftOutWithoutHoles) {
+    camera->background = {1, 0, 1};
+    make("components: {Sprite: {image: stages/forest_scenery/sky, size: [50, 50], order: -3}}");
+    const Ref<Sprite> hills =
+        make("components: {Sprite: {image: stages/forest_scenery/far, size: [40, 12], order: -2}}")->get<Sprite>();
+    const Ref<Sprite> near =
+        make(
+            "{position: [3, -5], components: {Sprite: {image: stages/forest_scenery/near, size: [60, 10], mode: "
+            "tiled, order: -1}}}")
+            ->get<Sprite>();
+    draw();
+    // Odd sizes put the pixels' middles on the lines between the squares of the view.
+    for (const WindowSize window : {WindowSize{320, 180}, WindowSize{317, 181}, WindowSize{256, 144}}) {
+        for (const bool flips : {false, true}) {
+            hills->flipX = flips;
+            near->flipY = flips;
+            renderer.draw(window.width, window.height);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.width) * window.height);
+            glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            EXPECT_EQ(std::ranges::count(pixels, 0xffff00ffu), 0) << window.width << " " << flips;
+        }
+    }
+}
+
 TEST_F(Drawing, AFaintBlackCoverOverTheWholeViewShadesWhatLiesBehindItOnly) {
     camera->background = blue;
     square({0, 0}, red, -10);
