@@ -198,8 +198,7 @@ void Renderer::capture() {
     const World& world = World::current();
     const bool isNewScene = std::exchange(scene_, world.sceneCount()) != world.sceneCount();
     const bool follows = std::exchange(capturedFrame_, world.frameCount()) == world.frameCount() - 1 && !isNewScene;
-    if (isNewScene) textures_.dropUnused();
-    textures_.readNewPages();
+    if (isNewScene) dropsUnusedPages_ = true;
 
     const Ref<Camera> camera = Camera::main();
     const Bounds view = camera ? camera->view() : Bounds{{-Camera::aspect, -1}, {Camera::aspect, 1}};
@@ -255,8 +254,18 @@ void Renderer::draw(int width, int height, float blend) {
         screenSpaceOf({lerp(previousView_.min, view_.min, blend), lerp(previousView_.max, view_.max, blend)});
     // After the first picture, which should come as soon as it can.
     if (++pictures_ == 2) {
-        batch_.prepareStates(textures_.white());
-        batch_.prepareStates(textures_.likeAPage());
+        batch_.prepareStates(textures_.white(), false);
+        // Small until a picture has masks: the driver's code depends on the kind of buffers, not on their size.
+        constexpr glm::ivec2 smallest{16, 16};
+        prepareMaskTarget(smallest);
+        batch_.use({.texture = target_.color, .blends = false});
+        batch_.add({}, {{-1, -1}, {-0.99f, -0.99f}}, {}, {Color::clear});
+        batch_.flush();
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+        batch_.prepareStates(textures_.white(), false);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
+        batch_.prepareStates(textures_.white(), true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     batch_.drawCalls = 0;
     textures_.beginPicture();
@@ -268,7 +277,7 @@ void Renderer::draw(int width, int height, float blend) {
     drawsOffWindow_ = needsStencil();
     usesStencil_ = false;
     if (drawsOffWindow_) {
-        prepareMaskTarget();
+        prepareMaskTarget({width, height});
         glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
     }
 
@@ -304,18 +313,22 @@ void Renderer::draw(int width, int height, float blend) {
     }
     shade_ = 1;
     batch_.flush();
+    // What the old scene showed and the new one does not show at once, nor has live, is of no more use.
+    if (std::exchange(dropsUnusedPages_, false)) textures_.dropUnused();
     if (drawsOffWindow_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.withoutStencil);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Drawn as a picture, since a driver that draws in software copies a whole window on one thread.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        batch_.use({.texture = target_.color, .blends = false});
+        batch_.add({}, {{-1, -1}, {1, 1}}, {{0, 0}, {1, 1}}, {Color::white});
+        batch_.flush();
     }
 }
 
 Renderer::~Renderer() {
     glDeleteFramebuffers(1, &target_.withoutStencil);
     glDeleteFramebuffers(1, &target_.withStencil);
-    glDeleteRenderbuffers(1, &target_.color);
+    glDeleteTextures(1, &target_.color);
     glDeleteRenderbuffers(1, &target_.stencil);
 }
 
@@ -355,24 +368,26 @@ bool Renderer::needsStencil() const {
     });
 }
 
-void Renderer::prepareMaskTarget() {
-    const glm::ivec2 size{width_, height_};
+void Renderer::prepareMaskTarget(glm::ivec2 size) {
     if (target_.size == size) return;
     if (!target_.color) {
-        glGenRenderbuffers(1, &target_.color);
+        glGenTextures(1, &target_.color);
         glGenRenderbuffers(1, &target_.stencil);
         glGenFramebuffers(1, &target_.withoutStencil);
         glGenFramebuffers(1, &target_.withStencil);
     }
     target_.size = size;
-    glBindRenderbuffer(GL_RENDERBUFFER, target_.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindRenderbuffer(GL_RENDERBUFFER, target_.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_.color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_.color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target_.stencil);
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -426,7 +441,7 @@ void Renderer::applyMasks(int order) {
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& pose) {
     if (!sprite.image) return;
-    Batch::State state{.shader = sprite.flashAmount > 0 ? Batch::Shader::Flash : Batch::Shader::Plain};
+    Batch::State state;
     if (sprite.masking != Masking::None) {
         // Only one that is out of view finds no stencil to draw with; it would draw nothing.
         if (!drawsOffWindow_) return;
@@ -444,7 +459,9 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     if (!isOnScreen(onScreen)) return;
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
-    const bool mayBeSolid = drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
+    // Masked pictures are blended, which saves the driver building the code for them twice.
+    const bool mayBeSolid =
+        drawable.color.a >= 1 && state.shader != Batch::Shader::Mask && state.stencil == Batch::Stencil::Ignore;
     const bool isBig = isLarge(onScreen);
     state.blends = !(image && image->isOpaque && mayBeSolid && isBig);
     const Coverage* coverage =

@@ -49,8 +49,8 @@ private:
     void applyMasks(int order);
     /// Whether the picture shows a masked sprite, and so needs a stencil buffer.
     bool needsStencil() const;
-    /// Makes the framebuffers that a picture with masks is drawn in, at the window's size.
-    void prepareMaskTarget();
+    /// Makes the framebuffers that a picture with masks is drawn in, or gives them a new size.
+    void prepareMaskTarget(glm::ivec2 size);
     /// Notes which items are see-through black covers over the whole view, and how much each other one is darkened.
     /// Returns what they leave of the background.
     float findShades();
@@ -82,6 +82,7 @@ private:
         unsigned withStencil = 0;
     } target_;
     bool drawsOffWindow_ = false;
+    bool dropsUnusedPages_ = false;
     bool usesStencil_ = false;
 
     /// Squares of the view, each with the frontmost item whose solid part covers it whole, or -1. What lies wholly
