@@ -4,37 +4,102 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 namespace engine {
 namespace {
 
-/// Far beyond any real file; it stops an alias that contains itself.
+/// Far beyond any real file.
 constexpr int maxDepth = 200;
 
-Value convert(const YAML::Node& node, const Value& parent, std::string key, int line, int depth) {
-    Value value{.key = std::move(key), .file = parent.file, .line = line};
-    if (depth > maxDepth) value.fail("is nested too deeply");
-    if (node.IsScalar()) {
-        value.kind = Value::Kind::Scalar;
-        value.scalar = node.Scalar();
-    } else if (node.IsSequence()) {
-        value.kind = Value::Kind::List;
-        for (const YAML::Node& item : node)
-            value.items.push_back(convert(item, value, value.key, item.Mark().line + 1, depth + 1));
-    } else if (node.IsMap()) {
-        value.kind = Value::Kind::Map;
-        for (const auto& entry : node) {
-            Value item = convert(entry.second, value, entry.first.Scalar(), entry.first.Mark().line + 1, depth + 1);
-            if (value.find(item.key)) item.fail("is written twice");
-            value.items.push_back(std::move(item));
+/// Builds the values straight from the parser's events. Aliases are refused: a few of them, each naming the one
+/// before twice, would spell out more values than memory holds.
+class Builder final : public YAML::EventHandler {
+public:
+    explicit Builder(const std::shared_ptr<const std::string>& file) : result{.file = file, .line = 1}, file_(file) {}
+
+    /// Null for a file that holds nothing but comments.
+    Value result;
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { place(made(Value::Kind::Null, mark)); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+        fail(mark, "an alias (*) stands here; content files write each value out in full");
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+        Value value = made(Value::Kind::Scalar, mark);
+        value.scalar = text;
+        place(std::move(value));
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        open(made(Value::Kind::List, mark));
+    }
+    void OnSequenceEnd() override { close(); }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        open(made(Value::Kind::Map, mark));
+    }
+    void OnMapEnd() override { close(); }
+
+private:
+    struct Open {
+        Value value;
+        std::optional<std::string> key;  ///< read, and waiting for its value
+        int keyLine = 0;
+    };
+
+    Value made(Value::Kind kind, const YAML::Mark& mark) const {
+        return {.kind = kind, .file = file_, .line = mark.line + 1};
+    }
+    [[noreturn]] void fail(const YAML::Mark& mark, std::string_view problem) const {
+        throw ContentError(fmt::format("{}:{}: {}", *file_, mark.line + 1, problem));
+    }
+
+    void open(Value value) {
+        if (std::ssize(open_) >= maxDepth) value.fail("is nested too deeply");
+        // Its items carry its key, so it has to be known before they come.
+        if (!open_.empty())
+            value.key = open_.back().value.isList() ? open_.back().value.key : open_.back().key.value_or("");
+        open_.push_back({.value = std::move(value)});
+    }
+    void close() {
+        Value value = std::move(open_.back().value);
+        open_.pop_back();
+        place(std::move(value));
+    }
+
+    /// Puts a finished value where it belongs: in the list or map that is open, or at the top.
+    void place(Value value) {
+        if (open_.empty()) {
+            result = std::move(value);
+            return;
+        }
+        Open& parent = open_.back();
+        if (parent.value.isList()) {
+            value.key = parent.value.key;
+            parent.value.items.push_back(std::move(value));
+        } else if (!parent.key) {
+            if (!value.isScalar()) value.fail("a key must be a single word or text");
+            parent.key = std::move(value.scalar);
+            parent.keyLine = value.line;
+        } else {
+            value.key = *std::exchange(parent.key, std::nullopt);
+            value.line = parent.keyLine;
+            if (parent.value.find(value.key)) value.fail("is written twice");
+            parent.value.items.push_back(std::move(value));
         }
     }
-    return value;
-}
+
+    std::shared_ptr<const std::string> file_;
+    std::vector<Open> open_;
+};
 
 template <class Number>
 Number parseNumber(const Value& value, std::string_view problem) {
@@ -49,12 +114,15 @@ Number parseNumber(const Value& value, std::string_view problem) {
 }  // namespace
 
 Value Value::parse(const std::string& text, std::string file) {
-    const Value top{.file = std::make_shared<const std::string>(std::move(file))};
+    const auto name = std::make_shared<const std::string>(std::move(file));
+    Builder builder(name);
+    std::istringstream stream(text);
     try {
-        return convert(YAML::Load(text), top, "", 1, 0);
+        YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", *top.file, error.mark.line + 1, error.msg));
+        throw ContentError(fmt::format("{}:{}: {}", *name, error.mark.line + 1, error.msg));
     }
+    return std::move(builder.result);
 }
 
 Value Value::parseFile(const std::string& path) {
