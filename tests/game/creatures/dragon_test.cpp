@@ -2,8 +2,8 @@
 
 #include "game/creatures/dragon/fireball.h"
 #include "game/creatures/dragon/tornado.h"
-#include "game/effects/effect.h"
 #include "game/creatures/duel_test.h"
+#include "game/effects/effect.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "duel_test.h"
 #include "game/creatures/dragon/fireball.h"
-#include "game/creatures/unicorn/beam.h"
 #include "game/creatures/hair_segment.h"
+#include "game/creatures/unicorn/beam.h"
 #include "game/creatures/unicorn/horn.h"
 
 using namespace game;

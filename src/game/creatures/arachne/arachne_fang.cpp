@@ -58,8 +58,8 @@ void spiderCTRL::dodash() {
 
     // Aimed up or down, she turns that way; aimed sideways or not at all, she stays as she is.
     if (vspeed != 0)
-        mysprite->object()->setAngle(static_cast<float>(hspeed != 0 ? -vspeed * 45 * hspeed
-                                                                    : -vspeed * 90 * myplayer->Getfacing()));
+        mysprite->object()->setAngle(
+            static_cast<float>(hspeed != 0 ? -vspeed * 45 * hspeed : -vspeed * 90 * myplayer->Getfacing()));
     restart(&spiderCTRL::icicleRotate, lungeVelocity());
     restart(&spiderCTRL::dashend);
     if (!isUlting) start(&spiderCTRL::dashdelay);
