@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/platform/files.h"
+#include "game/save/save_file.h"
 #include "game/save/save_format.h"
 #include "support/world_test.h"
 
@@ -97,6 +98,27 @@ TEST_F(SaveTest, ProgressSurvivesRestartsAndAddsUp) {
     EXPECT_EQ(Record::current().coins, INT_MAX);
     Record::modifyCoins(INT_MIN);
     EXPECT_EQ(Record::current().coins, 0);
+}
+
+TEST_F(SaveTest, TheArrowSoundAndShakingOptionsLastARunAndALoadedRecordTakesThem) {
+    Record::current().arrowSoundCurrent = Record::current().shakeScreenCurrent = true;
+    Record::modifyCoins(3);
+    restart();
+    EXPECT_FALSE(Record::current().arrowSoundCurrent);
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
+    EXPECT_EQ(Record::current().coins, 3);
+
+    Record::changeOption(2, true);
+    Record::changeOption(1, true);
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
+    SaveLoad::Load();
+    EXPECT_FALSE(Record::current().arrowSoundCurrent);
+    EXPECT_TRUE(Record::current().shakeScreenCurrent);
+    EXPECT_TRUE(std::ranges::none_of(Record::current().dsaList, [](bool shown) { return shown; }));
+    Record::changeOption(1, false);
+    restart();
+    EXPECT_TRUE(std::ranges::all_of(Record::current().dsaList, [](bool shown) { return shown; }));
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
 }
 
 TEST_F(SaveTest, UnreadableFilesAreSetAsideAndNeverReplaced) {
