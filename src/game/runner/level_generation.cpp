@@ -156,8 +156,8 @@ void SGmanagerScript::createPlatform() {
     segment->setScale({segment->scale().x * randomFloat(0.4f, 1.2f), segment->scale().y});
 
     const float width = colliderBounds(segment).size().x;
-    const float x = lastPlatform ? colliderBounds(lastPlatform).max.x + width / 2 - segmentOverlap
-                                 : floorX - firstSegmentBack;
+    const float x =
+        lastPlatform ? colliderBounds(lastPlatform).max.x + width / 2 - segmentOverlap : floorX - firstSegmentBack;
     segment->setPosition({x, floorY});
     lastPlatform = segment;
     floorX = colliderBounds(segment).max.x;
