@@ -203,7 +203,8 @@ Routine SGmanagerScript::cannotJumpIndicatorCo() {
     if (asource) asource->playOnce(sfxCannotJump);
     if (!jumpSliderBGimg) co_return;
     for (int step = 0; step < colourBlendSteps && jumpSliderBGimg; ++step) {
-        jumpSliderBGimg->color = lerp(refusedJumpColor, jumpSliderBGogColor, static_cast<float>(step) / colourBlendSteps);
+        jumpSliderBGimg->color =
+            lerp(refusedJumpColor, jumpSliderBGogColor, static_cast<float>(step) / colourBlendSteps);
         co_await wait(tick);
     }
     if (jumpSliderBGimg) jumpSliderBGimg->color = jumpSliderBGogColor;
