@@ -14,11 +14,12 @@ constexpr Vec2 higher{640, 600};
 
 class TouchTest : public WorldTest {
 public:
-    /// Opens the run as a tool would and returns once the hero runs and may jump.
+    /// Opens the run as a tool would and returns once the hero rushes along the ground.
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
+        ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5)) << "the hero never rushes";
         ASSERT_TRUE(landed(5));
     }
 
@@ -85,7 +86,15 @@ TEST(JumpGestureTest, ASlideMustBeMostlyUpwardAndLongerThanFive) {
 }
 
 TEST_F(TouchTest, ThreeJumpsAreAllowedBetweenLandingsAndTheFourthFlashesTheGauge) {
-    const Color calm = director()->jumpSliderBGimg->color;
+    // A jump gauge of its own, whatever the HUD draws.
+    const Ref<Object> gauge = make(R"(components:
+  Picture: {size: [60, 10], color: "#203040"}
+  Picture#fill: {size: [60, 10]}
+  Slider: {fill: ".#fill", maximum: 3})");
+    director()->jumpSlider = gauge->get<Slider>();
+    director()->jumpSliderBGimg = gauge->get<Picture>();
+    const Color calm = director()->jumpSliderBGogColor = director()->jumpSliderBGimg->color;
+
     for (int jump = 1; jump <= 3; ++jump) {
         tap();
         EXPECT_TRUE(leaps()) << "jump " << jump;
@@ -96,8 +105,8 @@ TEST_F(TouchTest, ThreeJumpsAreAllowedBetweenLandingsAndTheFourthFlashesTheGauge
 
     tap();
     const Color flash = director()->jumpSliderBGimg->color;
-    EXPECT_NE(flash, calm);
-    EXPECT_GT(flash.r, flash.g);
+    EXPECT_GT(flash.r, 0.8f);
+    EXPECT_LT(flash.g, 0.3f);
     EXPECT_FALSE(leaps());
     EXPECT_EQ(director()->currentJumps, 0);
 
