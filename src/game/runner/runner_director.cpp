@@ -73,6 +73,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeHero(fields);
     describeBackground(fields);
     describeLevelGeneration(fields);
+    describeTouch(fields);
     describeWindows(fields);
 }
 
@@ -132,6 +133,8 @@ void SGmanagerScript::onCreate() {
     asource->ignoresListenerPause = true;
     mainInstance() = this;
     runner() = this;
+
+    if (jumpSliderBGimg) jumpSliderBGogColor = jumpSliderBGimg->color;
 
     std::ranges::copy(pointsPerCategory, enemiesPointsValue.begin());
     enemiesKilledScore.fill(0);

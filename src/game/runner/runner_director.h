@@ -118,6 +118,35 @@ public:
     Routine cannotJumpIndicatorCo();
     Routine dragonFireCo();
     void fart();
+    /// A tap, or a slide mostly upward and longer than `baseSwipeDistanceRequired`.
+    static bool isJumpGesture(Vec2 slide);
+
+    /// Where the current touch began, in the world (a simulated touch: the touch icon's place).
+    Vec2 startPos{0, 0};
+    /// The slide: from the arrow's foot to the finger. Zero between touches.
+    Vec2 direction{0, 0};
+    Vec2 prevDirection{0, 0};
+    /// The first touch has ended and its release is still to be handled.
+    bool directionChosen = false;
+    /// Set by the pause window; no touch is read while it holds.
+    bool gamePaused = false;
+    /// The arrow's colour while nothing is armed, and then the colour of the move that a release would make. They
+    /// are half see-through, so that the run shows through the arrow.
+    static constexpr float arrowsAValue = 0.5f;
+    Color DefaultColor{1, 0, 0, arrowsAValue};
+    Color JumpColor{0.3f, 1, 0.3f, arrowsAValue};
+    Color DashColor{1, 1, 0, arrowsAValue};
+    Color DeathColor{0.2f, 0.2f, 0.2f, arrowsAValue};
+    Color BlobDashColor{0, 0.6f, 0.6f, arrowsAValue};
+    Color ThunderColor{0.8f, 0, 1, arrowsAValue};
+    Ref<Object> theTouchArrow;
+    Ref<Picture> theArrowImage;
+    /// The jump gauge shows the jumps left; its background flashes red when a jump is refused.
+    Ref<Slider> jumpSlider;
+    Ref<Picture> jumpSliderBGimg;
+    Color jumpSliderBGogColor = Color::white;
+    /// The tip window's pretend finger, which a simulated touch follows.
+    Ref<Object> touchIcon;
 
     // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
 
@@ -330,6 +359,17 @@ private:
     // Windows
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
     Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;
+
+    // Touch controls and jumping
+    Vec2 touchToWorld(Vec2 pixel) const;
+    Template touchArrow;
+    Template jumpCloud;
+    Ref<SoundSource> arrowAsource;
+    Sound sfxArrowCharge;
+    Sound sfxArrowRelease;
+    Sound sfxCannotJump;
+    /// The jump cloud's puff, a little higher for each jump taken in the air.
+    Sound sfxJumpPuff;
 };
 
 }  // namespace game

@@ -8,10 +8,6 @@ namespace game {
 // Drops and critters
 void SGmanagerScript::noteSpawnedRBpickup(Ref<Object> /*pickup*/) {}
 
-// Touch controls
-void SGmanagerScript::onFrame() {}
-void SGmanagerScript::setGrounded() {}
-
 // Score, combo and coins
 void SGmanagerScript::getHurt() {}
 void SGmanagerScript::deathSound() {}
