@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,65 +19,90 @@ namespace {
 /// Far beyond any real file.
 constexpr int maxDepth = 200;
 
-/// Builds the values straight from the parser's events. Aliases are refused: a few of them, each naming the one
-/// before twice, would spell out more values than memory holds.
+/// Builds the values straight from the parser's events. An alias copies what its anchor named, so a few lines, each
+/// naming the one before twice, could spell out more values than memory holds: a file may come to a few values for
+/// each of its bytes, and no more.
 class Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(const std::shared_ptr<const std::string>& file) : result{.file = file, .line = 1}, file_(file) {}
+    Builder(const std::shared_ptr<const std::string>& file, std::size_t bytes)
+        : result{.file = file, .line = 1}, file_(file), valuesLeft_(bytes * valuesPerByte + leastValues) {}
 
     /// Null for a file that holds nothing but comments.
     Value result;
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { place(made(Value::Kind::Null, mark)); }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
-        fail(mark, "an alias (*) stands here; content files write each value out in full");
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        place(made(Value::Kind::Null, mark), anchor);
     }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto named = anchored_.find(anchor);
+        if (named == anchored_.end()) fail(mark, "an alias names no anchor before it");
+        spend(named->second.count, mark);
+        place(named->second.value, 0, true);
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         Value value = made(Value::Kind::Scalar, mark);
         value.scalar = text;
-        place(std::move(value));
+        place(std::move(value), anchor);
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open(made(Value::Kind::List, mark));
+        open(made(Value::Kind::List, mark), anchor);
     }
     void OnSequenceEnd() override { close(); }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        open(made(Value::Kind::Map, mark));
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        open(made(Value::Kind::Map, mark), anchor);
     }
     void OnMapEnd() override { close(); }
 
 private:
+    static constexpr std::size_t valuesPerByte = 4;
+    static constexpr std::size_t leastValues = 4096;
+
     struct Open {
         Value value;
+        YAML::anchor_t anchor = 0;
+        std::size_t firstCount = 0;      ///< of values made when it opened
         std::optional<std::string> key;  ///< read, and waiting for its value
         int keyLine = 0;
     };
+    struct Anchored {
+        Value value;
+        std::size_t count;  ///< of the values in it
+    };
 
-    Value made(Value::Kind kind, const YAML::Mark& mark) const {
+    Value made(Value::Kind kind, const YAML::Mark& mark) {
+        spend(1, mark);
         return {.kind = kind, .file = file_, .line = mark.line + 1};
+    }
+    void spend(std::size_t values, const YAML::Mark& mark) {
+        if (values > valuesLeft_) fail(mark, "its aliases spell out far more values than the file holds");
+        valuesLeft_ -= values;
+        madeCount_ += values;
     }
     [[noreturn]] void fail(const YAML::Mark& mark, std::string_view problem) const {
         throw ContentError(fmt::format("{}:{}: {}", *file_, mark.line + 1, problem));
     }
 
-    void open(Value value) {
+    void open(Value value, YAML::anchor_t anchor) {
         if (std::ssize(open_) >= maxDepth) value.fail("is nested too deeply");
         // Its items carry its key, so it has to be known before they come.
         if (!open_.empty())
             value.key = open_.back().value.isList() ? open_.back().value.key : open_.back().key.value_or("");
-        open_.push_back({.value = std::move(value)});
+        open_.push_back({.value = std::move(value), .anchor = anchor, .firstCount = madeCount_ - 1});
     }
     void close() {
-        Value value = std::move(open_.back().value);
+        Open closed = std::move(open_.back());
         open_.pop_back();
-        place(std::move(value));
+        if (closed.anchor != 0) anchored_[closed.anchor] = {closed.value, madeCount_ - closed.firstCount};
+        place(std::move(closed.value), 0);
     }
 
     /// Puts a finished value where it belongs: in the list or map that is open, or at the top.
-    void place(Value value) {
+    void place(Value value, YAML::anchor_t anchor, bool isCopy = false) {
+        if (anchor != 0) anchored_[anchor] = {value, 1};
         if (open_.empty()) {
             result = std::move(value);
             return;
@@ -84,6 +110,7 @@ private:
         Open& parent = open_.back();
         if (parent.value.isList()) {
             value.key = parent.value.key;
+            if (isCopy) rekeyItems(value);
             parent.value.items.push_back(std::move(value));
         } else if (!parent.key) {
             if (!value.isScalar()) value.fail("a key must be a single word or text");
@@ -93,12 +120,25 @@ private:
             value.key = *std::exchange(parent.key, std::nullopt);
             value.line = parent.keyLine;
             if (parent.value.find(value.key)) value.fail("is written twice");
+            if (isCopy) rekeyItems(value);
             parent.value.items.push_back(std::move(value));
         }
     }
 
+    /// The items of a list carry its key, also where an alias puts a copy of it.
+    static void rekeyItems(Value& list) {
+        if (!list.isList()) return;
+        for (Value& item : list.items) {
+            item.key = list.key;
+            rekeyItems(item);
+        }
+    }
+
     std::shared_ptr<const std::string> file_;
+    std::size_t valuesLeft_;
+    std::size_t madeCount_ = 0;
     std::vector<Open> open_;
+    std::map<YAML::anchor_t, Anchored> anchored_;
 };
 
 template <class Number>
@@ -115,7 +155,7 @@ Number parseNumber(const Value& value, std::string_view problem) {
 
 Value Value::parse(const std::string& text, std::string file) {
     const auto name = std::make_shared<const std::string>(std::move(file));
-    Builder builder(name);
+    Builder builder(name, text.size());
     std::istringstream stream(text);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
