@@ -72,6 +72,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeLifeCycle(fields);
     describeHero(fields);
     describeWindows(fields);
+    describeResults(fields);
 }
 
 void SGmanagerScript::onCreate() {
