@@ -24,7 +24,6 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"announcerTextScript", "a sliding announcement for a scene of one's own; the director announces otherwise"},
     {"burstFXscript", "the Dragon's burst takes its width from the fireball, which a growth would undo"},
     {"WSwinnerScript", "the results screen adds it to a winner's figure"},
-    {"Button", "for the runner's touch menus"},
     {"blowIntoPiecesScript", "for the runner's obstacles"},
     {"coinOrbScript", "for the runner's coins"},
     {"webSurfaceInScript", "for a stage with something other than ground to swing from"},
