@@ -79,10 +79,28 @@ public:
     /// Creates `what` into a free slot of the pool; empty, with the log line, when the pool is full.
     Ref<Object> spawnPooled(const Template& what, Vec2 position);
 
+    /// The newest high platform; enemies take their heights from it too.
+    Ref<Object> lastHighPlatform;
+    /// Set by the level's table: level 1-1 has neither hazards nor critters.
+    bool dontSpawnHazards = false;
+    bool dontSpawnCritters = false;
+    /// A rainbow was taken in this run; it ends the first level's pointers.
+    bool gainedRB = false;
+    /// The interface layer that holds the tutorial pointers, and the two that the level's making places.
+    Ref<Object> canvasIndicatorPositionParent;
+    Template tutorialBreakPreObj;
+    Ref<Object> tutorialBreakMyObj;
+    Ref<Object> tutorialBreakFollowBox;
+    Template tutorialRidePreObj;
+    Ref<Object> tutorialRideMyObj;
+    Ref<Object> tutorialRideFollowObj;
+
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
     Routine enemySpawning();
     Routine critterSpawning();
+    /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
+    int bossLevelItemSpawn = 0;
 
     // Touch controls and jumping: touch_controls.cpp
 
@@ -301,6 +319,31 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+
+    // Scrolling background
+    List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
+    List<Ref<Object>> levelBGsScrollable2;
+    List<Ref<Object>> levelBGsW2Scrollable;  ///< world 1's parallax layers, nearest first
+    List<Ref<Object>> levelBGsW2Scrollable2;
+
+    // Level generation. The template lists have one entry per world, or are a world's own list.
+    const List<Template>& decorOfWorld() const;
+    const List<Template>& boxesOfWorld() const;
+    void pointBoxTutorial(Ref<Object> box);
+    void pointRideTutorial(Ref<Object> hazard);
+    List<Template> prePlatforms;
+    List<Template> preHighPlatforms;
+    List<Template> listOfDecor;
+    List<Template> listOfDecor1;
+    List<Template> listOfDecor2;
+    List<Template> listOfBoxes;
+    List<Template> listOfBoxes1;
+    List<Template> listOfBoxes2;
+    List<Template> listOfHazards;
+    LayerMask myLayerMask = Layer::Ground;
+    Ref<Object> lastPlatform;
+    bool timeToSpawnBox = false;
+    bool timeToSpawnHazard = false;
 
     // Run life cycle
     Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops

@@ -6,8 +6,6 @@
 namespace game {
 
 // Drops and critters
-bool SGmanagerScript::checkIfOkSpawnCritters() const { return false; }
-bool SGmanagerScript::bossLevelCheckSpawnRBpup(Vec2 /*position*/) { return true; }
 void SGmanagerScript::noteSpawnedRBpickup(Ref<Object> /*pickup*/) {}
 
 // Score, combo and coins
