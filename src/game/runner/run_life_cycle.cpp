@@ -63,6 +63,7 @@ Routine SGmanagerScript::waitForHero() {
     if (mainMenuState == RunWindow::Leaving) co_return;
     co_await nextFrame();
     setUnicornData();
+    toggleObjectsSpawning(true);
 
     while (!theGMscript->getmatchon()) co_await wait(pollSeconds);
     if (mainMenuState == RunWindow::Leaving) co_return;
@@ -128,6 +129,7 @@ Routine SGmanagerScript::clearLevelTimer() {
     while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
     mainMenuState = RunWindow::LevelClearing;
     levelCleared = true;
+    toggleObjectsSpawning(false);
     asource->pitch = 1;
     asource->playOnce(sfxFinishLine);
     start(&SGmanagerScript::unicornStop);
