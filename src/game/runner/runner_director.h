@@ -272,6 +272,21 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+
+    // Run life cycle
+    Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops
+    Ref<Collider> camBackGuardColl;    ///< at the camera's left edge; the hero is kept to its right
+    Ref<Object> loadingTxtObj;
+    Template prePupHints;
+    Ref<Object> pupHintsParent;
+    Ref<Slider> bossHPslider;
+    Sound sfxNeigh;
+    Sound sfxFinishLine;
+    Sound sfxInvincible;
+
+    // Windows
+    Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
+    Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;
 };
 
 }  // namespace game

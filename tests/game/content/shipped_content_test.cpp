@@ -26,7 +26,6 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"Button", "for the runner's touch menus"},
     {"blowIntoPiecesScript", "for the runner's obstacles"},
     {"coinOrbScript", "for the runner's coins"},
-    {"rainbowFadeFXscript", "for the runner's windows"},
     {"webSurfaceInScript", "for a stage with something other than ground to swing from"},
     {"HingeJoint", "a building block"},
     {"dmgFXScript", "a building block"},

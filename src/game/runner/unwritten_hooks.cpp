@@ -1,0 +1,40 @@
+// What the fighter, the effects and the match director tell a run, for the groups of the runner director whose code
+// is still to come. Until then each does nothing here, and a group that writes one of these deletes it from this file.
+
+#include "game/runner/runner_director.h"
+
+namespace game {
+
+// Drops and critters
+bool SGmanagerScript::checkIfOkSpawnCritters() const { return false; }
+bool SGmanagerScript::bossLevelCheckSpawnRBpup(Vec2 /*position*/) { return true; }
+void SGmanagerScript::noteSpawnedRBpickup(Ref<Object> /*pickup*/) {}
+
+// Touch controls
+void SGmanagerScript::onFrame() {}
+void SGmanagerScript::setGrounded() {}
+
+// Score, combo and coins
+void SGmanagerScript::getHurt() {}
+void SGmanagerScript::deathSound() {}
+void SGmanagerScript::resetComboTimer() {}
+void SGmanagerScript::getCoin(int /*value*/, Ref<Object> /*coin*/) {}
+
+// Powers
+void SGmanagerScript::rideRainbow(Ref<Object> /*rainbow*/) {}
+void SGmanagerScript::blobDeathAnimation() {}
+void SGmanagerScript::shakeBlobProj() {}
+void SGmanagerScript::destroyBlobProj() {}
+void SGmanagerScript::getPowerItem(int /*power*/) {}
+void SGmanagerScript::stopBlobPower() {}
+
+// Enemies
+void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
+void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
+
+// The rainbow gauge
+void SGmanagerScript::changeRainbowGauge(float /*amount*/, bool /*lossOverTime*/) {}
+void SGmanagerScript::playerDamageRB() {}
+void SGmanagerScript::noteGainedRB(int /*amount*/) {}
+
+}  // namespace game
