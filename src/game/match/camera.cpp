@@ -128,7 +128,8 @@ bool camerascript::aimAtHero() {
     const Vec2 hero = heroTransform->position();
     const float speed = heroRB ? heroRB->velocity().x : 0;
     if (heroRB && speed > fastRun) {
-        newscale = std::clamp(defaultScale + (speed - leadFrom) * widenPerSpeed, defaultScale, defaultScale + mostWidening);
+        newscale =
+            std::clamp(defaultScale + (speed - leadFrom) * widenPerSpeed, defaultScale, defaultScale + mostWidening);
         wanted.x = hero.x + lead + (speed - leadFrom) * leadPerSpeed;
     } else {
         const float climb = hero.y - (ogY + climbRoom);

@@ -74,9 +74,7 @@ Routine GMscript::victoryMusicDelay() {
 
 void GMscript::resetMusicPlayerVolume() { musicSource->volume = ogMusicPlayerVolume; }
 
-Routine GMscript::fadeoutmusic() {
-    co_await mymusicplayer->fadeoutmusic();
-}
+Routine GMscript::fadeoutmusic() { co_await mymusicplayer->fadeoutmusic(); }
 
 // The run score
 
@@ -136,8 +134,7 @@ void GMscript::changeRainbowGauge(float amount, bool lossOverTime) {
     rainbowGauge = std::clamp(rainbowGauge + amount, 0.f, rainbowGaugeSlider->maximum());
     // The runner director ignores a request while one is already under way.
     if (rainbowGauge <= 0)
-        if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance())
-            run->start(&SGmanagerScript::stopGame, 0);
+        if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance()) run->start(&SGmanagerScript::stopGame, 0);
     rainbowGaugeSlider->setValue(rainbowGauge);
     if (!lossOverTime) spawnRBgaugeFX(amount);
 }

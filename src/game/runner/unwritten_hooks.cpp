@@ -15,6 +15,8 @@ void SGmanagerScript::onFrame() {}
 void SGmanagerScript::setGrounded() {}
 
 // Score, combo and coins
+int SGmanagerScript::getScoreForEnemy(int category) const { return enemiesPointsValue[category]; }
+void SGmanagerScript::modifyKilledScore(int /*category*/) {}
 void SGmanagerScript::getHurt() {}
 void SGmanagerScript::deathSound() {}
 void SGmanagerScript::resetComboTimer() {}
@@ -32,9 +34,7 @@ void SGmanagerScript::stopBlobPower() {}
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
 void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
 
-// The rainbow gauge
-void SGmanagerScript::changeRainbowGauge(float /*amount*/, bool /*lossOverTime*/) {}
-void SGmanagerScript::playerDamageRB() {}
+// The rainbow pick-ups' pointers and particles
 void SGmanagerScript::noteGainedRB(int /*amount*/) {}
 
 }  // namespace game

@@ -21,7 +21,6 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"Demonstration", "added by code"},
     {"DisplayBand", "added by code"},
     {"HitLog", "a test's own"},
-    {"RunStandIn", "a test's own"},
     {"WSwinnerScript", "the results screen adds it to a winner's figure"},
     {"Button", "for the runner's touch menus"},
     {"blowIntoPiecesScript", "for the runner's obstacles"},

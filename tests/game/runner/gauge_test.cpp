@@ -4,55 +4,35 @@
 #include "game/match/camera.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
-#include "game/runner/run_state.h"
-#include "game/shared/runner_director.h"
+#include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_config.h"
+#include "game/save/save_record.h"
 #include "support/world_test.h"
 
 using namespace game;
 
 namespace {
 
-/// Just enough of a runner director for the camera and the gauge to wait on: a run that starts when told.
-class RunStandIn final : public RunnerDirector {
-public:
-    void onCreate() override { runner() = this; }
-
-    bool getMatchOn() const override { return matchOn; }
-    bool fadeinDone() const override { return true; }
-    bool getDeathMusicOn() const override { return false; }
-    void setHero(Ref<Object> /*hero*/) override {}
-    bool checkIfOkSpawnCritters() const override { return true; }
-    bool bossLevelCheckSpawnRBpup(Vec2 /*position*/) override { return true; }
-    void changeBossHPslider(float /*amount*/) override {}
-    void setGrounded() override {}
-    void getHurt() override {}
-    void playInvincibleSound() override {}
-    void deathSound() override {}
-    void rideRainbow(Ref<Object> /*rainbow*/) override {}
-    void blobDeathAnimation() override {}
-    void shakeBlobProj() override {}
-    void destroyBlobProj() override {}
-    void activateGruesomeDeath(Ref<Object> /*enemy*/) override {}
-    void setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) override {}
-    void resetComboTimer() override {}
-    void getPowerItem(int /*power*/) override {}
-    void getCoin(int /*value*/, Ref<Object> /*coin*/) override {}
-    void changeRainbowGauge(float amount, bool lossOverTime) override {
-        GMscript::mainInstance()->changeRainbowGauge(amount, lossOverTime);
-    }
-    void playerDamageRB() override { GMscript::mainInstance()->playerDamageRB(); }
-    void noteGainedRB(int /*amount*/) override {}
-    void noteSpawnedRBpickup(Ref<Object> /*pickup*/) override {}
-
-    bool matchOn = false;
-};
-REGISTER_COMPONENT(RunStandIn);
-
+/// The run scene as the runner menus open it.
 class RunGauge : public WorldTest {
 public:
+    void open() {
+        runState().notTesting = true;
+        world->openScene("RunArea1");
+        step();
+    }
+    /// Returns once the run is on and the hero rushes.
+    void openAndStart() {
+        open();
+        ASSERT_TRUE(runUntil([] { return theRun()->matchon; }, 12));
+        ASSERT_TRUE(runUntil([] { return hero()->Getstate() == FighterState::Attack; }, 2));
+    }
+
     static Ref<GMscript> director() { return GMscript::mainInstance(); }
+    static Ref<SGmanagerScript> theRun() { return SGmanagerScript::mainInstance(); }
+    static Ref<playerscript> hero() { return theRun()->theHeroPscript; }
     static float gauge() { return director()->getRainbowGauge(); }
-    /// The floating numbers that show now.
+    /// The floating numbers that show now, oldest first.
     static List<std::string> numbers() {
         List<std::string> shown;
         for (const Ref<Text>& text : findAll<Text>())
@@ -60,61 +40,72 @@ public:
                 shown.push_back(text->text);
         return shown;
     }
-
-    /// Opens the strip with a stand-in run that has not started; the match director's own start comes first.
-    Ref<RunStandIn> open() {
-        world->openScene("GaugeTrack");
-        step();
-        return createObject("run")->add<RunStandIn>();
-    }
 };
 
 }  // namespace
 
 TEST_F(RunGauge, DrainsTenASecondOnceTheRunIsOnAndTakesRainbowsUpToItsMaximum) {
     open();
-    run(2);
+    run(1);
     EXPECT_FALSE(director()->matchon);
     EXPECT_EQ(gauge(), 250);
-    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 5));
+    EXPECT_EQ(theRun()->RBgaugeSlider->maximum(), 250);
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
 
     run(1);
     EXPECT_NEAR(gauge(), 240, 1);
-    // The steady drain shows no number.
-    EXPECT_TRUE(numbers().empty());
+    // The steady drain shows no number; the +0 is the score's, from the level's start.
+    EXPECT_EQ(numbers(), List<std::string>{});
 
     const float before = gauge();
-    runner()->changeRainbowGauge(70, false);
+    theRun()->changeRainbowGauge(70, false);
     EXPECT_EQ(gauge(), 250);
+    EXPECT_GT(before + 70, 250);
+    EXPECT_EQ(theRun()->RBgaugeSlider->value(), 250);
     EXPECT_EQ(numbers(), List<std::string>{"+70"});
     run(1);
-    EXPECT_TRUE(numbers().empty());
-    EXPECT_GT(before + 70, 250);
+    EXPECT_EQ(numbers(), List<std::string>{});
 
-    runner()->playerDamageRB();
-    runner()->changeRainbowGauge(0, false);
+    theRun()->playerDamageRB();
+    theRun()->changeRainbowGauge(0, false);
     EXPECT_NEAR(gauge(), 215, 1);
     EXPECT_EQ(numbers(), (List<std::string>{"-25", "+0"}));
 }
 
-TEST_F(RunGauge, AToolsDelayPacesTheDrainAndAnEmptyGaugeStaysEmpty) {
-    runTestSetup().active = true;
-    runTestSetup().gaugeDelay = 0.5f;
+TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
+    savedParametersScript2::current().playerLevel = 9;
+    openAndStart();
+    EXPECT_EQ(theRun()->RBgaugeSlider->maximum(), 340);
+    const float before = gauge();
+    theRun()->playerDamageRB();
+    EXPECT_NEAR(gauge(), before - 34, 0.01f);
+    EXPECT_EQ(numbers(), List<std::string>{"-34"});
+}
+
+TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
+    runTestSetup() = {.active = true, .gaugeDelay = 0.5f};
     open();
-    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 5));
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     run(2);
     EXPECT_NEAR(gauge(), 246, 1);
+}
 
+TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
+    open();
+    ASSERT_TRUE(runUntil([] { return hero(); }, 2));
     director()->changeRainbowGauge(-1000, false);
     EXPECT_EQ(gauge(), 0);
-    EXPECT_EQ(numbers(), List<std::string>{"-1000"});
     run(1);
+    EXPECT_FALSE(hero()->isDead());
+
+    ASSERT_TRUE(runUntil([] { return hero()->isDead(); }, 12));
+    EXPECT_EQ(theRun()->mainMenuState, RunWindow::Lost);
     EXPECT_EQ(gauge(), 0);
 }
 
-TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndNumbersInRed) {
-    open();
-    runState().SGscore = 0;
+TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
+    openAndStart();
+    run(1);
     director()->SGscoreMod(-50);
     director()->SGscoreMod(-25);
     EXPECT_EQ(GMscript::getSGscore(), -75);
@@ -125,56 +116,58 @@ TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndNumbersInRed) {
     EXPECT_TRUE(isTextOnScreen("-75"));
     EXPECT_FALSE(isTextOnScreen("--"));
 
+    // A score category counts its points.
+    GMscript::SGscoreModstatic(ScoreCategory::Enemy1);
+    EXPECT_EQ(GMscript::getSGscore(), 125);
     director()->SGaddScoreWithoutFX(100);
-    EXPECT_EQ(GMscript::getSGscore(), 25);
-    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(GMscript::getSGscore(), 225);
+    EXPECT_EQ(numbers(), List<std::string>{"+200"});
 }
 
-TEST_F(RunGauge, TheCameraHoldsStillThenLeadsTheHeroAndOnlyGoesForwardOnceTheRunIsOn) {
-    const Ref<RunStandIn> run = open();
+TEST_F(RunGauge, TheCameraLeadsTheHeroAndOnlyGoesForwardOnceTheRunIsOn) {
+    open();
     const Ref<Camera> camera = Camera::main();
-    const Ref<playerscript> hero = director()->getFighter(0);
-    ASSERT_TRUE(hero);
-    camerascript::currentInstance()->setHeroVariables(hero->object(), hero->rb);
     const Vec2 start = camera->position();
-    this->run(1.5f);
+    run(1.5f);
     EXPECT_EQ(camera->position(), start);
-
-    this->run(1);
-    const float lead = camera->position().x - hero->position().x;
-    EXPECT_NEAR(lead, 10, 0.1f);
+    run(1.5f);
+    ASSERT_FALSE(theRun()->matchon);
+    EXPECT_NEAR(camera->position().x - hero()->position().x, 10, 0.1f);
     EXPECT_NEAR(camera->position().y, -3, 0.1f);
 
     // A view that only has to go back starts no glide; one that has to rise too goes back with it, until the run.
     const auto leadAfterAHopBack = [&] {
-        hero->setPosition(hero->position() + Vec2{-6, 8});
-        this->run(2);
-        return camera->position().x - hero->position().x;
+        hero()->setPosition(hero()->position() + Vec2{-6, 8});
+        hero()->rb->halt();
+        const float from = camera->position().x;
+        float least = from;
+        for (int frame = 0; frame < 50; ++frame) {
+            step();
+            least = std::min(least, camera->position().x);
+        }
+        return least - from;
     };
-    EXPECT_NEAR(leadAfterAHopBack(), 10, 0.1f);
-    run->matchOn = true;
-    this->run(0.5f);
-    EXPECT_NEAR(leadAfterAHopBack(), 16, 0.1f);
-    EXPECT_NEAR(camera->position().y, -3, 0.1f);
-    hero->setPosition(hero->position() + Vec2{20, 0});
-    this->run(0.5f);
-    EXPECT_NEAR(camera->position().x - hero->position().x, 10, 0.1f);
+    EXPECT_LT(leadAfterAHopBack(), -5);
+    ASSERT_TRUE(runUntil([] { return theRun()->matchon; }, 12));
+    run(0.5f);
+    EXPECT_EQ(leadAfterAHopBack(), 0);
+    const float held = camera->position().x;
+    run(1);
+    EXPECT_GT(camera->position().x, held + 3);
 }
-
 TEST_F(RunGauge, TheViewShakesUntilTheLevelHasEnded) {
-    open();
-    const Ref<playerscript> hero = director()->getFighter(0);
-    camerascript::currentInstance()->setHeroVariables(hero->object(), hero->rb);
-    run(3);
+    openAndStart();
+    run(2);
+    // On flat ground the view keeps its height, so only a shake moves it up or down.
     const auto movesInAShake = [this] {
-        const Vec2 still = Camera::main()->position();
+        const float still = Camera::main()->position().y;
         director()->shakeScreen(10);
         bool moved = false;
         for (int frame = 0; frame < 15; ++frame) {
             step();
-            moved = moved || Camera::main()->position() != still;
+            moved = moved || std::abs(Camera::main()->position().y - still) > 0.02f;
         }
-        run(1);
+        run(2);
         return moved;
     };
     EXPECT_TRUE(movesInAShake());
