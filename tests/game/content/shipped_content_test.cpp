@@ -22,7 +22,6 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"DisplayBand", "added by code"},
     {"HitLog", "a test's own"},
     {"WSwinnerScript", "the results screen adds it to a winner's figure"},
-    {"Button", "for the runner's touch menus"},
     {"blowIntoPiecesScript", "for the runner's obstacles"},
     {"coinOrbScript", "for the runner's coins"},
     {"webSurfaceInScript", "for a stage with something other than ground to swing from"},
