@@ -90,6 +90,18 @@ TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
     EXPECT_NEAR(gauge(), 246, 1);
 }
 
+TEST_F(RunGauge, AClearedLevelKeepsWhatIsLeftOfItsGauge) {
+    runState().notTesting = false;
+    runTestSetup() = {.active = true, .levelLength = 3};
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return theRun()->levelCleared; }, 20));
+    const float left = gauge();
+    EXPECT_LT(left, 250);
+    run(30);
+    EXPECT_EQ(gauge(), left);
+    EXPECT_FALSE(hero()->isDead());
+}
+
 TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
     open();
     ASSERT_TRUE(runUntil([] { return hero(); }, 2));
