@@ -63,6 +63,7 @@ Routine SGmanagerScript::waitForHero() {
     if (mainMenuState == RunWindow::Leaving) co_return;
     co_await nextFrame();
     setUnicornData();
+    toggleObjectsSpawning(true);
 
     while (!theGMscript->getmatchon()) co_await wait(pollSeconds);
     if (mainMenuState == RunWindow::Leaving) co_return;
@@ -131,6 +132,7 @@ Routine SGmanagerScript::clearLevelTimer() {
     theGMscript->playMusic(Theme::Victory);
     mainMenuState = RunWindow::LevelClearing;
     levelCleared = true;
+    toggleObjectsSpawning(false);
     asource->pitch = 1;
     asource->playOnce(sfxFinishLine);
     // A cleared level keeps the fuel it has, through the results.

@@ -71,6 +71,9 @@ void SGmanagerScript::describe(Fields& fields) {
 
     describeLifeCycle(fields);
     describeHero(fields);
+    describeBackground(fields);
+    describeLevelGeneration(fields);
+    describeTouch(fields);
     describeWindows(fields);
 }
 
@@ -114,6 +117,7 @@ void SGmanagerScript::onCreate() {
         if (world < levelEnvironmentFilters.count()) showOrDrop(levelEnvironmentFilters[world]);
         if (world < bgLeavesObject.count()) showOrDrop(bgLeavesObject[world]);
     }
+    start(&SGmanagerScript::scrollingBGco);
 
     run.fadeinDone = false;
     run.volumeModifer = 1;
@@ -129,6 +133,8 @@ void SGmanagerScript::onCreate() {
     asource->ignoresListenerPause = true;
     mainInstance() = this;
     runner() = this;
+
+    if (jumpSliderBGimg) jumpSliderBGogColor = jumpSliderBGimg->color;
 
     std::ranges::copy(pointsPerCategory, enemiesPointsValue.begin());
     enemiesKilledScore.fill(0);
@@ -153,6 +159,7 @@ void SGmanagerScript::onFirstFrame() {
     listOfEnemies.assign(enemyPoolSize, Ref<Object>());
     myRainbowFadeFX->setActive(true);
     thecanvas->setActive(false);
+    start(&SGmanagerScript::objectDeletion);
     start(&SGmanagerScript::waitForHero);
     start(&SGmanagerScript::showAd);
 }

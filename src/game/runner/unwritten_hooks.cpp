@@ -6,13 +6,7 @@
 namespace game {
 
 // Drops and critters
-bool SGmanagerScript::checkIfOkSpawnCritters() const { return false; }
-bool SGmanagerScript::bossLevelCheckSpawnRBpup(Vec2 /*position*/) { return true; }
 void SGmanagerScript::noteSpawnedRBpickup(Ref<Object> /*pickup*/) {}
-
-// Touch controls
-void SGmanagerScript::onFrame() {}
-void SGmanagerScript::setGrounded() {}
 
 // Score, combo and coins
 int SGmanagerScript::getScoreForEnemy(int category) const { return enemiesPointsValue[category]; }
