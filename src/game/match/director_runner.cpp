@@ -33,9 +33,12 @@ void GMscript::describeRunner(Fields& fields) {
 }
 
 void GMscript::setUpRunnerDelays() {
-    // The runner menus always play at the usual pace; a tool may ask for another.
-    if (runState().notTesting) testRBgaugeDelay = 0;
-    if (runTestSetup().active && runTestSetup().gaugeDelay > 0) testRBgaugeDelay = runTestSetup().gaugeDelay;
+    // The runner menus always play at the usual pace; a tool stands in for the editor's test set-up.
+    if (runState().notTesting) {
+        testRBgaugeDelay = 0;
+    } else if (runTestSetup().active && runTestSetup().gaugeDelay > 0) {
+        testRBgaugeDelay = runTestSetup().gaugeDelay;
+    }
     if (testRBgaugeDelay != 0) rbGaugeDelay = testRBgaugeDelay;
 }
 

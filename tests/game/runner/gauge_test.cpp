@@ -84,7 +84,7 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
     runTestSetup() = {.active = true, .gaugeDelay = 0.5f};
-    open();
+    world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     run(2);
     EXPECT_NEAR(gauge(), 246, 1);
