@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include "engine/content/library.h"
 #include "engine/content/prototype.h"
 #include "engine/core/world.h"
 
@@ -78,6 +79,9 @@ int randomInt(int from, int to) {
 }
 
 void loadScene(std::string_view name) { world().nextScene_ = name; }
+bool sceneExists(std::string_view name) {
+    return world().library().document(fmt::format("scenes/{}.yaml", name)) != nullptr;
+}
 const std::string& sceneName() { return world().sceneName_; }
 bool sceneIsUnloading() { return world().unloading_; }
 

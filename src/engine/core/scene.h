@@ -80,6 +80,8 @@ const auto& randomOf(const Container& choices) {
 
 /// Takes effect at the end of the frame.
 void loadScene(std::string_view name);
+/// Whether the content has a scene of that name, for a way out that leads to a scene still to be written.
+bool sceneExists(std::string_view name);
 const std::string& sceneName();
 bool sceneIsUnloading();
 

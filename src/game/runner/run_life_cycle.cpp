@@ -177,7 +177,7 @@ Routine SGmanagerScript::stopGame(int reason) {
             ++run.selectedSubLevel;
         }
         co_await wait(stopWaitSeconds);
-        start(&SGmanagerScript::openReplayWindow);
+        start(&SGmanagerScript::resultsScreen);
     } else {
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();

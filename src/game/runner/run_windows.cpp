@@ -58,9 +58,9 @@ Routine SGmanagerScript::tipsCoroutine(int /*tipNumber*/) {
     if (SCOREparentOBJ) SCOREparentOBJ->setActive(true);
 }
 
-// Declines: the run goes on to its end as if the offer had been turned down.
+// Declines: the run goes on to its results as if the offer had been turned down.
 Routine SGmanagerScript::openReviveWindow() {
-    start(&SGmanagerScript::openReplayWindow);
+    start(&SGmanagerScript::resultsScreen);
     co_return;
 }
 

@@ -75,6 +75,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeLevelGeneration(fields);
     describeTouch(fields);
     describeWindows(fields);
+    describeResults(fields);
 }
 
 void SGmanagerScript::onCreate() {

@@ -168,6 +168,23 @@ public:
     Routine scoreSkip();
     void buttonpress_scoreOK();
     void buttonpress_scoreSkip();
+    /// How thoroughly the level was cleared: about 1 for every enemy killed, less the critters hit.
+    float rankValue() const;
+    /// The title that the results give for a rank value and the longest combo of the run.
+    static std::string_view rankTitleFor(float rank, int longestCombo);
+
+    /// Seconds between the results' visual steps, and between their count steps; a skip lowers both, and a count
+    /// delay of 0 counts each row at once and leaves out the score's count-up.
+    float stepsDelay = 0.07f;
+    float countDelay = 0.03f;
+    /// The rank's inputs. The score, enemy and critter groups count them during the run.
+    int rank_enemiesSpawned = 0;
+    int rank_tenthsComboReached = 0;
+    int rank_crittersHit = 0;
+    /// The most combo steps of any combo in this run.
+    int maxComboScore = 0;
+    /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
+    List<int> enemyAppearRate;
 
     // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
     // revive offer and the replay window; the windows' issues replace them.
@@ -249,8 +266,6 @@ public:
     static constexpr float baseSwipeDistanceRequired = 5;
     static constexpr float maxComboGaugeValue = 150;
     static constexpr int comboScoreValue = 50;
-    static constexpr float stepsDelay = 0.07f;
-    static constexpr float countDelay = 0.03f;
 
     // Tables set in the creation step.
     Array<int, scoreCategoryCount> enemiesPointsValue{};
@@ -370,6 +385,48 @@ private:
     Sound sfxCannotJump;
     /// The jump cloud's puff, a little higher for each jump taken in the air.
     Sound sfxJumpPuff;
+
+    // Results, rank and experience
+    Routine countResultsRow(int row);
+    Routine countScoreUp(int score);
+    Routine pulse(Ref<Object> target, float growth, float step);
+    Routine flyScoreToExperience();
+    Routine pourExperience(long long experience);
+    void levelUp();
+    void showExperience();
+    bool showsResultsRow(int row) const;
+    /// The run score that the match director keeps.
+    int runScore() const;
+    void playCountSound();
+    void recountScore(int score);
+
+    Ref<Object> resultsWindow;
+    List<Ref<Object>> enemiesScoreList;
+    Ref<Object> results_txt_ScoreTitle;
+    Ref<Text> results_txt_Score;
+    Ref<effectsScript> myHighScoreFX;
+    Ref<Object> scoreBossBonus;
+    Ref<Object> rankObj;
+    Ref<Text> rankText;
+    Ref<Object> experienceParentObj;
+    Ref<Slider> slider_exp_playerExperience;
+    Ref<Text> txt_exp_playerLevel;
+    Ref<Text> txt_exp_rbGaugeMax;
+    Ref<Text> txt_previous_rbGaugeMax;
+    Ref<Text> txt_scoreCopy;
+    Ref<Object> btn_ScoreOK;
+    Ref<Object> btn_ScoreSkip;
+    Ref<Object> powersWindowObj;
+    Template unlockedLevelFX;
+    Sound sfxShowHighScore;
+    Sound sfxRankStamp;
+    Sound sfxMoveMenuItem;
+    Sound sfxBubblePop;
+    /// The experience in the gauge, kept whole since a high level's gauge is too long for a float's steps.
+    long long shownExperience = 0;
+    long long experienceToNextLevel = 1;
+    float skippedVolume = 1;
+    bool skipTaken = false;
 };
 
 }  // namespace game

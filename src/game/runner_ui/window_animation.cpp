@@ -11,18 +11,17 @@ void playOn(const Ref<SoundSource>& source, Sound sound) {
     if (source && sound) source->playOnce(sound);
 }
 
-/// Blends the window's scale from `from` to `to` at t = 0, `step`, 2 `step`, ... while t is below 1, and ends on
-/// `to`. The step count follows from adding `step` up in single precision: ten steps of 0.1, five of 0.2.
-Routine blendScale(Ref<Object> window, Vec2 from, Vec2 to, float step) {
+}  // namespace
+
+Routine blendScale(List<Ref<Object>> objects, Vec2 from, Vec2 to, float step) {
     for (float t = 0; t < 1; t += step) {
-        if (!window) co_return;
-        window->setScale(lerp(from, to, t));
+        for (const Ref<Object>& object : objects)
+            if (object) object->setScale(lerp(from, to, t));
         co_await waitReal(stepSeconds);
     }
-    if (window) window->setScale(to);
+    for (const Ref<Object>& object : objects)
+        if (object) object->setScale(to);
 }
-
-}  // namespace
 
 Routine openWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear, Vec2 resting) {
     if (!window) co_return;
@@ -30,16 +29,18 @@ Routine openWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear, Ve
     playOn(source, appear);
     const Vec2 none{0, 0};
     window->setScale(none);
-    co_await blendScale(window, none, resting, 0.1f);
+    const List<Ref<Object>> moving{window};
+    co_await blendScale(moving, none, resting, 0.1f);
 }
 
 Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close, Vec2 overshoot) {
     if (!window) co_return;
     const Vec2 from = window->scale();
     const Vec2 none{0, 0};
-    co_await blendScale(window, from, overshoot, 0.2f);
+    const List<Ref<Object>> moving{window};
+    co_await blendScale(moving, from, overshoot, 0.2f);
     playOn(source, close);
-    co_await blendScale(window, overshoot, none, 0.1f);
+    co_await blendScale(moving, overshoot, none, 0.1f);
     if (window) window->setActive(false);
 }
 

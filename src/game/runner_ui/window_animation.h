@@ -9,6 +9,11 @@
 
 namespace game {
 
+/// Blends the scale of each of `objects` from `from` to `to` at t = 0, `step`, 2 `step`, ... while t is below 1, a
+/// step every 0.02 real seconds, and ends on `to`. The step count follows from adding `step` up in single precision:
+/// ten steps of 0.1, five of 0.2. An object that goes meanwhile is left out.
+Routine blendScale(List<Ref<Object>> objects, Vec2 from, Vec2 to, float step);
+
 /// How far a closing window bulges past its resting size.
 inline constexpr float windowOvershoot = 1.2f;
 

@@ -55,48 +55,61 @@ public:
         return segments;
     }
 
-    int poolFullLines = 0;
-};
+    /// Runs the level for a while, sampled every half second: the pool keeps up, the ground runs on without a gap
+    /// from behind the hero to far ahead, and nothing lingers far behind the camera.
+    void runAndCheck(float seconds) {
+        const float until = gameTime() + seconds;
+        while (!director()->levelCleared && gameTime() < until) {
+            run(0.5f);
+            const float heroX = hero()->position().x;
+            const List<Bounds> ground = groundSegments();
+            ASSERT_FALSE(ground.empty());
+            EXPECT_LT(ground.front().min.x, heroX - 5);
+            EXPECT_GT(ground.back().max.x, heroX + 100);
+            for (int i = 1; i < ground.count(); ++i) {
+                EXPECT_LE(ground[i].min.x, ground[i - 1].max.x) << "a gap at x " << ground[i - 1].max.x;
+                EXPECT_NEAR(ground[i].max.y, -9.5f, 0.02f);
+            }
+            EXPECT_TRUE(lineCast({heroX, -9}, {heroX, -11}, LayerMask(Layer::Ground)));
+            for (const Ref<Object>& object : pooled()) {
+                // Cleared every half second, so at most that much running later.
+                EXPECT_GT(object->position().x, cameraX() - 80 - 15) << object->name();
+                if (object->hasTag(Tag::secondaryPlatform)) {
+                    sawHighPlatform = true;
+                    if (runState().selectedSubLevel < 2) EXPECT_LE(object->position().y, -2) << "kept low";
+                }
+                if (object->hasTag(Tag::breakable)) sawBox = true;
+            }
+        }
+        EXPECT_EQ(poolFullLines, 0);
+        EXPECT_EQ(director()->listOfObjects.count(), SGmanagerScript::objectPoolSize);
+    }
 
-// A whole level 1-1, sampled every half second: the pool keeps up, the ground runs on without a gap from behind the
-// hero to far ahead, and nothing lingers far behind the camera.
-TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool) {
-    openAndStart();
-    const float startX = hero()->position().x;
+    int poolFullLines = 0;
     bool sawBox = false;
     bool sawHighPlatform = false;
-    while (!director()->levelCleared && hero()->position().x < startX + 2000) {
-        run(0.5f);
-        const float heroX = hero()->position().x;
-        const List<Bounds> ground = groundSegments();
-        ASSERT_FALSE(ground.empty());
-        EXPECT_LT(ground.front().min.x, heroX - 5);
-        EXPECT_GT(ground.back().max.x, heroX + 100);
-        for (int i = 1; i < ground.count(); ++i) {
-            EXPECT_LE(ground[i].min.x, ground[i - 1].max.x) << "a gap at x " << ground[i - 1].max.x;
-            EXPECT_NEAR(ground[i].max.y, -9.5f, 0.02f);
-        }
-        EXPECT_TRUE(lineCast({heroX, -9}, {heroX, -11}, LayerMask(Layer::Ground)));
-        for (const Ref<Object>& object : pooled()) {
-            // Cleared every half second, so at most that much running later.
-            EXPECT_GT(object->position().x, cameraX() - 80 - 15) << object->name();
-            if (object->hasTag(Tag::secondaryPlatform)) {
-                sawHighPlatform = true;
-                EXPECT_LE(object->position().y, -2) << "the first levels keep their platforms low";
-            }
-            if (object->hasTag(Tag::breakable)) sawBox = true;
-        }
-    }
+};
+
+TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool) {
+    openAndStart();
+    runAndCheck(120);
     EXPECT_TRUE(director()->levelCleared);
     EXPECT_TRUE(sawBox);
     EXPECT_TRUE(sawHighPlatform);
-    EXPECT_EQ(poolFullLines, 0);
-    EXPECT_EQ(director()->listOfObjects.count(), SGmanagerScript::objectPoolSize);
 
     // Once the results open, only the ground is kept.
     director()->levelOver = true;
     run(0.6f);
     for (const Ref<Object>& object : pooled()) EXPECT_EQ(object->layer(), Layer::Ground) << object->name();
+}
+
+// They borrow Sky Terrace's pieces until they have their own.
+TEST_F(LevelGenerationTest, TheOtherWorldsRunOnTheirListsToo) {
+    for (const int level : {12, 25}) {
+        SCOPED_TRACE(level);
+        openAndStart(level);
+        runAndCheck(30);
+    }
 }
 
 TEST_F(LevelGenerationTest, AFullPoolGivesUpWhatIsNotGroundAndLogsWhenAllIsGround) {

@@ -29,8 +29,13 @@ public:
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
         ASSERT_TRUE(runUntil([] { return hero() && hero()->Getstate() == FighterState::Attack; }, 2));
     }
+    /// Through the results, skipped, and their OK to the replay window. `seconds` is the time until the results.
     bool runEnds(float seconds) {
-        return runUntil([] { return director()->mainMenuState == RunWindow::ReplayIdle; }, seconds);
+        if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, seconds)) return false;
+        director()->buttonpress_scoreSkip();
+        if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsIdle; }, 30)) return false;
+        director()->buttonpress_scoreOK();
+        return runUntil([] { return director()->mainMenuState == RunWindow::ReplayIdle; }, 2);
     }
 
     /// Lettering whose letters are objects of their own.

@@ -78,7 +78,7 @@ TEST_F(WindowAnimationTest, AWindowThatGoesMidwayEndsTheAnimationQuietly) {
     const RoutineHandle opening = source->start(openWindow(window, source, source->clip));
     step(3);
     window->destroy();
-    step(2);
+    step(10);
     EXPECT_FALSE(opening.isRunning());
 }
 
