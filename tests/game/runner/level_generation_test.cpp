@@ -98,7 +98,7 @@ TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool
     EXPECT_TRUE(sawHighPlatform);
 
     // Once the results open, only the ground is kept.
-    director()->levelOver = true;
+    ASSERT_TRUE(runUntil([] { return director()->levelOver; }, 20));
     run(0.6f);
     for (const Ref<Object>& object : pooled()) EXPECT_EQ(object->layer(), Layer::Ground) << object->name();
 }
