@@ -154,7 +154,8 @@ Routine SGmanagerScript::cantEndDelay() {
 }
 
 Routine SGmanagerScript::stopGame(int reason) {
-    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState)) co_return;
+    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
+    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
         mainMenuState = RunWindow::Lost;
