@@ -70,6 +70,8 @@ int raisedLevel(int level) { return level == INT_MAX ? level : level + 1; }
 }  // namespace
 
 void SGmanagerScript::describeResults(Fields& fields) {
+    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
+    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
     fields.optional("resultsWindow", resultsWindow);
     fields.optional("enemiesScoreList", enemiesScoreList);
     fields.optional("results_txt_ScoreTitle", results_txt_ScoreTitle);
@@ -119,11 +121,15 @@ Routine SGmanagerScript::resultsScreen() {
     show(SCOREparentOBJ, false);
     show(powersWindowObj, false);
 
-    // The rows that are shown close up in the places of the first ones, so that no gap is left where a kind of enemy
-    // that this level lacks would have been.
+    // The rows that are shown close up in the middle of the rows' places, so that no gap is left where a kind of
+    // enemy that this level lacks would have been.
     List<Vec2> places;
-    for (const Ref<Object>& row : enemiesScoreList) places.push_back(row ? row->localPosition() : Vec2{0, 0});
-    int placed = 0;
+    int shownRows = 0;
+    for (int row = 0; row < enemiesScoreList.count(); ++row) {
+        places.push_back(enemiesScoreList[row] ? enemiesScoreList[row]->localPosition() : Vec2{0, 0});
+        if (showsResultsRow(row)) ++shownRows;
+    }
+    int placed = (enemiesScoreList.count() - shownRows) / 2;
     for (int row = 0; row < enemiesScoreList.count(); ++row) {
         if (!showsResultsRow(row)) continue;
         if (enemiesScoreList[row]) enemiesScoreList[row]->setLocalPosition(places[placed]);

@@ -126,12 +126,17 @@ Routine SGmanagerScript::clearLevelTimer() {
         co_await wait(endHoldPoll);
     }
 
+    thecamScript->levelEnded = true;
+
     while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
+    theGMscript->playMusic(Theme::Victory);
     mainMenuState = RunWindow::LevelClearing;
     levelCleared = true;
     toggleObjectsSpawning(false);
     asource->pitch = 1;
     asource->playOnce(sfxFinishLine);
+    // A cleared level keeps the fuel it has, through the results.
+    theGMscript->stop(&GMscript::rainbowGaugeCo);
     start(&SGmanagerScript::unicornStop);
 
     thecamScript->setCameraMode(CameraMode::Off);
@@ -149,7 +154,8 @@ Routine SGmanagerScript::cantEndDelay() {
 }
 
 Routine SGmanagerScript::stopGame(int reason) {
-    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState)) co_return;
+    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
+    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
         mainMenuState = RunWindow::Lost;
@@ -176,7 +182,7 @@ Routine SGmanagerScript::stopGame(int reason) {
     } else {
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
-        if (theGMscript->mymusicplayer) theGMscript->mymusicplayer->start(&musicplayerScript::fadeoutmusic);
+        theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
         // The fallen hero is gone by now, and with it whatever the blob had made of it.
         if (theHeroPscript) stopBlobPower();

@@ -160,6 +160,15 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     EXPECT_FALSE(director()->isRunning(&SGmanagerScript::scoreSkip));
 }
 
+TEST_F(RunResultsTest, AGaugeEmptiedDuringTheResultsStopsNothing) {
+    clearLevel();
+    run(1);
+    director()->start(&SGmanagerScript::stopGame, 0);  // as a hurt on an empty gauge would
+    EXPECT_EQ(state(), RunWindow::ResultsCounting);
+    director()->buttonpress_scoreSkip();
+    EXPECT_TRUE(resultsEnd());
+}
+
 TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) {
     world->library().addDocument("scenes/IntroScene.yaml", "children: {}");
     struct Case {
