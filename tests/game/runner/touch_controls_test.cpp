@@ -132,6 +132,25 @@ TEST_F(TouchTest, TheArrowAppearsUnderTheFingerPointsAlongTheSlideAndFadesOnRele
     EXPECT_FALSE(arrow);
 }
 
+TEST_F(TouchTest, ASecondFingerNeitherSteersNorReleases) {
+    press(middle);
+    service<Controls>().setTouch(1, {300, 300}, true);
+    step();
+    service<Controls>().setTouch(1, {300, 0}, true);
+    step();
+    EXPECT_NEAR(director()->theTouchArrow->localAngle(), 0, 0.01f);
+
+    lift();
+    EXPECT_TRUE(leaps());
+    ASSERT_TRUE(falls());
+    service<Controls>().setTouch(1, {300, 500}, true);
+    step();
+    service<Controls>().liftTouch(1);
+    step();
+    EXPECT_FALSE(leaps());
+    EXPECT_EQ(director()->currentJumps, SGmanagerScript::maxJumps - 1);
+}
+
 TEST_F(TouchTest, WhileAWindowIsOpenATouchDoesNothingButARunningOneIsStillLetGo) {
     director()->mainMenuState = RunWindow::TipIdle;
     tap();
