@@ -86,15 +86,8 @@ TEST(JumpGestureTest, ASlideMustBeMostlyUpwardAndLongerThanFive) {
 }
 
 TEST_F(TouchTest, ThreeJumpsAreAllowedBetweenLandingsAndTheFourthFlashesTheGauge) {
-    // A jump gauge of its own, whatever the HUD draws.
-    const Ref<Object> gauge = make(R"(components:
-  Picture: {size: [60, 10], color: "#203040"}
-  Picture#fill: {size: [60, 10]}
-  Slider: {fill: ".#fill", maximum: 3})");
-    director()->jumpSlider = gauge->get<Slider>();
-    director()->jumpSliderBGimg = gauge->get<Picture>();
-    const Color calm = director()->jumpSliderBGogColor = director()->jumpSliderBGimg->color;
-
+    const Color calm = director()->jumpSliderBGimg->color;
+    EXPECT_EQ(calm, director()->jumpSliderBGogColor);
     for (int jump = 1; jump <= 3; ++jump) {
         tap();
         EXPECT_TRUE(leaps()) << "jump " << jump;
