@@ -49,30 +49,54 @@ void Devices::poll() {
     requests.pointerShown = window_ && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
+bool Pointer::handle(const SDL_Event& event, Vec2 windowSize, const std::function<Vec2(Vec2)>& toScreen) {
+    auto& controls = service<Controls>();
+    const auto mouse = [&](int x, int y, bool down) { controls.setTouch(0, toScreen(Vec2{x, y} / windowSize), down); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            SDL_ShowCursor(SDL_ENABLE);
+            mouse(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                mouse(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto found = fingers_.find(event.tfinger.fingerId);
+            if (found == fingers_.end()) {
+                if (event.type != SDL_FINGERDOWN) return true;
+                int number = 1;
+                while (std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second == number; }))
+                    ++number;
+                found = fingers_.emplace(event.tfinger.fingerId, number).first;
+            }
+            const int number = found->second;
+            if (event.type == SDL_FINGERUP) fingers_.erase(found);
+            controls.setTouch(number, toScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            fingers_.clear();
+            controls.cancelTouches();
+            return true;
+        default: return false;
+    }
+}
+
 void Devices::handleWindow(const SDL_Event& event) {
     auto& controls = service<Controls>();
-    const auto mouse = [&](int x, int y, bool down) {
-        controls.setTouch(0, window_->toScreen(Vec2{x, y} / window_->size()), down);
-    };
+    if (pointer_.handle(event, window_->size(), [&](Vec2 fraction) { return window_->toScreen(fraction); })) return;
     switch (event.type) {
         case SDL_QUIT: return quitApp();
         case SDL_KEYDOWN:
             if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) window_->toggleFullscreen();
             [[fallthrough]];
         case SDL_KEYUP: return controls.setKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
-        case SDL_MOUSEMOTION:
-            SDL_ShowCursor(SDL_ENABLE);
-            return mouse(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                mouse(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
-            return;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            return controls.setTouch(static_cast<int>(event.tfinger.fingerId),
-                                     window_->toScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
         default: return;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/input/input.h"
@@ -10,7 +13,20 @@ struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
+class Controls;
 class Window;
+
+/// Turns the mouse and a touch screen's fingers into touches. The mouse is touch 0; a finger takes the lowest free
+/// number above it while it is down. The mouse events that SDL makes up from fingers are dropped, so that one finger
+/// is never two touches.
+class Pointer {
+public:
+    /// `toScreen` takes a place in the window as fractions of its size, y down. Says whether the event was one of its.
+    bool handle(const SDL_Event& event, Vec2 windowSize, const std::function<Vec2(Vec2)>& toScreen);
+
+private:
+    std::map<std::int64_t, int> fingers_;
+};
 
 /// Passes the keyboard, the mouse, touches and controllers on to the current world. Controllers take the seats in the
 /// order in which they are plugged in, and one that is pulled out gets its own back.
@@ -41,6 +57,7 @@ private:
     int seatOf(int instance) const;
 
     Window* window_;
+    Pointer pointer_;
     Array<Seat, inputPlayerCount> seats_{};
 };
 

@@ -46,6 +46,8 @@ void GMscript::onFirstFrame() {
     if (thegamemode <= GameMode::Runner) {
         rules.gamemode = GameMode::Runner;
         rules.playerslist[0] = playerValue(Creature::Unicorn, 3);
+        // The hero is steered by touch alone: a pulled stick would end its rush, and Escape is the back key here.
+        closeInputSeat(0);
     }
     for (int slot = 0; slot < slotCount; ++slot) outcome().pcolors[slot] = colorNumberOf(rules.playerslist[slot]);
 

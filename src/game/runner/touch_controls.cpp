@@ -69,12 +69,14 @@ void SGmanagerScript::onFrame() {
                 startPos = touchToWorld(touch.position);
                 simulateTouch(0, true);
                 break;
-            case Touch::Phase::Held:
+            case Touch::Phase::Moved:
+            case Touch::Phase::Stationary:
                 if (mainMenuState != RunWindow::Playing) break;
                 if (theTouchArrow) direction = touchToWorld(touch.position) - theTouchArrow->position();
                 simulateTouch(1, true);
                 break;
             case Touch::Phase::Ended: directionChosen = true; break;
+            case Touch::Phase::Cancelled: despawnArrow(); break;
         }
     }
 
