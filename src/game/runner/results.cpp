@@ -92,6 +92,8 @@ void SGmanagerScript::describeResults(Fields& fields) {
     fields.optional("sfxRankStamp", sfxRankStamp);
     fields.optional("sfxMoveMenuItem", sfxMoveMenuItem);
     fields.optional("sfxBubblePop", sfxBubblePop);
+    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
+    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
 }
 
 int SGmanagerScript::runScore() const { return runState().SGscore; }

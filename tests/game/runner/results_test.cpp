@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/content/library.h"
+#include "engine/input/controls.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/story.h"
 #include "game/save/save_record.h"
@@ -50,6 +51,15 @@ public:
         return found;
     }
     static std::string shown(std::string_view path) { return part(path)->get<Text>()->text; }
+
+    /// A finger's tap on a button of the window, where the screen shows it.
+    void tap(std::string_view button) {
+        const Vec2 pixel = find<Camera>()->worldToScreen(part(button)->position());
+        service<Controls>().setTouch(0, pixel, true);
+        step();
+        service<Controls>().liftTouch(0);
+        step(2);
+    }
 };
 
 TEST_F(RunResultsTest, TheRankNamesHowThoroughlyTheLevelWasCleared) {
@@ -141,9 +151,11 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     scored({0, 0, 0, 0, 0, 4, 0, 0, 30});
     const Ref<SGmanagerScript> run = director();
     const float volume = run->asource->volume;
-    run->buttonpress_scoreSkip();
+    WorldTest::run(0.3f);  // the window has opened
+    tap("skip");
     EXPECT_EQ(run->countDelay, 0);
     EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
+    EXPECT_FALSE(part("skip")->isActive());
     run->buttonpress_scoreSkip();  // a second press lowers nothing further
     EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
     ASSERT_TRUE(resultsEnd());
@@ -184,7 +196,7 @@ TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) 
         director()->currentCoins = 37;
         director()->buttonpress_scoreSkip();
         ASSERT_TRUE(resultsEnd());
-        director()->buttonpress_scoreOK();
+        tap("ok");
         run(1);
         EXPECT_EQ(sceneName(), each.next);
         EXPECT_EQ(saved().coins, 137);
