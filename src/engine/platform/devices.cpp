@@ -36,6 +36,7 @@ Devices::Devices(Window* window) : window_(window) {
 
 Devices::~Devices() {
     for (Seat& seat : seats_) unplug(seat);
+    for (Seat& pad : waiting_) unplug(pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -103,6 +104,7 @@ void Devices::handleWindow(const SDL_Event& event) {
 
 void Devices::handleController(const SDL_Event& event) {
     if (event.type == SDL_JOYDEVICEADDED) return plugIn(event.jdevice.which);
+    if (event.type == SDL_JOYDEVICEREMOVED) leaveQueue(event.jdevice.which);
     const bool isMapped = event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERBUTTONUP;
     if (!isMapped && (event.type < SDL_JOYAXISMOTION || event.type > SDL_JOYDEVICEREMOVED)) return;
     // All these events begin alike, with the device's number.
@@ -112,7 +114,13 @@ void Devices::handleController(const SDL_Event& event) {
     auto& controls = service<Controls>();
     if (event.type == SDL_JOYDEVICEREMOVED) {
         unplug(seats_[slot]);
-        return controls.releaseController(slot);
+        controls.releaseController(slot);
+        // The pad that waited longest sits down at once; the one that left, on its return, waits in turn.
+        if (!waiting_.empty()) {
+            seats_[slot] = waiting_.front();
+            waiting_.erase(waiting_.begin());
+        }
+        return;
     }
     // A known pad reports everything twice, raw and mapped.
     if (isMapped != (seats_[slot].controller != nullptr)) return;
@@ -147,7 +155,11 @@ void Devices::handleController(const SDL_Event& event) {
 }
 
 void Devices::plugIn(int deviceIndex) {
-    if (seatOf(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return;
+    const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (seatOf(instance) >= 0 || std::ranges::any_of(waiting_, [&](const Seat& pad) {
+            return SDL_JoystickInstanceID(pad.joystick) == instance;
+        }))
+        return;
     Seat arrival{.joystick = SDL_JoystickOpen(deviceIndex)};
     if (!arrival.joystick) return;
     if (SDL_IsGameController(deviceIndex)) arrival.controller = SDL_GameControllerOpen(deviceIndex);
@@ -158,8 +170,16 @@ void Devices::plugIn(int deviceIndex) {
     if (arrival.identity.empty()) arrival.identity = textOr(SDL_JoystickPath(arrival.joystick));
 
     const int slot = freeSeatFor(arrival);
-    if (slot < 0) return unplug(arrival);
+    if (slot < 0) return waiting_.push_back(arrival);
     seats_[slot] = arrival;
+}
+
+void Devices::leaveQueue(int instance) {
+    const auto leaving = std::ranges::find_if(
+        waiting_, [&](const Seat& pad) { return SDL_JoystickInstanceID(pad.joystick) == instance; });
+    if (leaving == waiting_.end()) return;
+    unplug(*leaving);
+    waiting_.erase(leaving);
 }
 
 int Devices::freeSeatFor(const Seat& arrival) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 
@@ -29,7 +30,8 @@ private:
 };
 
 /// Passes the keyboard, the mouse, touches and controllers on to the current world. Controllers take the seats in the
-/// order in which they are plugged in, and one that is pulled out gets its own back.
+/// order in which they are plugged in, and one that is pulled out gets its own back. Those that find every seat taken
+/// wait in line for the next one that frees up.
 class Devices {
 public:
     /// Without a window it reads only controllers.
@@ -55,10 +57,12 @@ private:
     static void unplug(Seat& seat);
     int freeSeatFor(const Seat& arrival) const;
     int seatOf(int instance) const;
+    void leaveQueue(int instance);
 
     Window* window_;
     Pointer pointer_;
     Array<Seat, inputPlayerCount> seats_{};
+    std::vector<Seat> waiting_;
 };
 
 }  // namespace engine

@@ -60,7 +60,11 @@ void GMscript::onFirstFrame() {
     if (thegamemode == GameMode::Babysitting) prisons->placeBabies();
     if (outcome().suddenDeath && boxSpawner) boxSpawner->setEnabled(false);
 
+    ogMusicPlayerVolume = musicSource->volume;
     if (thegamemode == GameMode::Runner) {
+        // The run has a cover of its own, and its own display in place of the players' panels.
+        mycanref->fadeOutImage->setAlpha(0);
+        start(&GMscript::rainbowGaugeCo);
         start(&GMscript::startMessage);
     } else {
         start(&GMscript::fadeout, Fade::In);
@@ -118,6 +122,7 @@ void GMscript::setUpSlot(int slot) {
     if (!isUsed(slot) || (outcome().suddenDeath && !outcome().SDplayerslist[slot])) return mycanref->hidePanel(slot);
     spawnPlayer(slot, myspawnman->getspawn(slot));
     playerlives[slot] = isBossSlot(slot) || outcome().suddenDeath ? 1 : settings().lives;
+    if (thegamemode == GameMode::Runner) return mycanref->hidePanel(slot);
     mycanref->showPanel(slot, teamson ? teamindicators[teams[slot]] : Image());
     mycanref->showCount(slot, modewithlives ? playerlives[slot] : 0);
 }

@@ -38,6 +38,7 @@ void SGmanagerScript::setUnicornData() {
     theHeroRB = theHeroPscript->rb;
     theHeroSR = theHeroPscript->mysprite;
     ogHeroSpriteScale = theHeroSR->scale();
+    thecamScript->setHeroVariables(theHeroTransform, theHeroRB);
 
     floorX = hero->position().x - 5;
     theHeroScript->changeSpriteVisualsPos(poseOf(FighterState::Idle));

@@ -126,12 +126,17 @@ Routine SGmanagerScript::clearLevelTimer() {
         co_await wait(endHoldPoll);
     }
 
+    thecamScript->levelEnded = true;
+
     while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
+    theGMscript->playMusic(Theme::Victory);
     mainMenuState = RunWindow::LevelClearing;
     levelCleared = true;
     toggleObjectsSpawning(false);
     asource->pitch = 1;
     asource->playOnce(sfxFinishLine);
+    // A cleared level keeps the fuel it has, through the results.
+    theGMscript->stop(&GMscript::rainbowGaugeCo);
     start(&SGmanagerScript::unicornStop);
 
     thecamScript->setCameraMode(CameraMode::Off);

@@ -9,6 +9,8 @@ namespace game {
 void SGmanagerScript::noteSpawnedRBpickup(Ref<Object> /*pickup*/) {}
 
 // Score, combo and coins
+int SGmanagerScript::getScoreForEnemy(int category) const { return enemiesPointsValue[category]; }
+void SGmanagerScript::modifyKilledScore(int /*category*/) {}
 void SGmanagerScript::getHurt() {}
 void SGmanagerScript::deathSound() {}
 void SGmanagerScript::resetComboTimer() {}
@@ -26,9 +28,7 @@ void SGmanagerScript::stopBlobPower() {}
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
 void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
 
-// The rainbow gauge
-void SGmanagerScript::changeRainbowGauge(float /*amount*/, bool /*lossOverTime*/) {}
-void SGmanagerScript::playerDamageRB() {}
+// The rainbow pick-ups' pointers and particles
 void SGmanagerScript::noteGainedRB(int /*amount*/) {}
 
 }  // namespace game

@@ -143,6 +143,33 @@ TEST_F(InputTest, APadThatIsPulledOutLetsGoAndGetsItsSeatBack) {
     EXPECT_EQ(inputPlayer(2).horizontal(), -1);
 }
 
+TEST_F(InputTest, PadsThatFoundEverySeatTakenSitDownInTurnAsSeatsFreeUp) {
+    std::array<std::unique_ptr<VirtualPad>, inputPlayerCount> seated;
+    for (auto& pad : seated) pad = std::make_unique<VirtualPad>();
+    VirtualPad ninth;
+    auto tenth = std::make_unique<VirtualPad>();
+    VirtualPad eleventh;
+    poll();
+    ninth.setButton(SDL_CONTROLLER_BUTTON_A, true);
+    poll();
+    EXPECT_FALSE(inputPlayer(3).pressed(Action::Jump));
+
+    tenth.reset();
+    seated[3].reset();
+    poll();
+    ninth.setButton(SDL_CONTROLLER_BUTTON_A, false);
+    poll();
+    ninth.setButton(SDL_CONTROLLER_BUTTON_A, true);
+    poll();
+    EXPECT_TRUE(inputPlayer(3).pressed(Action::Jump));
+
+    seated[5].reset();
+    poll();
+    eleventh.setButton(SDL_CONTROLLER_BUTTON_X, true);
+    poll();
+    EXPECT_TRUE(inputPlayer(5).pressed(Action::Attack));
+}
+
 TEST_F(InputTest, APadJumpsTheDragonThroughTheOneWayPlatform) {
     VirtualPad pad;
     world->openScene("Playground");

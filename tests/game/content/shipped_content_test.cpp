@@ -21,6 +21,8 @@ const std::map<std::string_view, std::string_view> notInContent{
     {"Demonstration", "added by code"},
     {"DisplayBand", "added by code"},
     {"HitLog", "a test's own"},
+    {"announcerTextScript", "a sliding announcement for a scene of one's own; the director announces otherwise"},
+    {"burstFXscript", "the Dragon's burst takes its width from the fireball, which a growth would undo"},
     {"WSwinnerScript", "the results screen adds it to a winner's figure"},
     {"blowIntoPiecesScript", "for the runner's obstacles"},
     {"coinOrbScript", "for the runner's coins"},

@@ -1,4 +1,5 @@
 #include "game/creatures/unicorn/unicorn.h"
+#include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
 #include "game/runner/runner_director.h"
@@ -9,6 +10,8 @@ using namespace game;
 namespace {
 
 constexpr std::string_view poolFull = "can't spawn object, list full";
+/// Seconds between two drain steps: longer than any level.
+constexpr float gaugeKeptUp = 1000;
 
 /// A run of the first world, opened as the runner menus open it.
 class LevelGenerationTest : public WorldTest {
@@ -25,6 +28,8 @@ public:
         runState().selectedSubLevel = level;
         world->openScene("RunArea1");
         step();
+        // Nobody plays here to keep the rainbow gauge up, and these tests are about the level, not the gauge.
+        GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
     }
     void openAndStart(int level = 0) {
         open(level);
