@@ -1,7 +1,9 @@
 #include <climits>
 
+#include "engine/audio/audio.h"
 #include "engine/content/library.h"
 #include "engine/input/controls.h"
+#include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/story.h"
 #include "game/save/save_record.h"
@@ -170,6 +172,25 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     director()->buttonpress_scoreSkip();
     EXPECT_FLOAT_EQ(director()->stepsDelay, 0.07f);
     EXPECT_FALSE(director()->isRunning(&SGmanagerScript::scoreSkip));
+}
+
+TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
+    const auto music = [] { return director()->theGMscript->getMusicPlayer(); };
+    const auto playing = [&music] {
+        return music()->isPlaying() && music()->clip ? music()->clip.data()->file.stem().string() : std::string();
+    };
+    clearLevel();
+    EXPECT_EQ(playing(), "victory");
+    ASSERT_TRUE(runUntil([&] { return playing() == "results"; }, 20));
+    EXPECT_TRUE(music()->loop);
+
+    runTestSetup().levelLength = 0;
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 15));
+    director()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 10));
+    EXPECT_EQ(playing(), "results");
+    EXPECT_TRUE(music()->loop);
 }
 
 TEST_F(RunResultsTest, AGaugeEmptiedDuringTheResultsStopsNothing) {
