@@ -71,6 +71,8 @@ int raisedLevel(int level) { return level == INT_MAX ? level : level + 1; }
 }  // namespace
 
 void SGmanagerScript::describeResults(Fields& fields) {
+    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
+    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
     fields.optional("resultsWindow", resultsWindow);
     fields.optional("enemiesScoreList", enemiesScoreList);
     fields.optional("results_txt_ScoreTitle", results_txt_ScoreTitle);
