@@ -157,4 +157,24 @@ void Monkey::fiddle(int slot, bool mayPause) {
     }
 }
 
+void Monkey::touch() {
+    const auto oneIn = [&](unsigned count) { return chance_() % count == 0; };
+    auto& controls = service<Controls>();
+    const bool isDown = !controls.touches().empty() && controls.touches()[0].isDown();
+    const auto anywhere = [&] {
+        return Vec2{static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.x)),
+                    static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.y))};
+    };
+    if (!isDown && oneIn(30)) controls.setTouch(0, anywhere(), true);
+    if (!isDown || oneIn(3)) return;
+    if (oneIn(4)) {
+        controls.liftTouch(0);
+    } else {
+        // A slide: the finger drifts a little each frame.
+        const Vec2 at = controls.touches()[0].position;
+        const Vec2 drift{static_cast<float>(chance_() % 61) - 30, static_cast<float>(chance_() % 61) - 30};
+        controls.setTouch(0, glm::clamp(at + drift, Vec2{0, 0}, screenPixels), true);
+    }
+}
+
 }  // namespace drive

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <fstream>
+#include <set>
 
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
@@ -54,11 +55,33 @@ Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSi
 
 bool isTextOnScreen(std::string_view words) {
     const Ref<Camera> camera = Camera::main();
-    bool isFound = false;
-    forEachLive<Text>([&](const Text& text) {
+    if (!camera) return false;
+    const auto isSeen = [&](const Text& text) {
         const Vec2 scale = text.owner().worldScale();
-        isFound = isFound || (camera && text.color.a > 0 && scale.x * scale.y != 0 &&
-                              camera->view().contains(text.position()) && text.text.find(words) != std::string::npos);
+        return text.color.a > 0 && scale.x * scale.y != 0 && camera->view().contains(text.position());
+    };
+    const auto withoutSpaces = [](std::string_view from) {
+        std::string kept;
+        for (const char letter : from)
+            if (letter != ' ') kept += letter;
+        return kept;
+    };
+    // Lettering whose letters are objects of their own, side by side under one parent, is read as one text too.
+    const std::string wanted = withoutSpaces(words);
+    bool isFound = false;
+    std::set<const Object*> parentsRead;
+    forEachLive<Text>([&](const Text& text) {
+        if (isFound || !isSeen(text)) return;
+        isFound = text.text.find(words) != std::string::npos;
+        const Object* parent = text.owner().parent().get();
+        if (isFound || !parent || !parentsRead.insert(parent).second) return;
+        std::string letters;
+        for (const Object* child : parent->childPointers()) {
+            if (!child->isActive()) continue;
+            if (const Ref<Text> letter = child->get<Text>(); letter && letter->isLive() && isSeen(*letter))
+                letters += withoutSpaces(letter->text);
+        }
+        isFound = !wanted.empty() && letters.find(wanted) != std::string::npos;
     });
     return isFound;
 }

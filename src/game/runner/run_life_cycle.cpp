@@ -161,6 +161,7 @@ Routine SGmanagerScript::stopGame(int reason) {
         mainMenuState = RunWindow::Lost;
         start(&SGmanagerScript::death_emphasizeRBgauge);
     }
+    despawnArrow();
 
     while (!matchon) co_await nextFrame();
     matchon = false;
@@ -182,7 +183,7 @@ Routine SGmanagerScript::stopGame(int reason) {
     } else {
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
-        if (theGMscript->mymusicplayer) theGMscript->mymusicplayer->start(&musicplayerScript::fadeoutmusic);
+        theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
         // The fallen hero is gone by now, and with it whatever the blob had made of it.
         if (theHeroPscript) stopBlobPower();

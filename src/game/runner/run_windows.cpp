@@ -3,6 +3,7 @@
 // window only pays the run's coins in.
 
 #include "game/effects/rainbow.h"
+#include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_record.h"
@@ -60,6 +61,7 @@ Routine SGmanagerScript::tipsCoroutine(int /*tipNumber*/) {
 
 // Declines: the run goes on to its results as if the offer had been turned down.
 Routine SGmanagerScript::openReviveWindow() {
+    theGMscript->stop(&GMscript::rainbowGaugeCo);
     start(&SGmanagerScript::resultsScreen);
     co_return;
 }

@@ -2,6 +2,7 @@
 
 #include "game/runner/runner_director.h"
 
+#include "engine/services/services.h"
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/effects/effect.h"
 #include "game/match/camera.h"
@@ -93,6 +94,7 @@ void SGmanagerScript::onCreate() {
         testPowers = tool.powers;
     }
     thecamScript = thecam->get<camerascript>();
+    initialiseAdvertisements();
 
     if (testLevel > 0) run.selectedSubLevel = testLevel;
     run.theLevel = worldOf(run.selectedSubLevel);
@@ -158,6 +160,8 @@ void SGmanagerScript::onCreate() {
 void SGmanagerScript::onFirstFrame() {
     listOfObjects.assign(objectPoolSize, Ref<Object>());
     listOfEnemies.assign(enemyPoolSize, Ref<Object>());
+    // The score kept since the last restart shows at once, with a floating +0.
+    theGMscript->SGscoreMod(0);
     myRainbowFadeFX->setActive(true);
     thecanvas->setActive(false);
     start(&SGmanagerScript::objectDeletion);
