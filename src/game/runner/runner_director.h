@@ -377,6 +377,9 @@ private:
 
     // Touch controls and jumping
     Vec2 touchToWorld(Vec2 pixel) const;
+    static constexpr int noTouch = -1;
+    /// The finger that steers: the one that came down while no other was down.
+    int steeringTouch = noTouch;
     Template touchArrow;
     Template jumpCloud;
     Ref<SoundSource> arrowAsource;

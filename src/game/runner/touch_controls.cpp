@@ -55,28 +55,36 @@ bool SGmanagerScript::isJumpGesture(Vec2 slide) {
     return slide.y > 0 && slide.y > baseSwipeDistanceRequired && std::abs(slide.y) > std::abs(slide.x);
 }
 
-/// Only the first touch steers; the others can only grab pick-ups. The release is handled in the frame in which the
-/// finger lifts, also when a window has opened meanwhile, so that the arrow never stays behind.
+/// Only the finger that came down first steers; the others can only grab pick-ups. One that is already down when the
+/// steering finger lifts does not take over, so that its end is not read as a tap. The release is handled in the
+/// frame in which the finger lifts, also when a window has opened meanwhile, so that the arrow never stays behind.
 void SGmanagerScript::onFrame() {
     if (gamePaused || !matchon || mainMenuState == RunWindow::ReplayClosing || mainMenuState == RunWindow::Leaving)
         return;
 
     if (!touches().empty()) {
         const Touch& touch = touches()[0];
-        switch (touch.phase) {
-            case Touch::Phase::Began:
-                if (mainMenuState != RunWindow::Playing) break;
-                startPos = touchToWorld(touch.position);
-                simulateTouch(0, true);
-                break;
-            case Touch::Phase::Moved:
-            case Touch::Phase::Stationary:
-                if (mainMenuState != RunWindow::Playing) break;
-                if (theTouchArrow) direction = touchToWorld(touch.position) - theTouchArrow->position();
-                simulateTouch(1, true);
-                break;
-            case Touch::Phase::Ended: directionChosen = true; break;
-            case Touch::Phase::Cancelled: despawnArrow(); break;
+        if (touch.phase == Touch::Phase::Began) steeringTouch = touch.id;
+        if (touch.id == steeringTouch) {
+            switch (touch.phase) {
+                case Touch::Phase::Began:
+                    if (mainMenuState != RunWindow::Playing) break;
+                    startPos = touchToWorld(touch.position);
+                    simulateTouch(0, true);
+                    break;
+                case Touch::Phase::Moved:
+                case Touch::Phase::Stationary:
+                    if (mainMenuState != RunWindow::Playing) break;
+                    if (theTouchArrow) direction = touchToWorld(touch.position) - theTouchArrow->position();
+                    simulateTouch(1, true);
+                    break;
+                case Touch::Phase::Ended:
+                    directionChosen = true;
+                    steeringTouch = noTouch;
+                    break;
+                // The arrow stays where it is until the next touch begins.
+                case Touch::Phase::Cancelled: steeringTouch = noTouch; break;
+            }
         }
     }
 

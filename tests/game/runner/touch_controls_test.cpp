@@ -86,15 +86,8 @@ TEST(JumpGestureTest, ASlideMustBeMostlyUpwardAndLongerThanFive) {
 }
 
 TEST_F(TouchTest, ThreeJumpsAreAllowedBetweenLandingsAndTheFourthFlashesTheGauge) {
-    // A jump gauge of its own, whatever the HUD draws.
-    const Ref<Object> gauge = make(R"(components:
-  Picture: {size: [60, 10], color: "#203040"}
-  Picture#fill: {size: [60, 10]}
-  Slider: {fill: ".#fill", maximum: 3})");
-    director()->jumpSlider = gauge->get<Slider>();
-    director()->jumpSliderBGimg = gauge->get<Picture>();
-    const Color calm = director()->jumpSliderBGogColor = director()->jumpSliderBGimg->color;
-
+    const Color calm = director()->jumpSliderBGimg->color;
+    EXPECT_EQ(calm, director()->jumpSliderBGogColor);
     for (int jump = 1; jump <= 3; ++jump) {
         tap();
         EXPECT_TRUE(leaps()) << "jump " << jump;
@@ -130,6 +123,43 @@ TEST_F(TouchTest, TheArrowAppearsUnderTheFingerPointsAlongTheSlideAndFadesOnRele
     EXPECT_FALSE(director()->theTouchArrow);
     run(0.5f);
     EXPECT_FALSE(arrow);
+}
+
+/// The tip window's demonstration moves a pretend finger, and the arrow follows it as it would a real one.
+TEST_F(TouchTest, ASimulatedTouchDrawsTheArrowFromTheTouchIcon) {
+    const Ref<Object> icon = make("{}");
+    director()->touchIcon = icon;
+    icon->setPosition(director()->theHeroTransform->position());
+    director()->simulateTouch(0, false);
+    const Ref<Object> arrow = director()->theTouchArrow;
+    ASSERT_TRUE(arrow);
+    EXPECT_LT(distance(arrow->position(), icon->position()), 0.01f);
+
+    icon->translate({0, -6});
+    director()->simulateTouch(1, false);
+    EXPECT_NEAR(director()->direction.y, -6, 0.01f);
+    EXPECT_NEAR(arrow->localAngle(), 180, 1);
+    EXPECT_NEAR(arrow->scale().y, 2, 0.01f);
+    EXPECT_EQ(director()->currentJumps, SGmanagerScript::maxJumps);
+}
+
+TEST_F(TouchTest, ASecondFingerNeitherSteersNorReleases) {
+    press(middle);
+    service<Controls>().setTouch(1, {300, 300}, true);
+    step();
+    service<Controls>().setTouch(1, {300, 0}, true);
+    step();
+    EXPECT_NEAR(director()->theTouchArrow->localAngle(), 0, 0.01f);
+
+    lift();
+    EXPECT_TRUE(leaps());
+    ASSERT_TRUE(falls());
+    service<Controls>().setTouch(1, {300, 500}, true);
+    step();
+    service<Controls>().liftTouch(1);
+    step();
+    EXPECT_FALSE(leaps());
+    EXPECT_EQ(director()->currentJumps, SGmanagerScript::maxJumps - 1);
 }
 
 TEST_F(TouchTest, WhileAWindowIsOpenATouchDoesNothingButARunningOneIsStillLetGo) {
