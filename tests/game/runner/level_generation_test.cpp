@@ -76,7 +76,9 @@ public:
                 EXPECT_GT(object->position().x, cameraX() - 80 - 15) << object->name();
                 if (object->hasTag(Tag::secondaryPlatform)) {
                     sawHighPlatform = true;
-                    if (runState().selectedSubLevel < 2) EXPECT_LE(object->position().y, -2) << "kept low";
+                    if (runState().selectedSubLevel < 2) {
+                        EXPECT_LE(object->position().y, -2) << "kept low";
+                    }
                 }
                 if (object->hasTag(Tag::breakable)) sawBox = true;
             }
