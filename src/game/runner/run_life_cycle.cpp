@@ -161,6 +161,7 @@ Routine SGmanagerScript::stopGame(int reason) {
         mainMenuState = RunWindow::Lost;
         start(&SGmanagerScript::death_emphasizeRBgauge);
     }
+    despawnArrow();
 
     while (!matchon) co_await nextFrame();
     matchon = false;

@@ -19,7 +19,8 @@ public:
     void open(int level = 0, int levelLength = 0) {
         runState().notTesting = levelLength == 0;
         runState().selectedSubLevel = level;
-        runTestSetup() = {.active = levelLength != 0, .level = level, .levelLength = levelLength};
+        // As a tool sets a run up, with a gauge that lasts, so that only the clock ends the level.
+        runTestSetup() = {.active = levelLength != 0, .level = level, .levelLength = levelLength, .gaugeDelay = 1};
         world->openScene("RunArea1");
         step();
     }
@@ -123,6 +124,24 @@ TEST_F(RunTest, AHeroThatStandsStillDoesNotAdvanceTheClock) {
     run(8);
     EXPECT_NE(hero()->Getstate(), FighterState::Attack);
     EXPECT_FALSE(director()->levelCleared);
+}
+
+TEST_F(RunTest, AReviveLateInTheLevelSetsTheClockBackByATenth) {
+    struct Case {
+        int reviveAt;
+        int shownNext;
+    };
+    // Past nine tenths of 20 seconds a revive costs 2 of them; before, nothing.
+    for (const Case& revive : {Case{19, 18}, Case{5, 6}}) {
+        SCOPED_TRACE(revive.reviveAt);
+        openAndStart(0, 20);
+        const Ref<Slider> clock = director()->levelProgressSlider;
+        ASSERT_TRUE(runUntil([&] { return clock->value() == static_cast<float>(revive.reviveAt); }, 30));
+        director()->reviveLevelProgressionCheck = true;
+        ASSERT_TRUE(runUntil([&] { return clock->value() != static_cast<float>(revive.reviveAt); }, 1.5f));
+        EXPECT_EQ(clock->value(), static_cast<float>(revive.shownNext));
+        EXPECT_FALSE(director()->reviveLevelProgressionCheck);
+    }
 }
 
 TEST_F(RunTest, TheWatchdogsPutAFallenOrLeftBehindHeroBack) {

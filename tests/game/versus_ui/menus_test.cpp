@@ -110,6 +110,8 @@ TEST_F(MenusTest, APersonChoosesTheStageWhenAComputerHasLost) {
     world->openScene("MainMenu");
     step(2);
     press(Action::Jump, 0);
+    // The hints name the keys of the second player, who chooses.
+    EXPECT_TRUE(shows("or T F G H: move") && shows("or A: choose") && shows("or S: back"));
     push(right, 1, 1);
     press(Action::Jump, 1);
     EXPECT_EQ(sceneName(), "Scene1");
