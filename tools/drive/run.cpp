@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/input/controls.h"
+#include "engine/services/services.h"
 
 namespace drive {
 using namespace engine;
@@ -33,6 +34,13 @@ float processorMillisecondsFor(Work work) {
     work();
     return std::chrono::duration<float, std::milli>(now() - start).count();
 }
+
+/// Opens no browser, so that a run stays inside this process: it logs the page instead.
+class LoggedDevice final : public Device {
+public:
+    void openPage(std::string_view address) override { logDebug("opening the page {}", address); }
+    void vibrate() override {}
+};
 
 }  // namespace
 
@@ -64,6 +72,7 @@ Run::Run(RunOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>(
         WorldOptions{{content, content.parent_path() / "test-content"}, options_.saveDir, options_.seed});
     if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
+    setServices(nullptr, nullptr, std::make_unique<LoggedDevice>());
 }
 
 Run::~Run() {

@@ -67,6 +67,8 @@ bool Pointer::handle(const SDL_Event& event, Vec2 windowSize, const std::functio
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // And the fingers that SDL may make up from the mouse.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             auto found = fingers_.find(event.tfinger.fingerId);
             if (found == fingers_.end()) {
                 if (event.type != SDL_FINGERDOWN) return true;

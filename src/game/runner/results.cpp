@@ -5,6 +5,7 @@
 
 #include "game/effects/effect.h"
 #include "game/match/director.h"
+#include "game/match/music_player.h"
 #include "game/match/sound_player.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
@@ -94,9 +95,11 @@ void SGmanagerScript::describeResults(Fields& fields) {
     fields.optional("sfxRankStamp", sfxRankStamp);
     fields.optional("sfxMoveMenuItem", sfxMoveMenuItem);
     fields.optional("sfxBubblePop", sfxBubblePop);
+    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
+    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
 }
 
-int SGmanagerScript::runScore() const { return runState().SGscore; }
+int SGmanagerScript::runScore() const { return GMscript::getSGscore(); }
 
 void SGmanagerScript::playCountSound() { mainSoundPlayerScript::playAtRandomPitch(sfxMenuMove); }
 
@@ -110,7 +113,10 @@ Routine SGmanagerScript::resultsScreen() {
     stop(&SGmanagerScript::clearLevelTimer);
     if (levelClearedRTB) levelClearedRTB->object()->destroy();
     levelOver = true;
-    if (levelCleared) restart(&SGmanagerScript::resultsMusicDelayCo);
+    if (levelCleared)
+        restart(&SGmanagerScript::resultsMusicDelayCo);
+    else if (theGMscript)
+        theGMscript->playMusic(Theme::Results);
     show(btn_pauseMenu, false);
     if (levelProgressSlider) show(levelProgressSlider->object()->parent(), false);
     mainMenuState = RunWindow::ResultsCounting;
@@ -161,7 +167,7 @@ Routine SGmanagerScript::resultsScreen() {
         if (asource) asource->playOnce(sfxShowHighScore);
         co_await wait(0.5f);
         if (asource) asource->playOnce(sfxShowHighScore);
-        runState().SGscore += bossBonus;
+        if (theGMscript) theGMscript->SGaddScoreWithoutFX(bossBonus);
         setText(results_txt_Score, runScore());
         co_await pulse(objectOf(results_txt_Score), 2, 0.2f);
         co_await waitReal(0.5f);
@@ -400,7 +406,15 @@ Routine SGmanagerScript::animateLevelUpCo() {
     co_await blendScale(growing, swollen, resting, 0.1f);
 }
 
-Routine SGmanagerScript::resultsMusicDelayCo() { co_return; }
+// The victory tune of a cleared level plays to its end before the results theme takes over.
+Routine SGmanagerScript::resultsMusicDelayCo() {
+    const Ref<SoundSource> music = theGMscript ? theGMscript->getMusicPlayer() : Ref<SoundSource>();
+    if (!music) co_return;
+    music->loop = false;
+    while (music && music->isPlaying()) co_await wait(0.1f);
+    if (theGMscript) theGMscript->playMusic(Theme::Results);
+    if (music) music->loop = true;
+}
 
 void SGmanagerScript::buttonpress_scoreOK() {
     if (mainMenuState != RunWindow::ResultsIdle) return;

@@ -81,8 +81,11 @@ TEST_F(InputTest, AFingerIsOneTouchEvenWithTheMouseEventsMadeUpFromIt) {
     SDL_Event synthetic{};
     synthetic.button = {
         .type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = 160, .y = 90};
+    SDL_Event madeFromTheMouse = finger;
+    madeFromTheMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
     send(finger);
     send(synthetic);
+    send(madeFromTheMouse);
     step();
     ASSERT_EQ(touches().size(), 1u);
     EXPECT_EQ(touches()[0].id, 1) << "touch 0 is the mouse's";

@@ -169,6 +169,21 @@ TEST_F(Widgets, TextLiesInItsBoxByItsAnchor) {
     EXPECT_EQ(text->measure(), size);
 }
 
+TEST_F(Widgets, LetteringIsReadAlsoWhenEachLetterIsAnObject) {
+    make("components: {Camera: {size: 10}}");
+    make(R"(
+        components: {Canvas: {}}
+        children:
+          title:
+            children:
+              a: {position: [-20, 0], components: {Text: {text: "G"}}}
+              b: {components: {Text: {text: "O"}}}
+              c: {position: [20, 0], components: {Text: {text: "!"}}})");
+    EXPECT_TRUE(isTextOnScreen("GO!"));
+    EXPECT_TRUE(isTextOnScreen("G O"));
+    EXPECT_FALSE(isTextOnScreen("GOT"));
+}
+
 TEST_F(Widgets, WorldToScreenUndoesScreenToWorld) {
     const Ref<Camera> camera = make("{position: [30, -7], components: {Camera: {size: 11}}}")->get<Camera>();
     EXPECT_EQ(camera->size(), 11);

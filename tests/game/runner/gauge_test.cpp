@@ -122,8 +122,11 @@ TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
     director()->SGscoreMod(-25);
     EXPECT_EQ(GMscript::getSGscore(), -75);
     EXPECT_EQ(numbers(), (List<std::string>{"-50", "-25"}));
-    for (const Ref<Text>& text : findAll<Text>())
-        if (text->text == "-25") EXPECT_GT(text->color.r, 2 * text->color.g);
+    for (const Ref<Text>& text : findAll<Text>()) {
+        if (text->text == "-25") {
+            EXPECT_GT(text->color.r, 2 * text->color.g);
+        }
+    }
     run(1);
     EXPECT_TRUE(isTextOnScreen("-75"));
     EXPECT_FALSE(isTextOnScreen("--"));

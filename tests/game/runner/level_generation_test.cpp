@@ -76,7 +76,8 @@ public:
                 EXPECT_GT(object->position().x, cameraX() - 80 - 15) << object->name();
                 if (object->hasTag(Tag::secondaryPlatform)) {
                     sawHighPlatform = true;
-                    if (runState().selectedSubLevel < 2) EXPECT_LE(object->position().y, -2) << "kept low";
+                    const bool keptLow = runState().selectedSubLevel < 2;
+                    EXPECT_TRUE(!keptLow || object->position().y <= -2) << "the first levels keep them low";
                 }
                 if (object->hasTag(Tag::breakable)) sawBox = true;
             }

@@ -1,6 +1,9 @@
 #include <climits>
 
+#include "engine/audio/audio.h"
 #include "engine/content/library.h"
+#include "engine/input/controls.h"
+#include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/story.h"
 #include "game/save/save_record.h"
@@ -50,6 +53,15 @@ public:
         return found;
     }
     static std::string shown(std::string_view path) { return part(path)->get<Text>()->text; }
+
+    /// A finger's tap on a button of the window, where the screen shows it.
+    void tap(std::string_view button) {
+        const Vec2 pixel = find<Camera>()->worldToScreen(part(button)->position());
+        service<Controls>().setTouch(0, pixel, true);
+        step();
+        service<Controls>().liftTouch(0);
+        step(2);
+    }
 };
 
 TEST_F(RunResultsTest, TheRankNamesHowThoroughlyTheLevelWasCleared) {
@@ -141,9 +153,11 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     scored({0, 0, 0, 0, 0, 4, 0, 0, 30});
     const Ref<SGmanagerScript> run = director();
     const float volume = run->asource->volume;
-    run->buttonpress_scoreSkip();
+    WorldTest::run(0.3f);  // the window has opened
+    tap("skip");
     EXPECT_EQ(run->countDelay, 0);
     EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
+    EXPECT_FALSE(part("skip")->isActive());
     run->buttonpress_scoreSkip();  // a second press lowers nothing further
     EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
     ASSERT_TRUE(resultsEnd());
@@ -158,6 +172,25 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     director()->buttonpress_scoreSkip();
     EXPECT_FLOAT_EQ(director()->stepsDelay, 0.07f);
     EXPECT_FALSE(director()->isRunning(&SGmanagerScript::scoreSkip));
+}
+
+TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
+    const auto music = [] { return director()->theGMscript->getMusicPlayer(); };
+    const auto playing = [&music] {
+        return music()->isPlaying() && music()->clip ? music()->clip.data()->file.stem().string() : std::string();
+    };
+    clearLevel();
+    EXPECT_EQ(playing(), "victory");
+    ASSERT_TRUE(runUntil([&] { return playing() == "results"; }, 20));
+    EXPECT_TRUE(music()->loop);
+
+    runTestSetup().levelLength = 0;
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 15));
+    director()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 10));
+    EXPECT_EQ(playing(), "results");
+    EXPECT_TRUE(music()->loop);
 }
 
 TEST_F(RunResultsTest, AGaugeEmptiedDuringTheResultsStopsNothing) {
@@ -184,7 +217,7 @@ TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) 
         director()->currentCoins = 37;
         director()->buttonpress_scoreSkip();
         ASSERT_TRUE(resultsEnd());
-        director()->buttonpress_scoreOK();
+        tap("ok");
         run(1);
         EXPECT_EQ(sceneName(), each.next);
         EXPECT_EQ(saved().coins, 137);

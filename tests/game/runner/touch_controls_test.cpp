@@ -125,6 +125,24 @@ TEST_F(TouchTest, TheArrowAppearsUnderTheFingerPointsAlongTheSlideAndFadesOnRele
     EXPECT_FALSE(arrow);
 }
 
+/// The tip window's demonstration moves a pretend finger, and the arrow follows it as it would a real one.
+TEST_F(TouchTest, ASimulatedTouchDrawsTheArrowFromTheTouchIcon) {
+    const Ref<Object> icon = make("{}");
+    director()->touchIcon = icon;
+    icon->setPosition(director()->theHeroTransform->position());
+    director()->simulateTouch(0, false);
+    const Ref<Object> arrow = director()->theTouchArrow;
+    ASSERT_TRUE(arrow);
+    EXPECT_LT(distance(arrow->position(), icon->position()), 0.01f);
+
+    icon->translate({0, -6});
+    director()->simulateTouch(1, false);
+    EXPECT_NEAR(director()->direction.y, -6, 0.01f);
+    EXPECT_NEAR(arrow->localAngle(), 180, 1);
+    EXPECT_NEAR(arrow->scale().y, 2, 0.01f);
+    EXPECT_EQ(director()->currentJumps, SGmanagerScript::maxJumps);
+}
+
 TEST_F(TouchTest, ASecondFingerNeitherSteersNorReleases) {
     press(middle);
     service<Controls>().setTouch(1, {300, 300}, true);
