@@ -28,6 +28,7 @@ REGISTER_COMPONENT(camerascript, .frame = 200);
 void camerascript::describe(Fields& fields) {
     fields.optional("cameraMode", cameraMode);
     fields.optional("defaultScale", defaultScale);
+    fields.optional("floorRoom", floorRoom);
 }
 
 void camerascript::onCreate() {
@@ -102,6 +103,7 @@ void camerascript::aim() {
         if (cameraMode == CameraMode::Race && numberofplayers > 1) wanted.x = std::max(box->max.x, 0.f);
         return;
     }
+    box->min.y -= floorRoom;
     wanted = box->center();
     const Vec2 excess = box->size() - comfortBox;
     if (numberofplayers == 1) {

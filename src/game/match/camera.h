@@ -66,6 +66,8 @@ private:
 
     // The runner view.
     float defaultScale = 0;  ///< the zoom value of a hero on the ground
+    /// Units framed below the lowest fighter, so that it and the floor under it stay clear of the heads-up panels.
+    float floorRoom = 0;
     bool startDelay = false;
     bool matchon = false;
     float ogY = 0;

@@ -1,8 +1,10 @@
 // The match director's share of a run (its rainbow gauge and run score) and the camera's runner view.
 
+#include "engine/audio/audio.h"
 #include "engine/ui/font.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
+#include "game/match/music_player.h"
 #include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
@@ -122,8 +124,11 @@ TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
     director()->SGscoreMod(-25);
     EXPECT_EQ(GMscript::getSGscore(), -75);
     EXPECT_EQ(numbers(), (List<std::string>{"-50", "-25"}));
-    for (const Ref<Text>& text : findAll<Text>())
-        if (text->text == "-25") EXPECT_GT(text->color.r, 2 * text->color.g);
+    for (const Ref<Text>& text : findAll<Text>()) {
+        if (text->text == "-25") {
+            EXPECT_GT(text->color.r, 2 * text->color.g);
+        }
+    }
     run(1);
     EXPECT_TRUE(isTextOnScreen("-75"));
     EXPECT_FALSE(isTextOnScreen("--"));
@@ -185,4 +190,28 @@ TEST_F(RunGauge, TheViewShakesUntilTheLevelHasEnded) {
     EXPECT_TRUE(movesInAShake());
     camerascript::currentInstance()->levelEnded = true;
     EXPECT_FALSE(movesInAShake());
+}
+
+TEST_F(RunGauge, TheMusicFadesOutComesBackAndPlaysOnThroughAPauseUntilToldOtherwise) {
+    openAndStart();
+    const Ref<SoundSource> music = director()->getMusicPlayer();
+    EXPECT_EQ(music->clip.data()->file.stem(), "sky_terrace");
+    const float usual = music->volume;
+    ASSERT_GT(usual, 0);
+
+    director()->start(&GMscript::fadeoutmusic);
+    run(0.4f);
+    EXPECT_LT(music->volume, usual);
+    EXPECT_GT(music->volume, 0);
+    run(1);
+    EXPECT_EQ(music->volume, 0);
+    director()->resetMusicPlayerVolume();
+    EXPECT_EQ(music->volume, usual);
+
+    director()->playMusic(Theme::Results);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->ignoresListenerPause);
+    director()->playMusic(Theme::HeedPause);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(music->ignoresListenerPause);
 }

@@ -30,7 +30,8 @@ void SelectHints::describe(Fields& fields) {
 }
 
 void SelectHints::onFrame() {
-    if (!select->isOpen()) return;
+    // Until the screen takes the buttons, no hint promises what they do.
+    if (!select->isOpen()) return show({});
     for (int slot = 0; slot < slotCount; ++slot) {
         const InputPlayer& input = inputPlayer(slot);
         if (input.anyPressed() || input.horizontal() != 0 || input.vertical() != 0) player = slot;
