@@ -92,9 +92,13 @@ void playRunner(Run& run, const RunnerOptions& options) {
         if (script) {
             script->advance(run);
         } else if (frame % framesBetweenTaps == 0) {
-            // The results' OK is a button like any other: the finger presses it when it shows.
-            const bool isResults = outcome.windowState == RunWindow::ResultsIdle;
-            const std::optional<Vec2> ok = isResults ? placeOfButton("OK") : std::nullopt;
+            // The results' and a tip's OK are buttons like any other: the finger presses them when they show, and
+            // turns a revive down.
+            const int state = outcome.windowState;
+            const bool isOK = state == RunWindow::ResultsIdle || state == RunWindow::TipIdle;
+            const std::optional<Vec2> ok = isOK                             ? placeOfButton("OK")
+                                           : state == RunWindow::ReviveIdle ? placeOfButton("NO")
+                                                                            : std::nullopt;
             controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
             controls.liftTouch(0);
         }

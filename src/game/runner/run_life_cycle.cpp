@@ -38,7 +38,7 @@ constexpr float bossPutBackShare = 0.05f;
 constexpr float backGuardMargin = 3;
 constexpr float hitStopSeconds = 0.08f;
 
-bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveClosing; }
+bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveAd; }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
-// The run's windows. For now the opening, the advertisement break, the revive offer and the replay window are short
-// stand-ins: the opening announces the level, no advertisement is shown, a lost run is not revived, and the replay
-// window only pays the run's coins in.
+// The run's opening and the advertisement break before it. The tips, the pause menu and the revive offer have files
+// of their own; the replay window is still a short stand-in that only pays the run's coins in.
 
+#include "engine/services/services.h"
+#include "game/effects/effect.h"
 #include "game/effects/rainbow.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
@@ -16,12 +17,64 @@ namespace {
 constexpr float canvasDelay = 2.5f;
 constexpr float announcementDelay = 1;
 constexpr float announcementSeconds = 2.5f;
+constexpr float scoreDelay = 0.25f;
+constexpr float pollSeconds = 0.02f;
+/// The jump tip comes a moment after the rush has begun.
+constexpr float jumpTipDelay = 1.5f;
+constexpr float afterJumpTip = 1;
+/// Which tutorials each of the first two levels shows.
+constexpr std::array firstLevelTutorials{0, 1, 2, 3};
+constexpr std::array secondLevelTutorials{4, 5};
+
+/// The advertisement break waits for one to be ready at most fifty tenths of a second, and never shows it sooner than
+/// a second after the loading box.
+constexpr int adChecks = 50;
+constexpr int adChecksInASecond = 10;
+constexpr float adCheckSeconds = 0.1f;
+constexpr float afterAdSeconds = 1.5f;
 
 }  // namespace
 
 void SGmanagerScript::describeWindows(Fields& fields) {
     fields.optional("levelAnnounceTitleRotBox", levelAnnounceTitleRotBox);
     fields.optional("levelAnnounceTextRotBox", levelAnnounceTextRotBox);
+    fields.optional("dontShowAgainCross", dontShowAgainCross);
+    fields.optional("htpTipsWindow", htpTipsWindow);
+    fields.optional("htpTipsTitle", htpTipsTitle);
+    fields.optional("htpTipsDesc", htpTipsDesc);
+    fields.optional("htpPowerIconList", htpPowerIconList);
+    fields.optional("htpPowerIconBG", htpPowerIconBG);
+    fields.optional("ogTouchIconPos", ogTouchIconPos);
+    fields.optional("grabBubbleFX", grabBubbleFX);
+    fields.optional("tutorialRBgaugeParentObj", tutorialRBgaugeParentObj);
+    fields.optional("tutorialRBgaugeSlider", tutorialRBgaugeSlider);
+    fields.optional("tutorialRBgaugeDeathImage", tutorialRBgaugeDeathImage);
+    fields.optional("sfxPowerReady", sfxPowerReady);
+    fields.handler("buttonpress_tipsOK", &SGmanagerScript::buttonpress_tipsOK);
+    fields.handler("buttonpress_dontShowAgain", &SGmanagerScript::buttonpress_dontShowAgain);
+
+    fields.optional("pauseMenuWindow", pauseMenuWindow);
+    fields.optional("pauseMenuObjects", pauseMenuObjects);
+    fields.handler("buttonpress_pauseMenu", &SGmanagerScript::buttonpress_pauseMenu);
+    fields.handler("buttonpress_pauseMenu_resume", &SGmanagerScript::buttonpress_pauseMenu_resume);
+    fields.handler("buttonpress_pauseMenu_mainMenu", &SGmanagerScript::buttonpress_pauseMenu_mainMenu);
+    fields.handler("buttonpress_pauseMenu_mainMenu_confirm", &SGmanagerScript::buttonpress_pauseMenu_mainMenu_confirm);
+    fields.handler("buttonpress_pauseMenu_mainMenu_cancel", &SGmanagerScript::buttonpress_pauseMenu_mainMenu_cancel);
+
+    fields.optional("reviveWindow", reviveWindow);
+    fields.optional("reviveAdBG", reviveAdBG);
+    fields.optional("reviveAdFX", reviveAdFX);
+    fields.optional("reviveAdImgFX", reviveAdImgFX);
+    fields.optional("reviveGemsBG", reviveGemsBG);
+    fields.optional("reviveGemsFX", reviveGemsFX);
+    fields.optional("reviveGemsText", reviveGemsText);
+    fields.optional("reviveGemsCounter", reviveGemsCounter);
+    fields.optional("reviveKeepExpExplanatorObj", reviveKeepExpExplanatorObj);
+    fields.optional("loadingAdParentObj", loadingAdParentObj);
+    fields.optional("loadingAdSecondsCount", loadingAdSecondsCount);
+    fields.handler("buttonpress_revive_no", &SGmanagerScript::buttonpress_revive_no);
+    fields.handler("buttonpress_revive_ad", &SGmanagerScript::buttonpress_revive_ad);
+    fields.handler("buttonpress_revive_gems", &SGmanagerScript::buttonpress_revive_gems);
 }
 
 void SGmanagerScript::rainbowFade(int fadeType) {
@@ -29,13 +82,36 @@ void SGmanagerScript::rainbowFade(int fadeType) {
     myRainbowFadeFX->get<rainbowFadeFXscript>()->activateFX(static_cast<rainbowFadeFXscript::Motion>(fadeType));
 }
 
+/// Every second or third run of an app run begins with an advertisement, unless the player has ever bought gems.
+/// The screen stays covered until it is over.
 Routine SGmanagerScript::showAd() {
+    logDebug("AD: {}", isAdvertisementReady() ? "True" : "False");
+    SGmanagerScriptStatics& run = runState();
+    if (!savedParametersScript2::current().boughtSomething && --run.showAdCounter <= 0) {
+        int counter = adChecks;
+        if (loadingAdParentObj) loadingAdParentObj->setActive(true);
+        while (!isAdvertisementReady() && counter > 0) {
+            --counter;
+            if (loadingAdSecondsCount) loadingAdSecondsCount->text = std::to_string(counter / adChecksInASecond);
+            co_await wait(adCheckSeconds);
+        }
+        if (loadingAdParentObj) loadingAdParentObj->setActive(false);
+        if (counter > adChecks - adChecksInASecond) {
+            const float rest = static_cast<float>(counter - (adChecks - adChecksInASecond)) * adCheckSeconds;
+            co_await wait(rest);
+        }
+        if (isAdvertisementReady()) {
+            showAdvertisement();
+            co_await wait(afterAdSeconds);
+        }
+        run.showAdCounter = randomInt(run.showAdMaxCounter - 1, run.showAdMaxCounter + 1);
+    }
+    co_await nextFrame();
     rainbowFade(code(Cover::Open));
-    start(&SGmanagerScript::tipsCoroutine, 0);
-    co_return;
+    start(&SGmanagerScript::initialGameTip);
 }
 
-Routine SGmanagerScript::tipsCoroutine(int /*tipNumber*/) {
+Routine SGmanagerScript::initialGameTip() {
     co_await wait(canvasDelay);
     thecanvas->setActive(true);
     runState().fadeinDone = true;
@@ -57,13 +133,28 @@ Routine SGmanagerScript::tipsCoroutine(int /*tipNumber*/) {
     if (levelAnnounceTitleRotBox) levelAnnounceTitleRotBox->destroyObject();
     if (levelAnnounceTextRotBox) levelAnnounceTextRotBox->destroyObject();
     if (SCOREparentOBJ) SCOREparentOBJ->setActive(true);
-}
+    co_await wait(scoreDelay);
 
-// Declines: the run goes on to its results as if the offer had been turned down.
-Routine SGmanagerScript::openReviveWindow() {
-    theGMscript->stop(&GMscript::rainbowGaugeCo);
-    start(&SGmanagerScript::resultsScreen);
-    co_return;
+    while (!matchon) co_await wait(pollSeconds);
+
+    // Once an app run, unless the player has had enough of it; a window that is open just then skips it this time.
+    const std::vector<bool>& suppressed = dsaList();
+    const bool jumpSuppressed = jumpTip < static_cast<int>(suppressed.size()) && suppressed[jumpTip];
+    if (runState().showedInitialJumpTip || jumpSuppressed || mainMenuState != RunWindow::Playing) {
+        co_await wait(afterJumpTip);
+    } else {
+        co_await wait(jumpTipDelay);
+        runState().showedInitialJumpTip = true;
+        tipsDisplayedPower = jumpTip;
+        start(&SGmanagerScript::displayGameTip);
+        co_await wait(afterJumpTip);
+    }
+
+    const int level = runState().selectedSubLevel;
+    if (level == 0)
+        for (const int tutorial : firstLevelTutorials) start(&SGmanagerScript::tutorialsCo, tutorial);
+    if (level == 1)
+        for (const int tutorial : secondLevelTutorials) start(&SGmanagerScript::tutorialsCo, tutorial);
 }
 
 // Pays the run's coins in and stays idle, which tools take for the end of a run.

@@ -8,6 +8,7 @@ namespace game {
 class bounceFXscript;
 class effectsScript;
 class rainbowFadeFXscript;
+class rainbowSpriteScript;
 class UIrotatingLettersScript;
 class UnicornCTRL;
 
@@ -128,7 +129,7 @@ public:
     Vec2 prevDirection{0, 0};
     /// The first touch has ended and its release is still to be handled.
     bool directionChosen = false;
-    /// Set by the pause window; no touch is read while it holds.
+    /// Set while a tip window is up; no touch is read while it holds.
     bool gamePaused = false;
     /// The arrow's colour while nothing is armed, and then the colour of the move that a release would make. They
     /// are half see-through, so that the run shows through the arrow.
@@ -188,16 +189,58 @@ public:
     /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
     List<int> enemyAppearRate;
 
-    // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
-    // revive offer and the replay window; the windows' issues replace them.
+    // Windows: run_windows.cpp (the opening and the advertisement break), tips.cpp (tips and tutorial pointers),
+    // pause.cpp and revive.cpp. The replay window is still the first run's stand-in.
 
     Routine showAd();
     Routine openReviveWindow();
     Routine openReplayWindow();
-    /// The run's opening: shows the canvas, announces the level and lets the match director start.
-    Routine tipsCoroutine(int tipNumber);
+    /// The run's opening: shows the canvas, announces the level, offers the jump tip and starts the tutorials.
+    Routine initialGameTip();
     /// Closes or opens the screen cover; see `Cover`.
     void rainbowFade(int fadeType);
+
+    /// Freezes the run and shows the tip `tipsDisplayedPower` with its demonstration, until OK.
+    Routine displayGameTip();
+    Routine closeTipsWindow();
+    Routine touchIconAnimationIn();
+    Routine touchIconAnimationOut();
+    /// 0 the gauge's demonstration; 1 to 5 the break, grab, attack, don't-attack and ride pointers.
+    Routine tutorialsCo(int theTutorial);
+    void buttonpress_tipsOK();
+    void buttonpress_dontShowAgain();
+    /// The tip's title and sentence; the jump tip names the hero's number of jumps.
+    static std::string tipTitle(int tip);
+    static std::string tipSentence(int tip, int jumps);
+    /// The tip to show: a power 0 to 5, or 10 the jump tip. Set before `displayGameTip` starts.
+    int tipsDisplayedPower = jumpTip;
+    static constexpr int jumpTip = 10;
+    /// The tick of the open tip window.
+    bool dontShowAgain = false;
+    /// The time scale in force when a tip or the pause window opened, put back when it closes.
+    float ogTimeScale = 1;
+
+    void buttonpress_pauseMenu();
+    void buttonpress_pauseMenu_resume();
+    void buttonpress_pauseMenu_mainMenu();
+    void buttonpress_pauseMenu_mainMenu_confirm();
+    void buttonpress_pauseMenu_mainMenu_cancel();
+    Routine pauseMenu_appear();
+    Routine pauseMenu_resumeGame();
+    Routine pauseMenu_quit();
+    Routine pauseMenu_quitConfirm_confirm();
+    Routine pauseMenu_quitConfirm_cancel();
+    /// What the back key does in the present window state: pause, ask, or leave.
+    void backKeyPressed();
+
+    /// 0 gives up and shows the results, 1 revives.
+    Routine closeReviveWindow(int typeOfClose);
+    Routine showAdForReviveCo();
+    void buttonpress_revive_no();
+    void buttonpress_revive_ad();
+    void buttonpress_revive_gems();
+    /// Spends the price of a revive, the run's coins first; false when they and the saved gems fall short.
+    bool payRevive();
 
     // What versus code tells a run (RunnerDirector). Each lives in the file of its group.
 
@@ -374,8 +417,40 @@ private:
     Sound sfxInvincible;
 
     // Windows
+    void followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero);
+    void showTipIcon(int tip);
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
     Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;
+    Ref<Object> dontShowAgainCross;
+    Ref<Object> htpTipsWindow;
+    Ref<Text> htpTipsTitle;
+    Ref<Text> htpTipsDesc;
+    List<Ref<Object>> htpPowerIconList;
+    Ref<Object> htpPowerIconBG;
+    Ref<Object> ogTouchIconPos;
+    Vec2 ogTouchIconPosition{0, 0};
+    Template grabBubbleFX;
+    Ref<Object> tutorialRBgaugeParentObj;
+    Ref<Slider> tutorialRBgaugeSlider;
+    Ref<Object> tutorialRBgaugeDeathImage;
+    Sound sfxPowerReady;
+    Ref<Object> pauseMenuWindow;
+    /// 0 resume, 1 main menu, 2 the question, 3 cancel, 4 confirm.
+    List<Ref<Object>> pauseMenuObjects;
+    Ref<Object> reviveWindow;
+    Ref<Picture> reviveAdBG;
+    Ref<effectsScript> reviveAdFX;
+    Ref<rainbowSpriteScript> reviveAdImgFX;
+    Ref<Picture> reviveGemsBG;
+    Ref<effectsScript> reviveGemsFX;
+    Ref<Text> reviveGemsText;
+    Ref<Text> reviveGemsCounter;
+    Ref<Object> reviveKeepExpExplanatorObj;
+    Ref<Object> loadingAdParentObj;
+    Ref<Text> loadingAdSecondsCount;
+    /// The options' own colours, put back whenever an option is available again.
+    std::optional<Color> reviveAdBGogColor;
+    std::optional<Color> reviveGemsBGogColor;
 
     // Touch controls and jumping
     Vec2 touchToWorld(Vec2 pixel) const;

@@ -59,6 +59,8 @@ bool SGmanagerScript::isJumpGesture(Vec2 slide) {
 /// steering finger lifts does not take over, so that its end is not read as a tap. The release is handled in the
 /// frame in which the finger lifts, also when a window has opened meanwhile, so that the arrow never stays behind.
 void SGmanagerScript::onFrame() {
+    // The back key pauses, asks whether to leave, and leaves; the pause window's group decides which.
+    if (backPressed()) backKeyPressed();
     if (gamePaused || !matchon || mainMenuState == RunWindow::ReplayClosing || mainMenuState == RunWindow::Leaving)
         return;
 

@@ -1,0 +1,283 @@
+// Tips and tutorial pointers. A tip freezes the run the first time a power (or, once an app run, the jump) becomes
+// available, and a pretend finger shows the gesture on the real touch arrow until OK; its tipTick keeps it away for
+// good. In the first two levels pointers follow the first box, rainbow, enemy, cloud folk and ride, and the rainbow
+// gauge shows how it runs out.
+
+#include "game/effects/bounce.h"
+#include "game/runner/runner_director.h"
+#include "game/runner_ui/window_animation.h"
+#include "game/save/save_file.h"
+#include "game/save/save_record.h"
+
+namespace game {
+namespace {
+
+constexpr float tipTick = 0.02f;  // a step of the finger and of the gauge
+/// The finger presses once it leans this far, and lifts once it is nearly upright again.
+constexpr float pressTilt = 40;
+constexpr float liftTilt = 1;
+constexpr float leanTilt = 45;
+constexpr int slideSteps = 20;
+constexpr float holdAtSlideEnd = 0.2f;
+constexpr float betweenPresses = 0.3f;
+constexpr float closingPause = 0.5f;
+/// How far from its rest place, in world units, the finger starts a press.
+constexpr float pressOffset = 5;
+/// Pointers of the second level go once what they point at lies this far behind the hero.
+constexpr float behindHero = 10;
+
+/// The gauge's demonstration: three times it drains and the gauge's death mark blinks.
+constexpr int gaugeCycles = 3;
+constexpr float gaugeStep = 5;
+constexpr int deathBlinks = 5;
+constexpr float blinkShown = 0.4f;
+constexpr float blinkHidden = 0.1f;
+
+float tiltOf(const Ref<Object>& icon) {
+    if (!icon) return 0;
+    const float angle = icon->angle();
+    return angle > 180 ? 360 - angle : angle;
+}
+
+void playOn(const Ref<SoundSource>& source, Sound sound) {
+    if (source && sound) source->playOnce(sound);
+}
+
+}  // namespace
+
+std::string SGmanagerScript::tipTitle(int tip) {
+    switch (tip) {
+        case 0: return "Powerup: Wings!";
+        case 1: return "Powerup: Zoom Dash!";
+        case 2: return "Powerup: Death Wave!";
+        case 3: return "Curse of the Blob!";
+        case 4: return "Zap Cloud!";
+        case 5: return "Rainbow Beam!";
+        case jumpTip: return "Jump!";
+        default: return "";
+    }
+}
+
+std::string SGmanagerScript::tipSentence(int tip, int jumps) {
+    switch (tip) {
+        case 0: return "You can now fly when you're out of jumps!";
+        case 1: return "Slide to the right, then release to become temporarily invincible and dash!";
+        case 2: return "Slide backwards to unleash a wave of death!";
+        case 3: return "Slide in a direction to dash and squish everything in your way!";
+        case 4: return "Slide downwards to make a thundercloud appear at that spot!";
+        case 5: return "Touch to aim the beam! Defeat enemies to make it grow!";
+        case jumpTip: return "Tap or slide upwards to jump! You can jump " + std::to_string(jumps) + " times!";
+        default: return "";
+    }
+}
+
+void SGmanagerScript::showTipIcon(int tip) {
+    const bool hasIcon = tip >= 0 && tip < htpPowerIconList.count() && htpPowerIconList[tip];
+    if (htpPowerIconBG) htpPowerIconBG->setActive(hasIcon);
+    for (int each = 0; each < htpPowerIconList.count(); ++each)
+        if (htpPowerIconList[each]) htpPowerIconList[each]->setActive(hasIcon && each == tip);
+}
+
+Routine SGmanagerScript::displayGameTip() {
+    mainMenuState = RunWindow::TipOpening;
+    const int tip = tipsDisplayedPower;
+    dontShowAgain = false;
+    if (dontShowAgainCross) dontShowAgainCross->setActive(false);
+    if (btn_pauseMenu) btn_pauseMenu->setActive(false);
+
+    // Another freeze or window first has its way.
+    while (timeScale() == 0) co_await nextFrame();
+    ogTimeScale = timeScale();
+    setTimeScale(0);
+    gamePaused = true;
+
+    if (htpTipsTitle) htpTipsTitle->text = tipTitle(tip);
+    if (htpTipsDesc) htpTipsDesc->text = tipSentence(tip, maxJumps);
+    showTipIcon(tip);
+
+    if (htpTipsWindow) htpTipsWindow->setActive(true);
+    despawnArrow();
+    co_await openWindow(htpTipsWindow, asource, sfxWindowAppear);
+
+    if (ogTouchIconPos) ogTouchIconPosition = ogTouchIconPos->position();
+    if (touchIcon) touchIcon->setPosition(ogTouchIconPosition);
+    mainMenuState = RunWindow::TipIdle;
+    if (grabBubbleFX) spawn(grabBubbleFX, ogTouchIconPosition, 0, thecanvas);
+    if (!touchIcon) co_return;
+
+    // The demonstration, round and round until OK. Each press leans the finger in, touches, slides if it should,
+    // and lifts it again; all in real seconds, since the run stands still.
+    struct Press {
+        Vec2 from;
+        Vec2 to;
+        bool slide;
+    };
+    while (gamePaused) {
+        const Vec2 rest = ogTouchIconPosition;
+        std::vector<Press> presses;
+        if (tip == 0 || tip == jumpTip) {
+            for (int each = 0; each < 3; ++each) presses.push_back({rest, rest, false});
+            const Vec2 below = rest + Vec2{0, -pressOffset};
+            for (const Vec2 end : {Vec2{-1.5f, 9}, Vec2{1.5f, 10}, Vec2{0, 11.5f}})
+                presses.push_back({below, below + end, true});
+        } else if (tip == 1 || tip == 5 || tip == 2) {
+            const float side = tip == 2 ? 1.f : -1.f;
+            const Vec2 from = rest + Vec2{side * pressOffset, 0};
+            for (int k = 0; k < 3; ++k) {
+                const float along = 7.5f + 1.5f * static_cast<float>(k);
+                presses.push_back({from, from + Vec2{-side * along, static_cast<float>(k - 1)}, true});
+            }
+        } else if (tip == 3) {
+            const Vec2 from = rest + Vec2{-pressOffset, 0};
+            for (int each = 0; each < 7; ++each)
+                presses.push_back(
+                    {from, from + Vec2{randomFloat(0, 2.5f) + 7.5f, randomFloat(-3.75f, 3.75f)}, true});
+        } else if (tip == 4) {
+            const Vec2 from = rest + Vec2{0, pressOffset};
+            for (int each = 0; each < 7; ++each)
+                presses.push_back({from, from + Vec2{randomFloat(-2.5f, 2.5f), randomFloat(-10, -7.5f)}, true});
+        }
+
+        for (const Press& press : presses) {
+            touchIcon->setPosition(press.from);
+            start(&SGmanagerScript::touchIconAnimationIn);
+            while (tiltOf(touchIcon) < pressTilt) co_await waitReal(tipTick);
+            simulateTouch(0, false);
+            if (press.slide) {
+                for (int step = 0; step < slideSteps; ++step) {
+                    const float t = static_cast<float>(step) / slideSteps;
+                    touchIcon->setPosition(lerp(press.from, press.to, t));
+                    simulateTouch(1, false);
+                    co_await waitReal(tipTick);
+                }
+                co_await waitReal(holdAtSlideEnd);
+            }
+            start(&SGmanagerScript::touchIconAnimationOut);
+            if (tip == 0 || tip == jumpTip) placeTouchArrow(0);
+            despawnArrow();
+            while (tiltOf(touchIcon) > liftTilt) co_await waitReal(tipTick);
+            co_await waitReal(betweenPresses);
+        }
+        co_await waitReal(tipTick);
+    }
+}
+
+Routine SGmanagerScript::touchIconAnimationIn() {
+    for (float t = 0; t < 0.95f; t += 0.15f) {
+        if (!touchIcon) co_return;
+        touchIcon->setAngle(leanTilt * t);
+        co_await waitReal(tipTick);
+    }
+    if (touchIcon) touchIcon->setAngle(leanTilt);
+}
+
+Routine SGmanagerScript::touchIconAnimationOut() {
+    const float from = tiltOf(touchIcon);
+    for (float t = 0; t < 1; t += 0.25f) {
+        if (!touchIcon) co_return;
+        touchIcon->setAngle(from * (1 - t));
+        co_await waitReal(tipTick);
+    }
+    if (touchIcon) touchIcon->setAngle(0);
+}
+
+void SGmanagerScript::buttonpress_tipsOK() {
+    if (mainMenuState != RunWindow::TipIdle) return;
+    playOn(asource, sfxMenuOK);
+    mainMenuState = RunWindow::TipClosing;
+    start(&SGmanagerScript::closeTipsWindow);
+}
+
+void SGmanagerScript::buttonpress_dontShowAgain() {
+    if (!gamePaused) return;
+    playOn(asource, sfxMenuMove);
+    dontShowAgain = !dontShowAgain;
+    if (!dontShowAgainCross) return;
+    dontShowAgainCross->setActive(dontShowAgain);
+    if (dontShowAgain)
+        if (const Ref<bounceFXscript> bounce = dontShowAgainCross->get<bounceFXscript>())
+            bounce->bounceSprite(Bounce::WideThenTall, 0.5f);
+}
+
+Routine SGmanagerScript::closeTipsWindow() {
+    stop(&SGmanagerScript::displayGameTip);
+    if (dontShowAgain) {
+        std::vector<bool>& suppressed = dsaList();
+        if (tipsDisplayedPower >= 0 && tipsDisplayedPower < static_cast<int>(suppressed.size())) {
+            suppressed[tipsDisplayedPower] = true;
+            savedParametersScript2::setDSA(tipsDisplayedPower, true);
+            SaveLoad::Save();
+        }
+    }
+    despawnArrow();
+    co_await closeWindow(htpTipsWindow, asource, sfxWindowClose);
+    co_await waitReal(closingPause);
+    mainMenuState = RunWindow::Playing;
+    gamePaused = false;
+    setTimeScale(ogTimeScale);
+    if (btn_pauseMenu) btn_pauseMenu->setActive(true);
+}
+
+void SGmanagerScript::followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero) {
+    if (!pointer) return;
+    if (!followPoint) {
+        pointer->destroy();
+        pointer = {};
+        return;
+    }
+    const Ref<Object> hero = runState().theHero;
+    if (dropBehindHero && hero && followPoint->position().x < hero->position().x - behindHero) {
+        pointer->destroy();
+        pointer = {};
+        return;
+    }
+    pointer->setPosition(followPoint->position());
+}
+
+Routine SGmanagerScript::tutorialsCo(int theTutorial) {
+    if (theTutorial == 0) {
+        playOn(asource, sfxPowerReady);
+        if (!tutorialRBgaugeParentObj) co_return;
+        tutorialRBgaugeParentObj->setActive(true);
+        co_await wait(0.5f);
+        for (int cycle = 0; cycle < gaugeCycles; ++cycle) {
+            if (tutorialRBgaugeSlider) {
+                for (float value = tutorialRBgaugeSlider->maximum(); value > 0; value -= gaugeStep) {
+                    tutorialRBgaugeSlider->setValue(value);
+                    co_await wait(tipTick);
+                }
+                tutorialRBgaugeSlider->setValue(0);
+            }
+            for (int blink = 0; blink < deathBlinks; ++blink) {
+                if (tutorialRBgaugeDeathImage) tutorialRBgaugeDeathImage->setActive(true);
+                co_await wait(blinkShown);
+                if (tutorialRBgaugeDeathImage) tutorialRBgaugeDeathImage->setActive(false);
+                co_await wait(blinkHidden);
+            }
+            if (tutorialRBgaugeSlider) tutorialRBgaugeSlider->setValue(tutorialRBgaugeSlider->maximum());
+        }
+        if (tutorialRBgaugeParentObj) tutorialRBgaugeParentObj->setActive(false);
+        co_return;
+    }
+
+    // The pointers: the break pointer until the first rainbow is taken, the ride pointer until its rainbow lies
+    // behind the hero. The grab, attack and don't-attack pointers are made by the enemies' and drops' code, and
+    // follow theirs once it is here; until then those tutorials have nothing to move.
+    while (true) {
+        if (theTutorial == 1) {
+            if (gainedRB) {
+                if (tutorialBreakMyObj) tutorialBreakMyObj->destroy();
+                tutorialBreakMyObj = {};
+                co_return;
+            }
+            followPointer(tutorialBreakMyObj, tutorialBreakFollowBox, false);
+        } else if (theTutorial == 5) {
+            followPointer(tutorialRideMyObj, tutorialRideFollowObj, true);
+        } else {
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+}  // namespace game
