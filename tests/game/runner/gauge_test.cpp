@@ -20,6 +20,8 @@ class RunGauge : public WorldTest {
 public:
     void open() {
         runState().notTesting = true;
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
     }
@@ -86,6 +88,7 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
     runTestSetup() = {.active = true, .gaugeDelay = 0.5f};
+    runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     run(2);
@@ -95,6 +98,7 @@ TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
 TEST_F(RunGauge, AClearedLevelKeepsWhatIsLeftOfItsGauge) {
     runState().notTesting = false;
     runTestSetup() = {.active = true, .levelLength = 3};
+    runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return theRun()->levelCleared; }, 20));
     const float left = gauge();

@@ -1,0 +1,119 @@
+// The windows that stop a run, on the shipped "RunArea1": the jump tip, the pause menu and the revive offer.
+
+#include "engine/services/services.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text.h"
+#include "game/runner/runner_director.h"
+#include "game/save/save_file.h"
+#include "game/save/save_record.h"
+#include "support/world_test.h"
+
+using namespace game;
+
+namespace {
+
+class RunWindowsTest : public WorldTest {
+public:
+    void open() {
+        runState().notTesting = true;
+        world->openScene("RunArea1");
+        step();
+    }
+    static Ref<SGmanagerScript> run() { return SGmanagerScript::mainInstance(); }
+    bool reaches(int state, float seconds) {
+        return runUntil([state] { return run()->mainMenuState == state; }, seconds);
+    }
+};
+
+TEST_F(RunWindowsTest, TheJumpTipFreezesTheRunUntilOKAndItsTickKeepsItAwayForGood) {
+    open();
+    ASSERT_TRUE(reaches(RunWindow::TipIdle, 15));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_TRUE(isTextOnScreen("Jump!"));
+    EXPECT_TRUE(isTextOnScreen("You can jump 3 times!"));
+    // The demonstration moves the real arrow while the game stands.
+    EXPECT_TRUE(runUntil([] { return static_cast<bool>(run()->theTouchArrow); }, 3));
+
+    run()->buttonpress_dontShowAgain();
+    run()->buttonpress_dontShowAgain();
+    EXPECT_FALSE(run()->dontShowAgain);
+    run()->buttonpress_dontShowAgain();
+    run()->buttonpress_tipsOK();
+    ASSERT_TRUE(reaches(RunWindow::Playing, 2));
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(run()->gamePaused);
+
+    restart();
+    open();
+    ASSERT_TRUE(dsaList().size() > SGmanagerScript::jumpTip);
+    EXPECT_TRUE(dsaList()[SGmanagerScript::jumpTip]);
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    EXPECT_FALSE(reaches(RunWindow::TipOpening, 4));
+}
+
+TEST_F(RunWindowsTest, PauseResumesAtTheTimeScaleOfThePressAndTheBackKeyAsksBeforeLeaving) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    setTimeScale(0.5f);
+    run()->buttonpress_pauseMenu();
+    EXPECT_EQ(run()->mainMenuState, RunWindow::PauseOpening);
+    EXPECT_EQ(timeScale(), 0);
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->buttonpress_pauseMenu_resume();
+    ASSERT_TRUE(reaches(RunWindow::Playing, 2));
+    EXPECT_EQ(timeScale(), 0.5f);
+
+    setTimeScale(1);
+    run()->backKeyPressed();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    EXPECT_EQ(run()->mainMenuState, RunWindow::PauseConfirm);
+    run()->buttonpress_pauseMenu_mainMenu_cancel();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    run()->backKeyPressed();
+    EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
+}
+
+TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRegainsItsColour) {
+    struct Case {
+        int saved, runCoins, savedAfter, runAfter;
+        bool paid;
+    };
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    for (const Case each : {Case{60, 50, 10, 0, true}, Case{0, 150, 0, 50, true}, Case{40, 50, 40, 50, false}}) {
+        savedParametersScript2::current().coins = each.saved;
+        run()->currentCoins = each.runCoins;
+        EXPECT_EQ(run()->payRevive(), each.paid);
+        EXPECT_EQ(savedParametersScript2::current().coins, each.savedAfter);
+        EXPECT_EQ(run()->currentCoins, each.runAfter);
+    }
+
+    // The card is drawn in its own colours, untinted.
+    const auto gemsColour = [] {
+        for (const Ref<Button>& button : findAll<Button>())
+            if (button->words().find("PAY GEMS") != std::string::npos) return button->get<Picture>()->color;
+        return Color{};
+    };
+    const Color authored = Color::white;
+    savedParametersScript2::current().coins = 0;
+    run()->currentCoins = 0;
+    run()->start(&SGmanagerScript::openReviveWindow);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 2));
+    EXPECT_TRUE(isTextOnScreen("x 100"));
+    EXPECT_NE(gemsColour(), authored);
+    run()->buttonpress_revive_gems();
+    EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveIdle);
+
+    // At the next death the player can pay.
+    run()->mainMenuState = RunWindow::Lost;
+    run()->currentCoins = 100;
+    run()->start(&SGmanagerScript::openReviveWindow);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 2));
+    EXPECT_EQ(gemsColour(), authored);
+}
+
+}  // namespace
