@@ -26,6 +26,8 @@ public:
     void open(int level = 0) {
         runState().notTesting = true;
         runState().selectedSubLevel = level;
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
         // Nobody plays here to keep the rainbow gauge up, and these tests are about the level, not the gauge.

@@ -116,4 +116,32 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     EXPECT_EQ(gemsColour(), authored);
 }
 
+TEST_F(RunWindowsTest, TheSecondRunOfAnAppRunBeginsWithAnAdvertisementUnlessGemsWereEverBought) {
+    std::vector<std::string> lines;
+    listenToLog([&lines](std::string_view line) {
+        if (line.starts_with("AD: ")) lines.emplace_back(line);
+    });
+    runState().showedInitialJumpTip = true;
+    const int before = engine::serviceRequests().ads;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    EXPECT_EQ(engine::serviceRequests().ads, before);
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 15));
+    EXPECT_EQ(engine::serviceRequests().ads, before + 1);
+    const int rearmed = runState().showAdCounter;
+    EXPECT_TRUE(rearmed == 2 || rearmed == 3) << rearmed;
+
+    savedParametersScript2::current().boughtSomething = true;
+    for (int run = 0; run < 3; ++run) {
+        open();
+        ASSERT_TRUE(runUntil([] { return SGmanagerScript::mainInstance()->matchon; }, 12));
+    }
+    EXPECT_EQ(engine::serviceRequests().ads, before + 1);
+    EXPECT_EQ(runState().showAdCounter, rearmed);
+    listenToLog({});
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "AD: True");
+}
+
 }  // namespace
