@@ -231,12 +231,15 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
     co_await wait(0.5f);
 
-    if (typeOfChoice == 0) {
-        resetGame();
-        loadScene(sceneName());
-    } else {
-        loadScene("SGmainMenuScene");
+    constexpr std::string_view menuScene = "SGmainMenuScene";
+    if (typeOfChoice != 0 && sceneExists(menuScene)) {
+        loadScene(menuScene);
+        co_return;
     }
+    // A build without the runner menus starts the level again rather than leave for nowhere.
+    if (typeOfChoice != 0) logWarning("There is no scene \"{}\" to go back to; the level starts again", menuScene);
+    resetGame();
+    loadScene(sceneName());
 }
 
 Routine SGmanagerScript::unicornStop() {

@@ -130,8 +130,7 @@ Routine SGmanagerScript::displayGameTip() {
         } else if (tip == 3) {
             const Vec2 from = rest + Vec2{-pressOffset, 0};
             for (int each = 0; each < 7; ++each)
-                presses.push_back(
-                    {from, from + Vec2{randomFloat(0, 2.5f) + 7.5f, randomFloat(-3.75f, 3.75f)}, true});
+                presses.push_back({from, from + Vec2{randomFloat(0, 2.5f) + 7.5f, randomFloat(-3.75f, 3.75f)}, true});
         } else if (tip == 4) {
             const Vec2 from = rest + Vec2{0, pressOffset};
             for (int each = 0; each < 7; ++each)

@@ -25,6 +25,8 @@ public:
         tool.active = true;
         tool.level = level;
         tool.levelLength = 1;
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 60));
     }
@@ -185,9 +187,12 @@ TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
     EXPECT_TRUE(music()->loop);
 
     runTestSetup().levelLength = 0;
+    runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 15));
     director()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReviveIdle; }, 10));
+    director()->buttonpress_revive_no();
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 10));
     EXPECT_EQ(playing(), "results");
     EXPECT_TRUE(music()->loop);

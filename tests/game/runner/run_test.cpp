@@ -21,6 +21,8 @@ public:
         runState().selectedSubLevel = level;
         // As a tool sets a run up, with a gauge that lasts, so that only the clock ends the level.
         runTestSetup() = {.active = levelLength != 0, .level = level, .levelLength = levelLength, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
     }
@@ -173,6 +175,10 @@ TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
     EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.3f; }, 1.5f));
     // A second stop, as a hit on an empty gauge would make, changes nothing.
     director()->start(&SGmanagerScript::stopGame, 0);
+    // The offer waits for an answer while the run stands still; turning it down leads to the results.
+    ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ReviveIdle; }, 5));
+    EXPECT_EQ(timeScale(), 0);
+    director()->buttonpress_revive_no();
     ASSERT_TRUE(runEnds(5));
     EXPECT_FALSE(runState().theHero);
     EXPECT_EQ(save().coins, 5);
@@ -210,6 +216,7 @@ TEST_F(RunTest, TheUnlockCountersAndTipFlagsFollowTheRecordTheMenusLoad) {
     EXPECT_TRUE(dsaList()[jumpTip]);
 
     // A new level clears the counters of a single level's feats, and keeps the rest.
+    runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     step();
     EXPECT_EQ(save().powerUnlockConditions, (std::vector<int>{0, 0, 0, 21, 22, 23}));

@@ -17,6 +17,8 @@ public:
     /// Opens the run as a tool would and returns once the hero rushes along the ground.
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5)) << "the hero never rushes";
