@@ -77,6 +77,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeTouch(fields);
     describeWindows(fields);
     describeResults(fields);
+    describePowers(fields);
 }
 
 void SGmanagerScript::onCreate() {
@@ -147,6 +148,7 @@ void SGmanagerScript::onCreate() {
     powersFillValue.assign(runnerPowerCount, 0.f);
     originalPowersChargeSpeed.assign(chargeSpeeds.begin(), chargeSpeeds.end());
     powersChargeSpeed = originalPowersChargeSpeed;
+    powersFillCoroutines.assign(runnerPowerCount, RoutineHandle());
     for (const Ref<Slider>& slider : powersSlidersList)
         if (slider) slider->setMaximum(maxSliderValue);
 

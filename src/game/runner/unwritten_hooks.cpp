@@ -16,14 +16,6 @@ void SGmanagerScript::deathSound() {}
 void SGmanagerScript::resetComboTimer() {}
 void SGmanagerScript::getCoin(int /*value*/, Ref<Object> /*coin*/) {}
 
-// Powers
-void SGmanagerScript::rideRainbow(Ref<Object> /*rainbow*/) {}
-void SGmanagerScript::blobDeathAnimation() {}
-void SGmanagerScript::shakeBlobProj() {}
-void SGmanagerScript::destroyBlobProj() {}
-void SGmanagerScript::getPowerItem(int /*power*/) {}
-void SGmanagerScript::stopBlobPower() {}
-
 // Enemies
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
 void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
