@@ -115,7 +115,8 @@ Routine SGmanagerScript::clearLevelTimer() {
         }
     }
 
-    // Enemies that the hero is still fighting hold the end, for a few seconds at most.
+    // Enemies that the hero is still fighting hold the end, for a few seconds at most; no more come.
+    stop(&SGmanagerScript::enemySpawning);
     cantEndGlobal = true;
     start(&SGmanagerScript::cantEndDelay);
     for (bool held = true; held && cantEndGlobal;) {
