@@ -180,12 +180,14 @@ Routine SGmanagerScript::stopGame(int reason) {
             ++run.selectedSubLevel;
         }
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         start(&SGmanagerScript::resultsScreen);
     } else {
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
         theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         // The fallen hero is gone by now, and with it whatever the blob had made of it.
         if (theHeroPscript) stopBlobPower();
         start(&SGmanagerScript::openReviveWindow);

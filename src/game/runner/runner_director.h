@@ -196,6 +196,8 @@ public:
     Routine coinFlight(int coinValue, Ref<Object> theCoin);
     /// An ordinary enemy has died: counted, and its drops rolled.
     void enemydeath(Vec2 deathPos);
+    /// The run has stopped: a running combo ends at once and shows its total for a second.
+    Routine endCombo();
 
     float comboGaugeValue = 0;
     int currentComboSpree = 0;
@@ -203,6 +205,19 @@ public:
     /// The fighter restarts the combo gauge at every pick-up, and a longer spree drains the gauge faster.
     static constexpr bool itemResetsComboTimer = true;
     static constexpr bool fasterComboTimerWithNumber = true;
+    // The combo's and the coins' display and sounds.
+    Ref<Slider> comboSlider;
+    Ref<Text> txt_currentComboSpree;
+    Ref<Object> txt_currentComboSpreeParent;
+    Ref<Text> txt_totalComboScore;
+    Ref<Object> coinHUD;
+    Ref<SoundSource> comboasource;
+    Ref<SoundSource> Coinasource;
+    Sound sfxCombo;
+    Sound sfxBigCombo;
+    Sound sfxComboResult;
+    Sound sfxGetRainbow;
+    Sound sfxFart2;
 
     // Results, rank and experience: results.cpp
 
@@ -460,20 +475,6 @@ private:
     // Critters
     Template tutorialDontAttackpreObj;
     Ref<Object> tutorialDontAttackMyObj;
-
-    // Score, combo and coins
-    Ref<Slider> comboSlider;
-    Ref<Text> txt_currentComboSpree;
-    Ref<Object> txt_currentComboSpreeParent;
-    Ref<Text> txt_totalComboScore;
-    Ref<Object> coinHUD;
-    Ref<SoundSource> comboasource;
-    Ref<SoundSource> Coinasource;
-    Sound sfxCombo;
-    Sound sfxBigCombo;
-    Sound sfxComboResult;
-    Sound sfxGetRainbow;
-    Sound sfxFart2;
 
     // Results, rank and experience
     Routine countResultsRow(int row);

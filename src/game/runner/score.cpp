@@ -145,6 +145,13 @@ void SGmanagerScript::changeComboGauge(float newValue) {
     currentComboSpree = 0;
 }
 
+Routine SGmanagerScript::endCombo() {
+    if (!comboing) co_return;
+    stop(&SGmanagerScript::countdownComboGauge);
+    changeComboGauge(-maxComboGaugeValue);
+    co_await wait(1);
+}
+
 Routine SGmanagerScript::totalComboScoreDisplayDelayCo() {
     co_await wait(totalShownSeconds);
     if (txt_totalComboScore) txt_totalComboScore->object()->setActive(false);
