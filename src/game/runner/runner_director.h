@@ -228,7 +228,9 @@ public:
     Routine scoreSkip();
     void buttonpress_scoreOK();
     void buttonpress_scoreSkip();
-    /// How thoroughly the level was cleared: about 1 for every enemy killed, less the critters hit.
+    /// How thoroughly the level was cleared: 1 when three in four of the enemies that came were killed, each tenth of
+    /// a combo counting as a kill and each critter hit against. A boss level without enemies starts at 1.5 and loses
+    /// 0.2 for each hurt.
     float rankValue() const;
     /// The title that the results give for a rank value and the longest combo of the run.
     static std::string_view rankTitleFor(float rank, int longestCombo);
