@@ -11,7 +11,6 @@
 #include "game/match/sound_player.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
-#include "game/save/save_record.h"
 
 namespace game {
 namespace {
@@ -25,17 +24,16 @@ constexpr float grabFollowBlend = 0.15f;
 constexpr float blobDashAnyway = 25;
 constexpr float blobDashRightward = 3.75f;
 constexpr float deathWaveFastEnough = 0.1f;
-constexpr float particleNearGauge = 5;
-constexpr float particleGlide = 0.1f;
+constexpr float beamPitchRise = 0.05f;
+constexpr float beamGrowth = 0.2f;
+constexpr float longestBeam = 4;
 
 }  // namespace
 
 void SGmanagerScript::describePowers(Fields& fields) {
-    fields.optional("powersPickupsList", powersPickupsList);
     fields.optional("grabBubbleFX", grabBubbleFX);
     fields.optional("pickableLayerMask", pickableLayerMask);
     fields.optional("sfxPowerReady", sfxPowerReady);
-    fields.optional("sfxGetRainbow", sfxGetRainbow);
     fields.optional("sfxBoop", sfxBoop);
     fields.optional("dashFXParticle", dashFXParticle);
     fields.optional("dashFXspriteObj", dashFXspriteObj);
@@ -282,43 +280,15 @@ void SGmanagerScript::rideRainbow(Ref<Object> rainbow) {
     lastRainbow = rainbow;
 }
 
-Routine SGmanagerScript::rbParticleCo(Ref<Object> theParticle) {
-    co_await wait(randomFloat(0.3f, 0.6f));
-    if (!theParticle) co_return;
-    if (const Ref<Body> body = theParticle->get<Body>()) body->setVelocity({0, 0});
-    while (theParticle && RBgaugeSlider) {
-        const Vec2 gauge = RBgaugeSlider->position();
-        if (distance(theParticle->position(), gauge) <= particleNearGauge) {
-            mainSoundPlayerScript::playAtRandomPitch(sfxBoop, 0.5f, 1.5f);
-            destroy(theParticle);
-            co_return;
-        }
-        theParticle->setPosition(lerp(theParticle->position(), gauge, particleGlide));
-        co_await wait(fillStepSeconds);
+void SGmanagerScript::growRainbowBeam() {
+    if (!myRainbowBeam) return;
+    if (rainbowBeamasource) {
+        rainbowBeamasource->stop();
+        rainbowBeamasource->pitch += beamPitchRise;
+        rainbowBeamasource->playOnce(sfxPowerReady);
     }
-}
-
-// Drops
-
-void SGmanagerScript::spawnPower(int thePower, Vec2 pupSpawnPos) {
-    if (thePower < 0 || thePower >= powersPickupsList.count()) return;
-    spawnPooled(powersPickupsList[thePower], pupSpawnPos);
-}
-
-void SGmanagerScript::spawnBossBoxPower(Vec2 pupSpawnPos) {
-    const std::vector<bool>& unlocked = savedParametersScript2::current().unlockedPowers;
-    const auto isUnlocked = [&unlocked](RunnerPower power) {
-        return code(power) < static_cast<int>(unlocked.size()) && unlocked[code(power)];
-    };
-    if (bossLevelItemSpawn < bossLevelItemSpawnMax) {
-        if (!isUnlocked(RunnerPower::Wings)) return;
-        const bool either = isUnlocked(RunnerPower::ZoomDash) && randomInt(0, 2) == 1;
-        spawnPower(either ? code(RunnerPower::ZoomDash) : code(RunnerPower::Wings), pupSpawnPos);
-        return;
-    }
-    if (availableMajorPowers.empty()) return;
-    const int highest = availableMajorPowers[randomInt(0, availableMajorPowers.count())];
-    spawnPower(randomInt(code(RunnerPower::DeathWave), highest + 1), pupSpawnPos);
+    const Vec2 size = myRainbowBeam->scale();
+    myRainbowBeam->setScale({size.x, std::clamp(size.y + beamGrowth, 1.f, longestBeam)});
 }
 
 }  // namespace game

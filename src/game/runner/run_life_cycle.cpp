@@ -121,7 +121,8 @@ Routine SGmanagerScript::clearLevelTimer() {
         }
     }
 
-    // Enemies that the hero is still fighting hold the end, for a few seconds at most.
+    // Enemies that the hero is still fighting hold the end, for a few seconds at most; no more come.
+    stop(&SGmanagerScript::enemySpawning);
     cantEndGlobal = true;
     start(&SGmanagerScript::cantEndDelay);
     for (bool held = true; held && cantEndGlobal;) {
@@ -185,12 +186,14 @@ Routine SGmanagerScript::stopGame(int reason) {
             ++run.selectedSubLevel;
         }
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         start(&SGmanagerScript::resultsScreen);
     } else {
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
         theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         // The fallen hero is gone by now, and with it whatever the blob had made of it.
         if (theHeroPscript) stopBlobPower();
         start(&SGmanagerScript::openReviveWindow);

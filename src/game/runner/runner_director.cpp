@@ -77,6 +77,10 @@ void SGmanagerScript::describe(Fields& fields) {
     describeTouch(fields);
     describeWindows(fields);
     describeResults(fields);
+    describeEnemySpawning(fields);
+    describeDrops(fields);
+    describeCritters(fields);
+    describeScore(fields);
     describePowers(fields);
 }
 
@@ -105,6 +109,7 @@ void SGmanagerScript::onCreate() {
         setLevelLength();
     }
     bossLevel = isBossLevel(run.selectedSubLevel);
+    initializeEnemyAppearRate();
 
     for (int world = 0; world < levelBGs.count(); ++world) {
         if (!levelBGs[world]) continue;

@@ -97,10 +97,39 @@ public:
 
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
+    /// The level's table: which of the world's enemy kinds come, how densely, and whether critters and hazards do.
+    void initializeEnemyAppearRate();
+    Routine enemyAppearanceDelay();
     Routine enemySpawning();
+    /// Keeps the enemy in the first free slot of the enemy pool; a full pool leaves it unlisted.
+    void pushToListOfEnemies(Ref<Object> theObj);
+    /// The world's list of six: five enemy kinds by score type, then its coin.
+    const List<Template>& enemiesOfWorld() const;
     Routine critterSpawning();
+    void spawnCritter(Vec2 spawnPos, bool isBaby);
+    void hitCritter() { ++rank_crittersHit; }
+    /// A kill's roll for powers and coins, by the running combo.
+    void trySpawnPower(Vec2 pupSpawnPos);
+    void spawnPower(int thePower, Vec2 pupSpawnPos);
+    void spawnCoins(Vec2 initialPos, int nbCoins);
+    /// The coin in pool slot `slot` flies to `target`, and can be taken once it is there.
+    Routine coinMovement(int slot, Vec2 target);
+    void explosionForce(Ref<Object> explosionSource);
+    void spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts);
+    /// Coins per kill at a combo spree.
+    static int coinsForSpree(int spree);
     /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
     int bossLevelItemSpawn = 0;
+    int currentMinorPowersSpawned = 0;
+    int currentMajorPowersSpawned = 0;
+    bool doingDashAttack = false;
+    /// The newest kind-0 enemy: a height reference for the next ones.
+    Ref<Object> lastBasicEnemy;
+    List<Template> preEnemies;
+    List<Template> preEnemies1;
+    List<Template> preEnemies2;
+    List<Template> preCritters;
+    LayerMask enemiesLayerMask = Layer::Enemy;
 
     // Touch controls and jumping: touch_controls.cpp
 
@@ -170,12 +199,8 @@ public:
     static bool slideArmsThunder(Vec2 slide);
     /// Any finger on a pick-up draws it to the hero.
     void checkItemGrabbing();
-    Routine rbParticleCo(Ref<Object> theParticle);
-    /// Creates a power's pick-up in the world-object pool.
-    void spawnPower(int thePower, Vec2 pupSpawnPos);
-    /// A boss level's box that gives a power in place of its rainbow: a minor power (Wings or Zoom Dash) in the
-    /// first box of a cycle, a major one in the last.
-    void spawnBossBoxPower(Vec2 pupSpawnPos);
+    /// Each kill while the beam shines makes it longer and its hum higher.
+    void growRainbowBeam();
 
     void dash();
     Routine dashFX();
@@ -204,7 +229,6 @@ public:
     int fastestChargeSpeed() const { return static_cast<int>(maxSliderValue) * 10; }
     List<RoutineHandle> powersFillCoroutines;
     bool curseOfTheBlob = false;
-    bool doingDashAttack = false;
     float deathProjSpeedFactor = 1;
     Ref<Object> lastRainbow;
     Ref<Object> blobProj;
@@ -221,6 +245,37 @@ public:
 
     int getScoreForEnemy(int category) const;
     void modifyKilledScore(int category);
+    void addToCombo();
+    void changeComboGauge(float newValue);
+    Routine countdownComboGauge();
+    Routine comboSpreeParentSizeCo();
+    Routine totalComboScoreDisplayDelayCo();
+    /// A taken coin flies to the coin display and counts when it gets there.
+    Routine coinFlight(int coinValue, Ref<Object> theCoin);
+    /// An ordinary enemy has died: counted, and its drops rolled.
+    void enemydeath(Vec2 deathPos);
+    /// The run has stopped: a running combo ends at once and shows its total for a second.
+    Routine endCombo();
+
+    float comboGaugeValue = 0;
+    int currentComboSpree = 0;
+    bool comboing = false;
+    /// The fighter restarts the combo gauge at every pick-up, and a longer spree drains the gauge faster.
+    static constexpr bool itemResetsComboTimer = true;
+    static constexpr bool fasterComboTimerWithNumber = true;
+    // The combo's and the coins' display and sounds.
+    Ref<Slider> comboSlider;
+    Ref<Text> txt_currentComboSpree;
+    Ref<Object> txt_currentComboSpreeParent;
+    Ref<Text> txt_totalComboScore;
+    Ref<Object> coinHUD;
+    Ref<SoundSource> comboasource;
+    Ref<SoundSource> Coinasource;
+    Sound sfxCombo;
+    Sound sfxBigCombo;
+    Sound sfxComboResult;
+    Sound sfxGetRainbow;
+    Sound sfxFart2;
 
     // Results, rank and experience: results.cpp
 
@@ -399,6 +454,10 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+    void describeEnemySpawning(Fields& fields);
+    void describeDrops(Fields& fields);
+    void describeCritters(Fields& fields);
+    void describeScore(Fields& fields);
     void describePowers(Fields& fields);
 
     // Scrolling background
@@ -455,13 +514,33 @@ private:
     /// The jump cloud's puff, a little higher for each jump taken in the air.
     Sound sfxJumpPuff;
 
+    // Enemy spawning
+    Template tutorialAttackPreObj;
+    Ref<Object> tutorialAttackMyObj;
+    Ref<Object> tutorialAttackFollowObj;
+    void pointAttackTutorial(Ref<Object> enemy);
+
+    // Drops, gore and the rainbow notes
+    List<Template> powersPickupsList;
+    Template boneObject;
+    Template gutsObject;
+    List<Image> bonesSprites;
+    List<Image> gutsSprites;
+    Template preRBparticle;
+    Ref<Object> numbersHUDParent;
+    Template tutorialGrabRBpreObj;
+    Ref<Object> tutorialGrabRBMyObj;
+    Ref<Object> tutorialGrabFollowObj;
+    Routine flyToRainbowGauge(Ref<Object> particle);
+
+    // Critters
+    Template tutorialDontAttackpreObj;
+    Ref<Object> tutorialDontAttackMyObj;
     // Powers
     void armPower(int condition, bool armed, Color color);
     void colourBlobProj();
-    List<Template> powersPickupsList;
     Template grabBubbleFX;
     LayerMask pickableLayerMask = Layer::Collectible;
-    Sound sfxGetRainbow;
     Sound sfxBoop;
     Template dashFXParticle;
     Template dashFXspriteObj;
