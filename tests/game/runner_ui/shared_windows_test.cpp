@@ -5,6 +5,7 @@
 
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
+#include "game/effects/effect.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
@@ -250,6 +251,44 @@ TEST_F(SharedWindowsTest, TheLevelSelectKeepsToUnlockedLevelsAndGoRestartsTheRun
     const Ref<SGmanagerScript> leaving = director();
     ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
     ASSERT_TRUE(runUntil(
+        [] {
+            for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
+                if (lettering->thestring == "Level 1-2") return true;
+            return false;
+        },
+        6));
+}
+
+TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecondWithItsUnlockMarked) {
+    save().unlockedSubLevel = 0;
+    save().coins = 3;
+    SaveLoad::Save();
+    runState().notTesting = false;
+    runState().selectedSubLevel = 0;
+    runTestSetup() = {.active = true, .level = 0, .levelLength = 3, .gaugeDelay = 1};
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
+    ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 12));
+    director()->currentCoins = 7;
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 8));
+    director()->buttonpress_scoreSkip();
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsIdle; }, 30));
+    director()->buttonpress_scoreOK();
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReplayIdle; }, 3));
+    EXPECT_EQ(save().coins, 10);
+    EXPECT_TRUE(windows()->replayWindow->isActive());
+
+    const int effectsBefore = static_cast<int>(findAll<effectsScript>().size());
+    ASSERT_TRUE(pressAndWait(windows()->replayWindow, "go", RunWindow::LevelSelectIdle));
+    EXPECT_EQ(runState().selectedSubLevel, 1);
+    EXPECT_TRUE(played(director()->sfxUnlock2));
+    EXPECT_GT(static_cast<int>(findAll<effectsScript>().size()), effectsBefore) << "the new level's spark";
+    EXPECT_EQ(windows()->LSlevelsSelectionCircle[1]->color.a, 0);
+
+    const Ref<SGmanagerScript> leaving = director();
+    press(windows()->LSlevelSelectWindow, "go");
+    ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
+    EXPECT_TRUE(runUntil(
         [] {
             for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
                 if (lettering->thestring == "Level 1-2") return true;
