@@ -54,6 +54,7 @@ int SGmanagerScript::coinsForSpree(int spree) {
 }
 
 void SGmanagerScript::trySpawnPower(Vec2 pupSpawnPos) {
+    growRainbowBeam();
     const int s = currentComboSpree;
     const std::vector<bool>& unlocked = savedParametersScript2::current().unlockedPowers;
     const auto isUnlocked = [&](int power) { return power < static_cast<int>(unlocked.size()) && unlocked[power]; };

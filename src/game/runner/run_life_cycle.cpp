@@ -63,6 +63,9 @@ Routine SGmanagerScript::waitForHero() {
     if (mainMenuState == RunWindow::Leaving) co_return;
     co_await nextFrame();
     setUnicornData();
+    // Powers picked up in a level that was reloaded without a fresh start come back, as often as they were taken.
+    for (int power = 0; power < runState().gainedPowers.count() && power < runnerPowerCount; ++power)
+        for (int pickups = 0; pickups < runState().gainedPowers[power]; ++pickups) activatePower(power, true);
     toggleObjectsSpawning(true);
 
     while (!theGMscript->getmatchon()) co_await wait(pollSeconds);
@@ -79,7 +82,10 @@ Routine SGmanagerScript::waitForHero() {
         const int wanted = testPowers[power];
         if (wanted > 0 || wanted == -2) savedParametersScript2::setUnlockedPower(power, true);
         if (wanted <= 0) continue;
-        if (wanted > 1) powersChargeSpeed[power] *= 2 * wanted;
+        activatePower(power, true);
+        if (wanted > 1)
+            powersChargeSpeed[power] = std::min(powersChargeSpeed[power] * 2 * wanted, fastestChargeSpeed());
+        if (power == code(RunnerPower::DeathWave)) changeDeathProjSpeedFactor(1);
         co_await wait(pollSeconds);
         if (mainMenuState == RunWindow::Leaving) co_return;
     }

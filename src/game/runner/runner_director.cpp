@@ -81,6 +81,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeDrops(fields);
     describeCritters(fields);
     describeScore(fields);
+    describePowers(fields);
 }
 
 void SGmanagerScript::onCreate() {
@@ -152,6 +153,7 @@ void SGmanagerScript::onCreate() {
     powersFillValue.assign(runnerPowerCount, 0.f);
     originalPowersChargeSpeed.assign(chargeSpeeds.begin(), chargeSpeeds.end());
     powersChargeSpeed = originalPowersChargeSpeed;
+    powersFillCoroutines.assign(runnerPowerCount, RoutineHandle());
     for (const Ref<Slider>& slider : powersSlidersList)
         if (slider) slider->setMaximum(maxSliderValue);
 

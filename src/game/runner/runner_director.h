@@ -137,6 +137,7 @@ public:
     /// Step 0 begins a touch, 1 moves it. The tip's demonstration drives it with `realTouch` false.
     void simulateTouch(int theStep, bool realTouch);
     void jump();
+    bool wingsCanJump() const;
     void changeJumps(int newValue);
     void spawnTouchArrow();
     void modTouchArrow();
@@ -179,9 +180,66 @@ public:
 
     // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
 
+    /// Gives a power (true) or takes it away (false). A power given again refills its gauge and charges it twice as
+    /// fast, up to `fastestChargeSpeed`.
     void activatePower(int power, bool activating);
+    /// Adds to a power's gauge, within 0 and `maxSliderValue`; reaching full sounds and bounces its icon.
+    void modifyPowerSlider(int power, float modPower);
+    Routine fillPowersGaugeCo(int power);
+    /// Arms the power that the slide points at (`currentPowerCondition`), or disarms it.
+    void checkPowersConditions();
+    void checkConditionsToDash();
+    void checkConditionsToDeath();
+    void checkConditionsToBlobDash();
+    void checkConditionsToThunder();
+    /// Which sector a slide lies in, for each power's arming.
+    static bool slideArmsDash(Vec2 slide);
+    static bool slideArmsDeath(Vec2 slide);
+    static bool slideArmsBlobDash(Vec2 slide);
+    static bool slideArmsThunder(Vec2 slide);
+    /// Any finger on a pick-up draws it to the hero.
+    void checkItemGrabbing();
+    /// Each kill while the beam shines makes it longer and its hum higher.
+    void growRainbowBeam();
+
+    void dash();
+    Routine dashFX();
+    void deathAttack();
+    void changeDeathProjSpeedFactor(float newFactor);
+    Routine deathChargeSpeedCo();
+    Routine deathASourceVolumeCo();
+    Routine deathNoteCheckCo();
+    Routine checkDeathPowerLife();
+    void stopDeathPower();
+    void thunderAttack();
+    /// The Death Wave's note for a finger at this height: 0 in the bottom band of the screen.
+    static int deathNoteIndex(float fingerHeight, float screenHeight, int notes);
+
+    Routine curseOfTheBlobAnimation(bool activating);
+    Routine checkBlobPowerLife();
+    void blobDashAttack();
+    Routine blobDeathAnimationCo();
+    void createRainbowBeam();
+    Routine rainbowBeamLife();
+    void rotateRainbowBeam();
     void stopRainbowBeam();
     void stopBlobPower();
+
+    /// Doubling stops here: a gauge then fills in one step.
+    int fastestChargeSpeed() const { return static_cast<int>(maxSliderValue) * 10; }
+    List<RoutineHandle> powersFillCoroutines;
+    bool curseOfTheBlob = false;
+    float deathProjSpeedFactor = 1;
+    Ref<Object> lastRainbow;
+    Ref<Object> blobProj;
+    Ref<Body> blobProjRB;
+    Ref<Collider> blobProjColl;
+    Ref<Object> myRainbowBeam;
+    Ref<SoundSource> rainbowBeamasource;
+    Ref<Object> overloadIndicator;
+    List<Ref<Sprite>> levelBGdarkenableSky;
+    int tipsDisplayedPower = 0;
+    Sound sfxPowerReady;
 
     // Score, combo and coins: score.cpp (the enemies' issue)
 
@@ -400,6 +458,7 @@ private:
     void describeDrops(Fields& fields);
     void describeCritters(Fields& fields);
     void describeScore(Fields& fields);
+    void describePowers(Fields& fields);
 
     // Scrolling background
     List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
@@ -477,6 +536,32 @@ private:
     // Critters
     Template tutorialDontAttackpreObj;
     Ref<Object> tutorialDontAttackMyObj;
+    // Powers
+    void armPower(int condition, bool armed, Color color);
+    void colourBlobProj();
+    Template grabBubbleFX;
+    LayerMask pickableLayerMask = Layer::Collectible;
+    Sound sfxBoop;
+    Template dashFXParticle;
+    Template dashFXspriteObj;
+    Sound sfxDashInitiate;
+    Sound sfxDash;
+    Template deathProjectile;
+    Ref<SoundSource> deathAsource;
+    List<Sound> sfxDeathNotesList;
+    List<Sound> sfxVocals;
+    Sound previousMusic;
+    float previousVolume = 1;
+    RoutineHandle deathLifeRoutine;
+    Template thunderObject;
+    Template preblobProj;
+    Template dashCloud;
+    List<Image> blobSprites;
+    Image blobWingSprite;
+    Sound sfxBlobStart;
+    Sound sfxBlobEnd;
+    Sound sfxBlobDash;
+    Template rainbowBeam;
 
     // Results, rank and experience
     Routine countResultsRow(int row);

@@ -5,14 +5,6 @@
 
 namespace game {
 
-// Powers
-void SGmanagerScript::rideRainbow(Ref<Object> /*rainbow*/) {}
-void SGmanagerScript::blobDeathAnimation() {}
-void SGmanagerScript::shakeBlobProj() {}
-void SGmanagerScript::destroyBlobProj() {}
-void SGmanagerScript::getPowerItem(int /*power*/) {}
-void SGmanagerScript::stopBlobPower() {}
-
 // Enemies
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
 void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
