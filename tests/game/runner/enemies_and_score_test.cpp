@@ -277,3 +277,19 @@ TEST_F(RunEnemies, AStoppedRunEndsItsComboAndAGoneHeroTakesNoPush) {
     director()->explosionForce(createObject("bomb"));
     step();
 }
+
+TEST_F(RunEnemies, NewHighPlatformsLetTheBlobThroughAndSkipABallThatLostItsCollider) {
+    openAndStart(3);
+    const Ref<Object> ball = make("{components: {Body: {gravityScale: 0}, CircleCollider: {radius: 1}}}");
+    director()->blobProj = ball;
+    director()->blobProjColl = ball->get<Collider>();
+    const Ref<Object> before = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != before; }, 5));
+    EXPECT_TRUE(director()->lastHighPlatform->getInChildren<Collider>()->ignores(*ball->get<Collider>()));
+
+    // Dying in the blob takes the ball's collider; the platforms that come then still come, and nothing faults.
+    ball->get<Collider>()->remove();
+    step();
+    const Ref<Object> last = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != last; }, 5));
+}
