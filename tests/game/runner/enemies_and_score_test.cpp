@@ -131,9 +131,11 @@ TEST_F(RunEnemies, EnemiesStandApartAndBelowTheNewestPlatform) {
     for (const Ref<Object>& enemy : enemies) {
         // Kind 4 alone flies at 6 to 10; the others are never more than 5 above the highest platform, itself 5 at most.
         EXPECT_LE(enemy->position().y, 10.01f) << enemy->name();
-        for (const Ref<Object>& other : enemies)
-            if (other != enemy && std::abs(other->position().y - enemy->position().y) < 15)
+        for (const Ref<Object>& other : enemies) {
+            if (other != enemy && std::abs(other->position().y - enemy->position().y) < 15) {
                 EXPECT_GT(distance(other->position(), enemy->position()), 0.5f);
+            }
+        }
     }
 }
 
