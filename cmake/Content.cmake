@@ -49,4 +49,5 @@ function(fablefray_copy_rule source relative baked result)
     set(${result} ${baked}/${relative} PARENT_SCOPE)
 endfunction()
 
-fablefray_bake(content_text fablefray_copy_rule scenes/*.yaml templates/*.yaml animations/*.yaml physics.yaml bindings.yaml)
+fablefray_bake(content_text fablefray_copy_rule scenes/*.yaml templates/*.yaml animations/*.yaml physics.yaml bindings.yaml services.yaml
+    pages/*.html)

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "match.h"
+#include "runner.h"
 #include "script.h"
 
 namespace {
@@ -16,11 +18,17 @@ void playScript(drive::Run& run, const std::string& file) {
     while (script.advance(run)) run.step();
 }
 
+/// The runner's scenes are played by touch.
+bool isRunnerScene(const std::string& name) {
+    return name == "RunArea1" || name == "SGmainMenuScene" || name == "IntroScene";
+}
+
 void playMonkey(drive::Run& run, float seconds) {
     drive::Monkey monkey(run.seed());
     run.open(firstScene);
     while (engine::realTime() < seconds) {
         for (int slot = 0; slot < engine::inputPlayerCount; ++slot) monkey.fiddle(slot, true);
+        if (isRunnerScene(engine::sceneName())) monkey.touch();
         run.step();
     }
 }
@@ -41,7 +49,11 @@ int main(int count, char** words) try {
 
     std::string scriptFile;
     CLI::App* script = line.add_subcommand("script", "Follow a file of commands");
-    script->add_option("FILE", scriptFile, "The commands; - is the standard input")->required();
+    script
+        ->add_option("FILE", scriptFile,
+                     "The commands; - is the standard input. touch, slide and untouch take screen pixels of 1280 x 720 "
+                     "from the upper left corner, y down")
+        ->required();
 
     float seconds = 0;
     CLI::App* monkey = line.add_subcommand("monkey", "Give all eight players random input");
@@ -70,6 +82,30 @@ int main(int count, char** words) try {
         ->check(CLI::PositiveNumber);
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
 
+    drive::RunnerOptions runner;
+    CLI::App* runLevel = line.add_subcommand(
+        "run", "Play a runner level from its opening to the end of its results, as the level select starts it");
+    runLevel->add_option("--level", runner.level, "The runner level, 0 to 29 (0 is 1-1, 9 is 1-B)")
+        ->required()
+        ->check(CLI::Range(0, 29));
+    runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->check(CLI::Range(0, 9));
+    runLevel->add_option("--powers", runner.powers, "Powers to carry in, 0 to 5, as in 0,2")
+        ->delimiter(',')
+        ->check(CLI::Range(0, 5));
+    runLevel->add_option("--level-length", runner.levelLength, "Seconds of the level clock, in place of the level's")
+        ->check(CLI::PositiveNumber);
+    runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")
+        ->check(CLI::PositiveNumber);
+    runLevel
+        ->add_option("--script", runner.script,
+                     "Drives the finger; without it the finger taps every 0.8 s and presses the results' OK. "
+                     "touch X Y, slide X1 Y1 X2 Y2 SECONDS and untouch are in screen pixels of 1280 x 720, "
+                     "from the upper left corner, y down")
+        ->type_name("FILE");
+    runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
+        ->type_name("DIR");
+    runLevel->add_option("--limit", runner.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+
     CLI11_PARSE(line, count, words);
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
     if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
@@ -79,6 +115,7 @@ int main(int count, char** words) try {
     if (*script) playScript(run, scriptFile);
     if (*monkey) playMonkey(run, seconds);
     if (*match) drive::playMatch(run, rules);
+    if (*runLevel) drive::playRunner(run, runner);
     return run.finish();
 } catch (const std::exception& error) {
     engine::logWarning("drive: {}", error.what());

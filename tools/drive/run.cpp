@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/input/controls.h"
+#include "engine/services/services.h"
 
 namespace drive {
 using namespace engine;
@@ -33,6 +34,13 @@ float processorMillisecondsFor(Work work) {
     work();
     return std::chrono::duration<float, std::milli>(now() - start).count();
 }
+
+/// Opens no browser, so that a run stays inside this process: it logs the page instead.
+class LoggedDevice final : public Device {
+public:
+    void openPage(std::string_view address) override { logDebug("opening the page {}", address); }
+    void vibrate() override {}
+};
 
 }  // namespace
 
@@ -64,6 +72,7 @@ Run::Run(RunOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>(
         WorldOptions{{content, content.parent_path() / "test-content"}, options_.saveDir, options_.seed});
     if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
+    setServices(nullptr, nullptr, std::make_unique<LoggedDevice>());
 }
 
 Run::~Run() {
@@ -154,6 +163,26 @@ void Monkey::fiddle(int slot, bool mayPause) {
         } else if (oneIn(rarity) && (mayPause || action != Action::Start)) {
             controls.setButton(slot, action, true);
         }
+    }
+}
+
+void Monkey::touch() {
+    const auto oneIn = [&](unsigned count) { return chance_() % count == 0; };
+    auto& controls = service<Controls>();
+    const bool isDown = !controls.touches().empty() && controls.touches()[0].isDown();
+    const auto anywhere = [&] {
+        return Vec2{static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.x)),
+                    static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.y))};
+    };
+    if (!isDown && oneIn(30)) controls.setTouch(0, anywhere(), true);
+    if (!isDown || oneIn(3)) return;
+    if (oneIn(4)) {
+        controls.liftTouch(0);
+    } else {
+        // A slide: the finger drifts a little each frame.
+        const Vec2 at = controls.touches()[0].position;
+        const Vec2 drift{static_cast<float>(chance_() % 61) - 30, static_cast<float>(chance_() % 61) - 30};
+        controls.setTouch(0, glm::clamp(at + drift, Vec2{0, 0}, screenPixels), true);
     }
 }
 

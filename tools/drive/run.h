@@ -91,6 +91,8 @@ public:
 
     /// Before each frame, for each seat that it plays.
     void fiddle(int slot, bool mayPause);
+    /// Before each frame: taps, holds and slides of the finger, anywhere on the screen.
+    void touch();
 
 private:
     std::mt19937_64 chance_;

@@ -7,6 +7,7 @@
 
 #include "engine/input/controls.h"
 #include "engine/ui/font.h"
+#include "runner.h"
 
 namespace drive {
 using namespace engine;
@@ -31,6 +32,11 @@ public:
         if (!(text >> value) || !text.eof() || value < least || value > most)
             fail(fmt::format("{} must be a number from {} to {}", field, least, most));
         return value;
+    }
+    /// A point of the screen as a script gives it, from the upper left corner, turned into a touch's place.
+    Vec2 pixel() {
+        const float x = number("X", 0, screenPixels.x);
+        return {x, screenPixels.y - number("Y", 0, screenPixels.y)};
     }
     int frames() { return static_cast<int>(std::lround(number("SECONDS", 0, 1e6f) / frameSeconds)); }
     int player() { return static_cast<int>(number("PLAYER", 0, inputPlayerCount - 1)); }
@@ -103,10 +109,33 @@ Script::Command Script::parse(Line& line) {
         return tap([number = *key](bool down) { controls().setKey(number, down); });
     }
     if (verb == "touch") {
-        const Vec2 place{line.number("X", 0, 1280), line.number("Y", 0, 720)};
+        const Vec2 place = line.pixel();
         return atOnce([=](Run&) { controls().setTouch(0, place, true); });
     }
     if (verb == "untouch") return atOnce([](Run&) { controls().liftTouch(0); });
+    if (verb == "slide") {
+        const Vec2 from = line.pixel();
+        const Vec2 to = line.pixel();
+        return [=, length = std::max(line.frames(), 1)](Run&, int frames) {
+            const float along = static_cast<float>(std::min(frames, length)) / static_cast<float>(length);
+            controls().setTouch(0, glm::mix(from, to, along), frames <= length);
+            return frames > length;
+        };
+    }
+    if (verb == "tap") {
+        return [words = line.word("WORDS"), place = line.place](Run& run, int frames) {
+            if (frames == 0) {
+                const std::optional<Vec2> button = placeOfButton(words);
+                if (!button) {
+                    run.fail(fmt::format("{}: no button shows \"{}\"", place, words));
+                    return true;
+                }
+                controls().setTouch(0, *button, true);
+            }
+            if (frames == 1) controls().liftTouch(0);
+            return frames == 1;
+        };
+    }
     if (verb == "shot") return atOnce([file = line.word("FILE")](Run& run) { run.saveShot(file); });
     if (verb == "until") return parseUntil(line);
     line.fail(fmt::format("there is no command \"{}\"", verb));

@@ -53,6 +53,40 @@ void readField(const Value& value, LayerMask& field) {
     }
 }
 
+PressHandler findPressHandler(Component& component, std::string_view name) {
+    Fields::HandlerQuery query{name, &component, {}};
+    Fields fields(query);
+    component.describe(fields);
+    return std::move(query.found);
+}
+
+void Fields::binding(PressBinding& binding) {
+    if (query_) return;
+    if (!source_) {
+        if (!binding.handler.empty()) binding.owner = static_cast<Component*>(*targets_++);
+        return;
+    }
+    optional("press", binding.handler);
+    optional("value", binding.value);
+    optional("gems", binding.gems);
+    const Value* owner = take("on", false);
+    const Value* press = source_->find("press");
+    const Value* gems = source_->find("gems");
+    if (gems && press) gems->fail("a pack calls the purchase handlers: it takes no \"press\"");
+    if (gems) {
+        if (binding.gems <= 0) gems->fail("must be above 0");
+        binding.handler = "purchaseGems_success";
+    }
+    if (binding.handler.empty()) {
+        if (owner) owner->fail("names no handler: give \"press\" too");
+        return;
+    }
+    Link link{.path = owner && !owner->isNull() ? owner : nullptr, .naming = gems ? gems : press};
+    link.handlers = {binding.handler};
+    if (gems) link.handlers.emplace_back("purchaseGems_fail");
+    links_->push_back(std::move(link));
+}
+
 const Value* Fields::take(std::string_view name, bool isRequired) {
     const Value* value = source_->find(name);
     if (value) taken_.push_back(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/content/value.h"
@@ -19,9 +20,27 @@ void readField(const Value& value, LayerMask& field);
 
 /// A reference that a file makes to another part of its tree, to be resolved once the whole tree is read.
 struct Link {
-    const Value* path = nullptr;            ///< null: the field stays empty
+    const Value* path = nullptr;            ///< null: the field stays empty, unless it wants handlers
     bool (*accepts)(Component*) = nullptr;  ///< null: it wants the object itself
+    /// Press handlers that the component must list; without a path it is sought on the object and then above it.
+    std::vector<std::string> handlers;
+    const Value* naming = nullptr;  ///< what to blame when no component lists them
 };
+
+/// What a button in a file calls when it is pressed: a handler that a component lists, with an optional number.
+struct PressBinding {
+    Ref<Component> owner;
+    std::string handler;  ///< empty: the button is bound in code, or not at all
+    int value = 0;
+    /// A store pack: pressing it offers these gems, and the owner's `purchaseGems_success` or `purchaseGems_fail`
+    /// hears how that went. 0: not a pack.
+    int gems = 0;
+};
+
+/// A press handler that a component lists; it takes the binding's number, or nothing.
+using PressHandler = std::function<void(int)>;
+/// The handler of that name that `component`'s class lists, or an empty function.
+PressHandler findPressHandler(Component& component, std::string_view name);
 
 /// What a component lists its fields to. The one list serves to load and check a file, and to point a
 /// spawned copy's references at its own parts.
@@ -35,6 +54,29 @@ public:
     Fields(const Value& source, std::vector<Link>& links) : source_(&source), links_(&links) {}
     /// For linking a copy: one target for each link that loading recorded.
     explicit Fields(Entity* const* targets) : targets_(targets) {}
+    /// For finding a press handler by name: everything else that `describe` lists is passed over.
+    struct HandlerQuery {
+        std::string_view name;
+        Component* component = nullptr;
+        PressHandler found;
+    };
+    explicit Fields(HandlerQuery& query) : query_(&query) {}
+
+    /// Lists a press handler, which buttons in files name (by convention, "buttonpress_" and what it does). A method
+    /// that takes an int gets the button's number.
+    template <class C>
+    void handler(std::string_view name, void (C::*method)()) {
+        if (query_ && query_->name == name)
+            query_->found = [self = static_cast<C*>(query_->component), method](int) { (self->*method)(); };
+    }
+    template <class C>
+    void handler(std::string_view name, void (C::*method)(int)) {
+        if (query_ && query_->name == name)
+            query_->found = [self = static_cast<C*>(query_->component), method](int value) { (self->*method)(value); };
+    }
+    /// A button's binding: the handler's name, where it lives, its number and the pack's gems, in fields of these
+    /// names. Loading fails on a handler that the component there does not list.
+    void binding(PressBinding& binding);
 
     template <class T>
     void required(std::string_view name, T& field) {
@@ -84,6 +126,7 @@ private:
 
     template <class T>
     void visit(const Value* value, Ref<T>& field) {
+        if (query_) return;
         if (!source_) {
             field = static_cast<T*>(*targets_++);
             return;
@@ -125,6 +168,7 @@ private:
     std::vector<const Value*> taken_;
     bool isLeftOut_ = false;  ///< an optional struct that the file does not give requires nothing
     Entity* const* targets_ = nullptr;
+    HandlerQuery* query_ = nullptr;
 };
 
 }  // namespace engine

@@ -142,6 +142,7 @@ const Prototype& Library::loadScene(std::string_view name) {
     if (const auto known = scenes_.find(name); known != scenes_.end()) return *known->second;
     const Value* source = document(fmt::format("scenes/{}.yaml", name));
     if (!source) throw ContentError(fmt::format("there is no scene \"{}\"", name));
+    if (source->isNull()) source->fail("holds no scene: it is empty, or only comments");
     auto scene = std::make_unique<Prototype>();
     build(*scene, *source);
     return *scenes_.emplace(name, std::move(scene)).first->second;

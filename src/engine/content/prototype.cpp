@@ -49,7 +49,8 @@ void Prototype::loadNode(const Value& source, int parent, std::vector<PendingLin
         for (const Value& component : components->entries()) {
             PendingLinks found{{index, static_cast<int>(node.parts.size())}, {}};
             node.parts.push_back(loadPart(component, found.links));
-            if (std::ranges::any_of(found.links, &Link::path)) pending.push_back(std::move(found));
+            if (std::ranges::any_of(found.links, [](const Link& link) { return link.path || !link.handlers.empty(); }))
+                pending.push_back(std::move(found));
         }
     }
     if (const Value* children = source.find("children"))
@@ -93,6 +94,7 @@ int Prototype::follow(const Value& path, std::string_view steps, int from) const
 }
 
 Prototype::Target Prototype::resolve(const Link& link, int from) const {
+    if (!link.handlers.empty()) return resolveHandlers(link, from);
     if (!link.path) return {};
     const auto [steps, label] = splitAt('#', link.path->text());
     const int node = follow(*link.path, steps, from);
@@ -103,6 +105,31 @@ Prototype::Target Prototype::resolve(const Link& link, int from) const {
         if ((label.empty() || parts[part].label == label) && link.accepts(parts[part].sample.get()))
             return {node, part};
     link.path->fail(fmt::format("\"{}\" has no component of the right class", link.path->text()));
+}
+
+Prototype::Target Prototype::resolveHandlers(const Link& link, int from) const {
+    std::string_view label;
+    int node = from;
+    if (link.path) {
+        const auto [steps, named] = splitAt('#', link.path->text());
+        label = named;
+        node = follow(*link.path, steps, from);
+    }
+    for (; node >= 0; node = link.path ? -1 : nodes_[node].parent) {
+        const std::vector<Part>& parts = nodes_[node].parts;
+        for (int part = 0; part < std::ssize(parts); ++part) {
+            if (!label.empty() && parts[part].label != label) continue;
+            if (std::ranges::all_of(link.handlers, [&](const std::string& name) {
+                    return static_cast<bool>(findPressHandler(*parts[part].sample, name));
+                }))
+                return {node, part};
+        }
+    }
+    std::string names = link.handlers.front();
+    for (std::size_t i = 1; i < link.handlers.size(); ++i) names += " and " + link.handlers[i];
+    link.naming->fail(fmt::format("no component {} lists the handler{} {}",
+                                  link.path ? fmt::format("at \"{}\"", link.path->text()) : "here or above",
+                                  link.handlers.size() > 1 ? "s" : "", names));
 }
 
 Object& Prototype::copy(Object* parent) const { return *copyNodes(0, parent).front(); }

@@ -54,6 +54,7 @@ private:
     void loadNode(const Value& source, int parent, std::vector<PendingLinks>& pending);
     static Part loadPart(const Value& source, std::vector<Link>& links);
     Target resolve(const Link& link, int from) const;
+    Target resolveHandlers(const Link& link, int from) const;
     int follow(const Value& path, std::string_view steps, int from) const;
     int childNamed(int node, std::string_view key) const;
     std::vector<Object*> copyNodes(std::size_t first, Object* parent) const;

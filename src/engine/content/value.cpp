@@ -4,37 +4,142 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 namespace engine {
 namespace {
 
-/// Far beyond any real file; it stops an alias that contains itself.
+/// Far beyond any real file.
 constexpr int maxDepth = 200;
 
-Value convert(const YAML::Node& node, const Value& parent, std::string key, int line, int depth) {
-    Value value{.key = std::move(key), .file = parent.file, .line = line};
-    if (depth > maxDepth) value.fail("is nested too deeply");
-    if (node.IsScalar()) {
-        value.kind = Value::Kind::Scalar;
-        value.scalar = node.Scalar();
-    } else if (node.IsSequence()) {
-        value.kind = Value::Kind::List;
-        for (const YAML::Node& item : node)
-            value.items.push_back(convert(item, value, value.key, item.Mark().line + 1, depth + 1));
-    } else if (node.IsMap()) {
-        value.kind = Value::Kind::Map;
-        for (const auto& entry : node) {
-            Value item = convert(entry.second, value, entry.first.Scalar(), entry.first.Mark().line + 1, depth + 1);
-            if (value.find(item.key)) item.fail("is written twice");
-            value.items.push_back(std::move(item));
+/// Builds the values straight from the parser's events. An alias copies what its anchor named, so a few lines, each
+/// naming the one before twice, could spell out more values than memory holds: a file may come to a few values for
+/// each of its bytes, and no more.
+class Builder final : public YAML::EventHandler {
+public:
+    Builder(const std::shared_ptr<const std::string>& file, std::size_t bytes)
+        : result{.file = file, .line = 1}, file_(file), valuesLeft_(bytes * valuesPerByte + leastValues) {}
+
+    /// Null for a file that holds nothing but comments.
+    Value result;
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        place(made(Value::Kind::Null, mark), anchor);
+    }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto named = anchored_.find(anchor);
+        if (named == anchored_.end()) fail(mark, "an alias names no anchor before it");
+        spend(named->second.count, mark);
+        place(named->second.value, 0, true);
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Value value = made(Value::Kind::Scalar, mark);
+        value.scalar = text;
+        place(std::move(value), anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        open(made(Value::Kind::List, mark), anchor);
+    }
+    void OnSequenceEnd() override { close(); }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        open(made(Value::Kind::Map, mark), anchor);
+    }
+    void OnMapEnd() override { close(); }
+
+private:
+    static constexpr std::size_t valuesPerByte = 4;
+    static constexpr std::size_t leastValues = 4096;
+
+    struct Open {
+        Value value;
+        YAML::anchor_t anchor = 0;
+        std::size_t firstCount = 0;      ///< of values made when it opened
+        std::optional<std::string> key;  ///< read, and waiting for its value
+        int keyLine = 0;
+    };
+    struct Anchored {
+        Value value;
+        std::size_t count;  ///< of the values in it
+    };
+
+    Value made(Value::Kind kind, const YAML::Mark& mark) {
+        spend(1, mark);
+        return {.kind = kind, .file = file_, .line = mark.line + 1};
+    }
+    void spend(std::size_t values, const YAML::Mark& mark) {
+        if (values > valuesLeft_) fail(mark, "its aliases spell out far more values than the file holds");
+        valuesLeft_ -= values;
+        madeCount_ += values;
+    }
+    [[noreturn]] void fail(const YAML::Mark& mark, std::string_view problem) const {
+        throw ContentError(fmt::format("{}:{}: {}", *file_, mark.line + 1, problem));
+    }
+
+    void open(Value value, YAML::anchor_t anchor) {
+        if (std::ssize(open_) >= maxDepth) value.fail("is nested too deeply");
+        // Its items carry its key, so it has to be known before they come.
+        if (!open_.empty())
+            value.key = open_.back().value.isList() ? open_.back().value.key : open_.back().key.value_or("");
+        open_.push_back({.value = std::move(value), .anchor = anchor, .firstCount = madeCount_ - 1});
+    }
+    void close() {
+        Open closed = std::move(open_.back());
+        open_.pop_back();
+        if (closed.anchor != 0) anchored_[closed.anchor] = {closed.value, madeCount_ - closed.firstCount};
+        place(std::move(closed.value), 0);
+    }
+
+    /// Puts a finished value where it belongs: in the list or map that is open, or at the top.
+    void place(Value value, YAML::anchor_t anchor, bool isCopy = false) {
+        if (anchor != 0) anchored_[anchor] = {value, 1};
+        if (open_.empty()) {
+            result = std::move(value);
+            return;
+        }
+        Open& parent = open_.back();
+        if (parent.value.isList()) {
+            value.key = parent.value.key;
+            if (isCopy) rekeyItems(value);
+            parent.value.items.push_back(std::move(value));
+        } else if (!parent.key) {
+            if (!value.isScalar()) value.fail("a key must be a single word or text");
+            parent.key = std::move(value.scalar);
+            parent.keyLine = value.line;
+        } else {
+            value.key = *std::exchange(parent.key, std::nullopt);
+            value.line = parent.keyLine;
+            if (parent.value.find(value.key)) value.fail("is written twice");
+            if (isCopy) rekeyItems(value);
+            parent.value.items.push_back(std::move(value));
         }
     }
-    return value;
-}
+
+    /// The items of a list carry its key, also where an alias puts a copy of it.
+    static void rekeyItems(Value& list) {
+        if (!list.isList()) return;
+        for (Value& item : list.items) {
+            item.key = list.key;
+            rekeyItems(item);
+        }
+    }
+
+    std::shared_ptr<const std::string> file_;
+    std::size_t valuesLeft_;
+    std::size_t madeCount_ = 0;
+    std::vector<Open> open_;
+    std::map<YAML::anchor_t, Anchored> anchored_;
+};
 
 template <class Number>
 Number parseNumber(const Value& value, std::string_view problem) {
@@ -49,12 +154,15 @@ Number parseNumber(const Value& value, std::string_view problem) {
 }  // namespace
 
 Value Value::parse(const std::string& text, std::string file) {
-    const Value top{.file = std::make_shared<const std::string>(std::move(file))};
+    const auto name = std::make_shared<const std::string>(std::move(file));
+    Builder builder(name, text.size());
+    std::istringstream stream(text);
     try {
-        return convert(YAML::Load(text), top, "", 1, 0);
+        YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", *top.file, error.mark.line + 1, error.msg));
+        throw ContentError(fmt::format("{}:{}: {}", *name, error.mark.line + 1, error.msg));
     }
+    return std::move(builder.result);
 }
 
 Value Value::parseFile(const std::string& path) {

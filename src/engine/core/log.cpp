@@ -7,11 +7,33 @@ namespace engine {
 
 void fault(const char* what) { throw Fault(what); }
 
-bool debugLogIsOn() {
+namespace {
+
+std::function<void(std::string_view)>& logListener() {
+    static std::function<void(std::string_view)> listener;
+    return listener;
+}
+
+bool debugLogIsWanted() {
     static const bool on = std::getenv("FABLEFRAY_LOG") != nullptr;
     return on;
 }
 
-void writeLogLine(std::string_view line) { fmt::print(stderr, "{}\n", line); }
+}  // namespace
+
+bool debugLogIsOn() { return debugLogIsWanted() || logListener(); }
+
+void writeLogLine(std::string_view line) {
+    if (logListener()) logListener()(line);
+    fmt::print(stderr, "{}\n", line);
+}
+
+void writeDebugLine(std::string_view line) {
+    if (logListener()) logListener()(line);
+    // A listener alone does not turn the debug lines on for everyone who reads the error stream.
+    if (debugLogIsWanted()) fmt::print(stderr, "{}\n", line);
+}
+
+void listenToLog(std::function<void(std::string_view)> listener) { logListener() = std::move(listener); }
 
 }  // namespace engine

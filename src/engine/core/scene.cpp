@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include "engine/content/library.h"
 #include "engine/content/prototype.h"
 #include "engine/core/world.h"
 
@@ -77,8 +78,15 @@ int randomInt(int from, int to) {
     return static_cast<int>(to >= from ? from + steps : from - steps);
 }
 
-void loadScene(std::string_view name) { world().nextScene_ = name; }
+void loadScene(std::string_view name) {
+    world().nextScene_ = name;
+    world().sceneError_.clear();
+}
+bool sceneExists(std::string_view name) {
+    return world().library().document(fmt::format("scenes/{}.yaml", name)) != nullptr;
+}
 const std::string& sceneName() { return world().sceneName_; }
+const std::string& sceneLoadError() { return world().sceneError_; }
 bool sceneIsUnloading() { return world().unloading_; }
 
 std::shared_ptr<void>& appStateSlot(int index) {

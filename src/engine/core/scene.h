@@ -80,7 +80,12 @@ const auto& randomOf(const Container& choices) {
 
 /// Takes effect at the end of the frame.
 void loadScene(std::string_view name);
+/// Whether the content has a scene of that name, for a way out that leads to a scene still to be written.
+bool sceneExists(std::string_view name);
 const std::string& sceneName();
+/// Why the scene last asked for could not be opened, from the end of that frame on; empty when it opened or while it
+/// waits. The old scene stays, so that it can tell the player and carry on.
+const std::string& sceneLoadError();
 bool sceneIsUnloading();
 
 // State that outlives scenes

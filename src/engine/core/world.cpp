@@ -83,6 +83,7 @@ void World::step() {
         try {
             openScene(*std::exchange(nextScene_, std::nullopt));
         } catch (const ContentError& error) {
+            sceneError_ = error.what();
             reportFault(nullptr, error.what());
         }
     }

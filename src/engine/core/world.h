@@ -120,6 +120,7 @@ private:
     friend List<Ref<Object>> findAllTagged(std::string_view);
     friend void loadScene(std::string_view);
     friend const std::string& sceneName();
+    friend const std::string& sceneLoadError();
     friend bool sceneIsUnloading();
     friend std::shared_ptr<void>& appStateSlot(int);
 
@@ -157,6 +158,7 @@ private:
 
     std::string sceneName_;
     std::optional<std::string> nextScene_;
+    std::string sceneError_;
     bool unloading_ = false;
     int sceneCount_ = 0;
     std::int64_t frameCount_ = 0;

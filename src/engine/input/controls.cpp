@@ -28,22 +28,49 @@ void Controls::releaseController(int slot) {
 }
 
 void Controls::setTouch(int finger, Vec2 position, bool down) {
-    fingers_[finger].position = position;
-    fingers_[finger].contact.set(down);
+    Finger& touch = fingers_[finger];
+    touch.position = position;
+    touch.contact.set(down);
+    if (down) touch.isCancelled = false;
+}
+
+void Controls::cancelTouches() {
+    for (auto& [number, finger] : fingers_) {
+        const bool willBeDown = finger.contact.isDown != (finger.contact.pendingChanges % 2 == 1);
+        if (!willBeDown) continue;
+        finger.contact.set(false);
+        finger.isCancelled = true;
+    }
+}
+
+void Controls::betweenScenes() {
+    for (Seat& seat : seats_) seat.isClosed = false;
 }
 
 void Controls::beginFrame() {
+    ++frame_;
     for (auto& [number, key] : keys_) key.advance();
     for (int slot = 0; slot < inputPlayerCount; ++slot) sample(slot);
 
+    using Phase = Touch::Phase;
     touches_.clear();
     for (auto& [number, finger] : fingers_) {
         Switch& contact = finger.contact;
         contact.advance();
-        if (contact.isDown)
-            touches_.push_back({contact.wasDown ? Touch::Phase::Held : Touch::Phase::Began, finger.position});
-        if (contact.wasDown && !contact.isDown) touches_.push_back({Touch::Phase::Ended, finger.position});
+        Touch touch{.id = number, .position = finger.position};
+        if (contact.isDown && !contact.wasDown) {
+            finger.since = frame_;
+        } else if (contact.isDown) {
+            touch.phase = finger.position != finger.lastPosition ? Phase::Moved : Phase::Stationary;
+        } else if (contact.wasDown) {
+            touch.phase = finger.isCancelled ? Phase::Cancelled : Phase::Ended;
+        } else {
+            continue;
+        }
+        finger.lastPosition = finger.position;
+        touches_.push_back(touch);
     }
+    std::ranges::stable_sort(touches_, {}, [&](const Touch& touch) { return fingers_[touch.id].since; });
 }
 
 void Controls::sample(int slot) {
@@ -59,10 +86,12 @@ void Controls::sample(int slot) {
     };
 
     for (auto& [number, button] : seat.buttons) button.advance();
-    gather(bindings_.controller, seat.buttons);
-    if (slot < bindings_.keyboards.count()) gather(bindings_.keyboards[slot], keys_);
-    for (int axis = 0; axis < 2; ++axis)
-        if (std::abs(seat.axes[axis]) > deadZone) now.stick[axis] += seat.axes[axis];
+    if (!seat.isClosed) {
+        gather(bindings_.controller, seat.buttons);
+        if (slot < bindings_.keyboards.count()) gather(bindings_.keyboards[slot], keys_);
+        for (int axis = 0; axis < 2; ++axis)
+            if (std::abs(seat.axes[axis]) > deadZone) now.stick[axis] += seat.axes[axis];
+    }
     for (int action = 0; action < seat.scripted.count(); ++action) {
         seat.scripted[action].advance();
         if (seat.scripted[action].isDown) now.down |= InputPlayer::bit(static_cast<Action>(action));
@@ -78,6 +107,15 @@ bool Controls::keyPressed(int key) const {
 
 const InputPlayer& inputPlayer(int slot) { return service<Controls>().player(slot); }
 const List<Touch>& touches() { return service<Controls>().touches(); }
+
+bool Controls::backPressed() const {
+    static const int escape = *keyNamed("Escape");
+    return backSwallowedIn_ != frame_ && keyPressed(escape);
+}
+
+void closeInputSeat(int slot) { service<Controls>().closeSeat(slot); }
+
+bool backPressed() { return service<Controls>().backPressed(); }
 
 bool keyPressed(std::string_view name) {
     const std::optional<int> key = keyNamed(name);

@@ -40,12 +40,28 @@ const InputPlayer& inputPlayer(int slot);
 /// Whether a key went down in this frame. Keys have the names that bindings.yaml uses, such as "C" or "Escape".
 bool keyPressed(std::string_view name);
 
-/// The mouse is touch 0.
+/// The screen as the game measures it, in pixels, whatever the window's size.
+inline constexpr Vec2 screenPixels{1280, 720};
+
+/// A finger on the screen, or the mouse's left button, in this frame. A press shorter than a frame begins in one
+/// frame and ends in the next: "began" and "ended" never share a frame.
 struct Touch {
-    enum class Phase { Began, Held, Ended };
-    Phase phase;
-    Vec2 position;  ///< in the pixels of `Camera::screenSize`, y up
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
+
+    /// Still touching in this frame.
+    bool isDown() const { return phase != Phase::Ended && phase != Phase::Cancelled; }
+
+    int id = 0;  ///< the mouse is 0; a finger keeps its number until it lifts
+    Phase phase = Phase::Began;
+    Vec2 position{0, 0};  ///< in the pixels of `screenPixels`, y up
 };
+/// The touches of this frame, the longest-held first: touch 0 is the one that steers.
 const List<Touch>& touches();
+
+/// Until the next scene, the seat reads no keyboard and no controller: in a run, the hero steered by touch.
+void closeInputSeat(int slot);
+
+/// Whether the back key (Escape) went down in this frame. It works also where a seat reads no keyboard.
+bool backPressed();
 
 }  // namespace engine

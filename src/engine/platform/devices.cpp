@@ -36,6 +36,7 @@ Devices::Devices(Window* window) : window_(window) {
 
 Devices::~Devices() {
     for (Seat& seat : seats_) unplug(seat);
+    for (Seat& pad : waiting_) unplug(pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -49,36 +50,63 @@ void Devices::poll() {
     requests.pointerShown = window_ && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
+bool Pointer::handle(const SDL_Event& event, Vec2 windowSize, const std::function<Vec2(Vec2)>& toScreen) {
+    auto& controls = service<Controls>();
+    const auto mouse = [&](int x, int y, bool down) { controls.setTouch(0, toScreen(Vec2{x, y} / windowSize), down); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            SDL_ShowCursor(SDL_ENABLE);
+            mouse(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                mouse(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // And the fingers that SDL may make up from the mouse.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
+            auto found = fingers_.find(event.tfinger.fingerId);
+            if (found == fingers_.end()) {
+                if (event.type != SDL_FINGERDOWN) return true;
+                int number = 1;
+                while (std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second == number; }))
+                    ++number;
+                found = fingers_.emplace(event.tfinger.fingerId, number).first;
+            }
+            const int number = found->second;
+            if (event.type == SDL_FINGERUP) fingers_.erase(found);
+            controls.setTouch(number, toScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            fingers_.clear();
+            controls.cancelTouches();
+            return true;
+        default: return false;
+    }
+}
+
 void Devices::handleWindow(const SDL_Event& event) {
     auto& controls = service<Controls>();
-    const auto mouse = [&](int x, int y, bool down) {
-        controls.setTouch(0, window_->toScreen(Vec2{x, y} / window_->size()), down);
-    };
+    if (pointer_.handle(event, window_->size(), [&](Vec2 fraction) { return window_->toScreen(fraction); })) return;
     switch (event.type) {
         case SDL_QUIT: return quitApp();
         case SDL_KEYDOWN:
             if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) window_->toggleFullscreen();
             [[fallthrough]];
         case SDL_KEYUP: return controls.setKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
-        case SDL_MOUSEMOTION:
-            SDL_ShowCursor(SDL_ENABLE);
-            return mouse(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                mouse(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
-            return;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            return controls.setTouch(static_cast<int>(event.tfinger.fingerId),
-                                     window_->toScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
         default: return;
     }
 }
 
 void Devices::handleController(const SDL_Event& event) {
     if (event.type == SDL_JOYDEVICEADDED) return plugIn(event.jdevice.which);
+    if (event.type == SDL_JOYDEVICEREMOVED) leaveQueue(event.jdevice.which);
     const bool isMapped = event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERBUTTONUP;
     if (!isMapped && (event.type < SDL_JOYAXISMOTION || event.type > SDL_JOYDEVICEREMOVED)) return;
     // All these events begin alike, with the device's number.
@@ -88,7 +116,13 @@ void Devices::handleController(const SDL_Event& event) {
     auto& controls = service<Controls>();
     if (event.type == SDL_JOYDEVICEREMOVED) {
         unplug(seats_[slot]);
-        return controls.releaseController(slot);
+        controls.releaseController(slot);
+        // The pad that waited longest sits down at once; the one that left, on its return, waits in turn.
+        if (!waiting_.empty()) {
+            seats_[slot] = waiting_.front();
+            waiting_.erase(waiting_.begin());
+        }
+        return;
     }
     // A known pad reports everything twice, raw and mapped.
     if (isMapped != (seats_[slot].controller != nullptr)) return;
@@ -123,7 +157,11 @@ void Devices::handleController(const SDL_Event& event) {
 }
 
 void Devices::plugIn(int deviceIndex) {
-    if (seatOf(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return;
+    const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (seatOf(instance) >= 0 || std::ranges::any_of(waiting_, [&](const Seat& pad) {
+            return SDL_JoystickInstanceID(pad.joystick) == instance;
+        }))
+        return;
     Seat arrival{.joystick = SDL_JoystickOpen(deviceIndex)};
     if (!arrival.joystick) return;
     if (SDL_IsGameController(deviceIndex)) arrival.controller = SDL_GameControllerOpen(deviceIndex);
@@ -134,8 +172,16 @@ void Devices::plugIn(int deviceIndex) {
     if (arrival.identity.empty()) arrival.identity = textOr(SDL_JoystickPath(arrival.joystick));
 
     const int slot = freeSeatFor(arrival);
-    if (slot < 0) return unplug(arrival);
+    if (slot < 0) return waiting_.push_back(arrival);
     seats_[slot] = arrival;
+}
+
+void Devices::leaveQueue(int instance) {
+    const auto leaving = std::ranges::find_if(
+        waiting_, [&](const Seat& pad) { return SDL_JoystickInstanceID(pad.joystick) == instance; });
+    if (leaving == waiting_.end()) return;
+    unplug(*leaving);
+    waiting_.erase(leaving);
 }
 
 int Devices::freeSeatFor(const Seat& arrival) const {

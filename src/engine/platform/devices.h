@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 
@@ -10,10 +14,24 @@ struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
+class Controls;
 class Window;
 
+/// Turns the mouse and a touch screen's fingers into touches. The mouse is touch 0; a finger takes the lowest free
+/// number above it while it is down. The mouse events that SDL makes up from fingers are dropped, so that one finger
+/// is never two touches.
+class Pointer {
+public:
+    /// `toScreen` takes a place in the window as fractions of its size, y down. Says whether the event was one of its.
+    bool handle(const SDL_Event& event, Vec2 windowSize, const std::function<Vec2(Vec2)>& toScreen);
+
+private:
+    std::map<std::int64_t, int> fingers_;
+};
+
 /// Passes the keyboard, the mouse, touches and controllers on to the current world. Controllers take the seats in the
-/// order in which they are plugged in, and one that is pulled out gets its own back.
+/// order in which they are plugged in, and one that is pulled out gets its own back. Those that find every seat taken
+/// wait in line for the next one that frees up.
 class Devices {
 public:
     /// Without a window it reads only controllers.
@@ -39,9 +57,12 @@ private:
     static void unplug(Seat& seat);
     int freeSeatFor(const Seat& arrival) const;
     int seatOf(int instance) const;
+    void leaveQueue(int instance);
 
     Window* window_;
+    Pointer pointer_;
     Array<Seat, inputPlayerCount> seats_{};
+    std::vector<Seat> waiting_;
 };
 
 }  // namespace engine

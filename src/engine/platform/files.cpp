@@ -1,9 +1,15 @@
 #include "engine/platform/files.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -11,9 +17,58 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Saving takes milliseconds, so a writer that holds the folder longer than this is stuck, and waiting on would
+/// freeze the game.
+constexpr auto longestWait = std::chrono::seconds(1);
+
+/// Holds a folder for one writer at a time, among all programs that take it so.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : descriptor(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const auto deadline = std::chrono::steady_clock::now() + longestWait;
+        while (descriptor >= 0 && !held) {
+            held = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+            if (!held && std::chrono::steady_clock::now() > deadline) break;
+            if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    explicit operator bool() const { return held; }
+
+private:
+    int descriptor;
+    bool held = false;
+};
+
+/// Never one that another writer uses, in this program or another.
+fs::path draftFor(const fs::path& path) {
+    static std::atomic<int> drafts = 0;
+    return fmt::format("{}.new-{}-{}", path.string(), getpid(), ++drafts);
+}
+
+/// Drafts are only written while the folder is held, so one found by its holder was left by a crash.
+void removeLeftDrafts(const fs::path& path) {
+    const std::string start = path.filename().string() + ".new-";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error))
+        if (entry.path().filename().string().starts_with(start)) fs::remove(entry.path(), error);
+}
+
 bool writeToDisk(const fs::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (!file) {
+        close(descriptor);
+        return false;
+    }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                          fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
@@ -33,7 +88,10 @@ std::optional<std::string> readFile(const fs::path& path) {
 bool replaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    const fs::path draft = path.string() + ".new";
+    const FolderLock lock(path.parent_path());
+    if (!lock) return false;
+    removeLeftDrafts(path);
+    const fs::path draft = draftFor(path);
     if (writeToDisk(draft, bytes)) {
         fs::rename(draft, path, error);
         if (!error) return true;

@@ -10,6 +10,8 @@ namespace engine {
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Writes the file, and its folder if need be. Even after a crash or a power cut it is either as it was or whole.
+/// The folder is held meanwhile, so that two programs replacing files in it take turns; one that waits more than
+/// a second gives up, and the file stays as it was.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

@@ -44,6 +44,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    /// Where the window was before it filled the screen, to go back to.
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
+    } windowed_;
 };
 
 /// The baked content beside the running program, or where it is installed. Throws if there is none.

@@ -35,9 +35,9 @@ void main() {
     vec4 texel = texture(page, place);
 )";
 
-/// In the order of `Batch::Shader`. Textures and tints are premultiplied.
+/// In the order of `Batch::Shader`. Textures and tints are premultiplied. A flash costs too little to need a program
+/// of its own, which would be built once more for every state.
 constexpr std::array fragmentBodies{
-    "color = texel * tint;",
     "color = texel * tint; color.rgb = mix(color.rgb, extra.rgb * color.a, extra.a);",
     "float inward = texel.a - 0.5 + 0.5 * extra.r;"
     "float pixel = max(length(vec2(dFdx(inward), dFdy(inward))), 1e-4);"
@@ -125,18 +125,20 @@ void Batch::add(const Affine& toScreen, const Bounds& area, const Bounds& textur
                      {corner(false, false), lowRight, highLeft, highLeft, lowRight, corner(true, true)});
 }
 
-void Batch::prepareStates(unsigned texture) {
+void Batch::prepareStates(unsigned texture, bool hasStencil) {
     const Bounds pixel{{-1, -1}, {-0.99f, -0.99f}};
     const auto touch = [&](const State& state) {
         use(state);
         add({}, pixel, {}, {Color::clear});
     };
-    for (const Shader shader : {Shader::Plain, Shader::Flash})
-        for (const bool blends : {true, false})
-            for (const Stencil stencil : {Stencil::Ignore, Stencil::Inside, Stencil::Outside})
-                touch({.texture = texture, .shader = shader, .stencil = stencil, .stencilValue = 1, .blends = blends});
+    for (const bool blends : {true, false}) touch({.texture = texture, .blends = blends});
     touch({.texture = texture, .shader = Shader::Lettering});
-    touch({.texture = texture, .shader = Shader::Mask, .stencil = Stencil::Write, .stencilValue = 1});
+    if (hasStencil) {
+        // Masked pictures are always blended.
+        for (const Stencil stencil : {Stencil::Inside, Stencil::Outside})
+            touch({.texture = texture, .stencil = stencil, .stencilValue = 1});
+        touch({.texture = texture, .shader = Shader::Mask, .stencil = Stencil::Write, .stencilValue = 1});
+    }
     flush();
     drawCalls = 0;
 }

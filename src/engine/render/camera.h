@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ class Camera final : public Component {
 public:
     static constexpr float aspect = 16.f / 9;
     /// The screen as the game measures it, in pixels, whatever the window's size.
-    static constexpr Vec2 screenSize{1280, 720};
+    static constexpr Vec2 screenSize = screenPixels;
 
     /// The one enabled last, or empty.
     static Ref<Camera> main();
@@ -23,6 +24,8 @@ public:
     Bounds view() const { return Bounds::around(position(), {size_ * aspect, size_}); }
     /// The screen's origin is its lower left corner.
     Vec2 screenToWorld(Vec2 pixel) const { return view().min + pixel / screenSize * view().size(); }
+    /// Its inverse: where a point of the world shows, in pixels from the lower left corner.
+    Vec2 worldToScreen(Vec2 point) const { return (point - view().min) / view().size() * screenSize; }
 
     Color background{0.17f, 0.11f, 0.24f};
 

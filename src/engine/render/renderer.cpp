@@ -74,6 +74,110 @@ void cutSpans(const ImageDrawable& drawable, const Bounds& area, int axis, std::
     for (int tile = 0; tile < static_cast<int>(tiles); ++tile) add(middleFrom, middleTo, edge(tile), edge(tile + 1));
 }
 
+/// Along one axis, the part of a span that lies in one cell of the image's coverage.
+struct Piece {
+    float drawnFrom, drawnTo;
+    float pageFrom, pageTo;
+    int cell;
+    bool joinsNext;  ///< the next piece goes on from this one, on the page as on the screen
+};
+
+/// Cuts the spans of one axis where the cells of the image's coverage meet. Neighbouring pieces share their edges
+/// exactly, so that they meet without a seam or an overlap.
+void cutPieces(const ImageData& image, const std::vector<Span>& spans, int axis, int cells,
+               std::vector<Piece>& pieces) {
+    pieces.clear();
+    const float inkFrom = image.inked.min[axis];
+    const float inkTo = image.inked.max[axis];
+    const auto border = [&](int cell) { return lerp(inkFrom, inkTo, static_cast<float>(cell) / cells); };
+    const auto onPage = [&](float point) {
+        return lerp(image.texture.min[axis], image.texture.max[axis], (point - inkFrom) / (inkTo - inkFrom));
+    };
+    for (const Span& span : spans) {
+        const float stretch = (span.drawnTo - span.drawnFrom) / (span.to - span.from);
+        const auto cellAt = [&](float point) { return (point - inkFrom) / (inkTo - inkFrom) * cells; };
+        const int first = std::clamp(static_cast<int>(std::floor(cellAt(span.from))), 0, cells - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil(cellAt(span.to))) - 1, first, cells - 1);
+        for (int cell = first; cell <= last; ++cell) {
+            const float from = cell == first ? span.from : border(cell);
+            const float to = cell == last ? span.to : border(cell + 1);
+            pieces.push_back(
+                {.drawnFrom = cell == first ? span.drawnFrom : span.drawnFrom + (from - span.from) * stretch,
+                 .drawnTo = cell == last ? span.drawnTo : span.drawnFrom + (to - span.from) * stretch,
+                 .pageFrom = onPage(from),
+                 .pageTo = onPage(to),
+                 .cell = cell,
+                 .joinsNext = cell != last});
+        }
+    }
+}
+
+/// A large image cut into the cells of its coverage, as drawn.
+struct Cut {
+    std::vector<Piece> columns;
+    std::vector<Piece> rows;
+    std::vector<Coverage::Cell> cells;
+
+    Coverage::Cell& at(std::size_t column, std::size_t row) { return cells[row * columns.size() + column]; }
+    Bounds drawnArea(std::size_t column, std::size_t row) const {
+        return {{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[column].drawnTo, rows[row].drawnTo}};
+    }
+};
+
+void cutIntoCells(const ImageDrawable& drawable, const Coverage& coverage, const Bounds& area, bool mayBeSolid,
+                  Cut& cut) {
+    const ImageData& image = *drawable.image.data();
+    thread_local std::vector<Span> spans;
+    cutSpans(drawable, area, 0, spans);
+    cutPieces(image, spans, 0, coverage.columns, cut.columns);
+    cutSpans(drawable, area, 1, spans);
+    cutPieces(image, spans, 1, coverage.rows, cut.rows);
+    cut.cells.clear();
+    for (const Piece& row : cut.rows) {
+        for (const Piece& column : cut.columns) {
+            // The cells at the edges of an opaque picture reach into its margin on the page, which its smallest
+            // copies blend in only slightly.
+            const Coverage::Cell cell = image.isOpaque ? Coverage::Cell::Solid : coverage.at(column.cell, row.cell);
+            cut.cells.push_back(cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell);
+        }
+    }
+}
+
+/// Hands `use` the cells that hold `wanted` in rectangles, each as its drawn area and its area on the page, and
+/// empties them. A software driver skips whatever lies behind a square of the window that one opaque triangle covers
+/// whole, so they are made as large as they can be. A rectangle over several rows meets its neighbours' corners along
+/// its sides; in a turned picture, those corners are rounded off its edges and leave pinholes, so `mayJoinRows` is for
+/// upright ones.
+template <class Use>
+void takeRectangles(Cut& cut, Coverage::Cell wanted, bool mayJoinRows, Use use) {
+    const auto& columns = cut.columns;
+    const auto& rows = cut.rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns.size();) {
+            if (cut.at(column, row) != wanted) {
+                ++column;
+                continue;
+            }
+            std::size_t right = column;
+            while (columns[right].joinsNext && cut.at(right + 1, row) == wanted) ++right;
+            std::size_t top = row;
+            while (mayJoinRows && rows[top].joinsNext &&
+                   std::all_of(&cut.at(column, top + 1), &cut.at(right, top + 1) + 1,
+                               [&](Coverage::Cell cell) { return cell == wanted; }))
+                ++top;
+            for (std::size_t taken = row; taken <= top; ++taken)
+                std::fill(&cut.at(column, taken), &cut.at(right, taken) + 1, Coverage::Cell::Empty);
+            use(Bounds{{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[right].drawnTo, rows[top].drawnTo}},
+                Bounds{{columns[column].pageFrom, rows[row].pageFrom}, {columns[right].pageTo, rows[top].pageTo}});
+            column = right + 1;
+        }
+    }
+}
+
+bool isUpright(const Affine& pose) { return pose.xAxis.y == 0 && pose.yAxis.x == 0; }
+
+bool isLarge(const Bounds& onScreen) { return onScreen.size().x * onScreen.size().y >= leastUnblendedArea; }
+
 }  // namespace
 
 Bounds Renderer::viewport(Vec2 windowSize) {
@@ -94,8 +198,7 @@ void Renderer::capture() {
     const World& world = World::current();
     const bool isNewScene = std::exchange(scene_, world.sceneCount()) != world.sceneCount();
     const bool follows = std::exchange(capturedFrame_, world.frameCount()) == world.frameCount() - 1 && !isNewScene;
-    if (isNewScene) textures_.dropUnused();
-    textures_.readNewPages();
+    if (isNewScene) dropsUnusedPages_ = true;
 
     const Ref<Camera> camera = Camera::main();
     const Bounds view = camera ? camera->view() : Bounds{{-Camera::aspect, -1}, {Camera::aspect, 1}};
@@ -151,13 +254,32 @@ void Renderer::draw(int width, int height, float blend) {
         screenSpaceOf({lerp(previousView_.min, view_.min, blend), lerp(previousView_.max, view_.max, blend)});
     // After the first picture, which should come as soon as it can.
     if (++pictures_ == 2) {
-        batch_.prepareStates(textures_.white());
-        batch_.prepareStates(textures_.likeAPage());
+        batch_.prepareStates(textures_.white(), false);
+        // Small until a picture has masks: the driver's code depends on the kind of buffers, not on their size.
+        constexpr glm::ivec2 smallest{16, 16};
+        prepareMaskTarget(smallest);
+        batch_.use({.texture = target_.color, .blends = false});
+        batch_.add({}, {{-1, -1}, {-0.99f, -0.99f}}, {}, {Color::clear});
+        batch_.flush();
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+        batch_.prepareStates(textures_.white(), false);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
+        batch_.prepareStates(textures_.white(), true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     batch_.drawCalls = 0;
     textures_.beginPicture();
     masksApplied_.clear();
     stencilValue_ = 0;
+    const float backgroundShade = findShades();
+    portSize_ = viewport({width, height}).size();
+    findHidden();
+    drawsOffWindow_ = needsStencil();
+    usesStencil_ = false;
+    if (drawsOffWindow_) {
+        prepareMaskTarget({width, height});
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+    }
 
     const Bounds port = viewport({width, height});
     const glm::ivec2 corner = port.min;
@@ -172,12 +294,15 @@ void Renderer::draw(int width, int height, float blend) {
     prepareTextures();
 
     const Color background = Camera::main() ? Camera::main()->background : Color::black;
-    glClearColor(background.r, background.g, background.b, 1);
+    glClearColor(background.r * backgroundShade, background.g * backgroundShade, background.b * backgroundShade, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    for (const Item& item : items_) {
-        if (item.drawable->color.a <= 0) continue;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const Item& item = items_[index];
+        if (item.drawable->color.a <= 0 || shades_[index] < 0) continue;
+        shade_ = shades_[index];
+        drawing_ = index;
         if (const Sprite* sprite = componentAs<Sprite>(item.drawable)) {
             drawSprite(*sprite, screenPose(item));
         } else if (const Text* text = componentAs<Text>(item.drawable)) {
@@ -186,7 +311,87 @@ void Renderer::draw(int width, int height, float blend) {
             drawImage(*static_cast<Picture*>(item.drawable), screenPose(item), {});
         }
     }
+    shade_ = 1;
     batch_.flush();
+    // What the old scene showed and the new one does not show at once, nor has live, is of no more use.
+    if (std::exchange(dropsUnusedPages_, false)) textures_.dropUnused();
+    if (drawsOffWindow_) {
+        // Drawn as a picture, since a driver that draws in software copies a whole window on one thread.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        batch_.use({.texture = target_.color, .blends = false});
+        batch_.add({}, {{-1, -1}, {1, 1}}, {{0, 0}, {1, 1}}, {Color::white});
+        batch_.flush();
+    }
+}
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &target_.withoutStencil);
+    glDeleteFramebuffers(1, &target_.withStencil);
+    glDeleteTextures(1, &target_.color);
+    glDeleteRenderbuffers(1, &target_.stencil);
+}
+
+float Renderer::findShades() {
+    // A plain black picture over the whole view, partly see-through, darkens everything behind it by its alpha. The
+    // match keeps one for its whole length, and darkening each colour instead saves blending another layer over the
+    // whole window.
+    const auto isCover = [&](const Item& item) {
+        const Picture* picture = componentAs<Picture>(item.drawable);
+        if (!picture || picture->image) return false;
+        const Color& color = picture->color;
+        if (color.r > 0 || color.g > 0 || color.b > 0 || color.a <= 0 || color.a >= 1) return false;
+        const Affine pose = flipped(*picture, screenPose(item));
+        if (pose.xAxis.y != 0 || pose.yAxis.x != 0) return false;
+        const Bounds onScreen = pose.apply(picture->localBounds());
+        return glm::all(glm::lessThanEqual(onScreen.min, Vec2{-1, -1})) &&
+               glm::all(glm::greaterThanEqual(onScreen.max, Vec2{1, 1}));
+    };
+    shades_.assign(items_.size(), 1);
+    float shade = 1;
+    for (std::size_t index = items_.size(); index-- > 0;) {
+        if (isCover(items_[index])) {
+            shades_[index] = -1;
+            shade *= 1 - items_[index].drawable->color.a;
+        } else {
+            shades_[index] = shade;
+        }
+    }
+    return shade;
+}
+
+bool Renderer::needsStencil() const {
+    return std::ranges::any_of(items_, [&](const Item& item) {
+        const Sprite* sprite = componentAs<Sprite>(item.drawable);
+        return sprite && sprite->masking != Masking::None && sprite->image && sprite->color.a > 0 &&
+               isOnScreen(flipped(*sprite, screenPose(item)).apply(sprite->localBounds()));
+    });
+}
+
+void Renderer::prepareMaskTarget(glm::ivec2 size) {
+    if (target_.size == size) return;
+    if (!target_.color) {
+        glGenTextures(1, &target_.color);
+        glGenRenderbuffers(1, &target_.stencil);
+        glGenFramebuffers(1, &target_.withoutStencil);
+        glGenFramebuffers(1, &target_.withStencil);
+    }
+    target_.size = size;
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindRenderbuffer(GL_RENDERBUFFER, target_.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.withoutStencil);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target_.stencil);
+    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!isComplete) throw std::runtime_error("the graphics driver cannot draw masks");
 }
 
 void Renderer::prepareTextures() {
@@ -225,6 +430,7 @@ void Renderer::applyMasks(int order) {
     stencilValue_ = stencilValue_ % 255 + 1;
     if (stencilValue_ == 1) {
         batch_.flush();
+        if (!std::exchange(usesStencil_, true)) glBindFramebuffer(GL_FRAMEBUFFER, target_.withStencil);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < masks_.size(); ++i)
@@ -235,8 +441,10 @@ void Renderer::applyMasks(int order) {
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& pose) {
     if (!sprite.image) return;
-    Batch::State state{.shader = sprite.flashAmount > 0 ? Batch::Shader::Flash : Batch::Shader::Plain};
+    Batch::State state;
     if (sprite.masking != Masking::None) {
+        // Only one that is out of view finds no stencil to draw with; it would draw nothing.
+        if (!drawsOffWindow_) return;
         applyMasks(sprite.order);
         state.stencil = sprite.masking == Masking::Inside ? Batch::Stencil::Inside : Batch::Stencil::Outside;
         state.stencilValue = stencilValue_;
@@ -251,17 +459,17 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     if (!isOnScreen(onScreen)) return;
     const ImageData* image = drawable.image.data();
     state.texture = image ? textures_.of(*image->page) : textures_.white();
-    const bool mayBeSolid = drawable.color.a >= 1 && state.shader != Batch::Shader::Mask;
-    const bool isLarge = onScreen.size().x * onScreen.size().y >= leastUnblendedArea;
-    state.blends = !(image && image->isOpaque && mayBeSolid && isLarge);
+    // Masked pictures are blended, which saves the driver building the code for them twice.
+    const bool mayBeSolid =
+        drawable.color.a >= 1 && state.shader != Batch::Shader::Mask && state.stencil == Batch::Stencil::Ignore;
+    const bool isBig = isLarge(onScreen);
+    state.blends = !(image && image->isOpaque && mayBeSolid && isBig);
     const Coverage* coverage =
-        image && isLarge && drawable.mode == DrawMode::Simple && state.shader != Batch::Shader::Mask
-            ? textures_.coverageOf(*image)
-            : nullptr;
-    if (coverage && state.blends)
-        return drawCovered(drawable, *coverage, pose, area, state, {drawable.color, extra}, mayBeSolid);
+        image && isBig && state.shader != Batch::Shader::Mask ? textures_.coverageOf(*image) : nullptr;
+    const Batch::Paint paint{shaded(drawable.color), shaded(extra)};
+    if (coverage) return drawCovered(drawable, *coverage, pose, area, state, paint, mayBeSolid);
     batch_.use(state);
-    if (!image) return batch_.add(pose, area, {}, {drawable.color, extra});
+    if (!image) return batch_.add(pose, area, {}, paint);
 
     const auto onPage = [&](Vec2 point) {
         return image->texture.min + (point - image->inked.min) / image->inked.size() * image->texture.size();
@@ -273,51 +481,139 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
     for (const Span& row : rows)
         for (const Span& column : columns)
             batch_.add(pose, {{column.drawnFrom, row.drawnFrom}, {column.drawnTo, row.drawnTo}},
-                       {onPage({column.from, row.from}), onPage({column.to, row.to})}, {drawable.color, extra});
+                       {onPage({column.from, row.from}), onPage({column.to, row.to})}, paint);
 }
 
 void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
                            const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
-    const ImageData& image = *drawable.image.data();
-    thread_local std::vector<Span> columns;
-    thread_local std::vector<Span> rows;
-    cutSpans(drawable, area, 0, columns);
-    cutSpans(drawable, area, 1, rows);
-    if (columns.empty() || rows.empty()) return;
-    // The same edges for neighbouring cells, so that they meet without a seam or an overlap.
-    const auto edge = [&](const Span& span, int axis, int step, int steps) {
-        const float along = static_cast<float>(step) / static_cast<float>(steps);
-        return Vec2{lerp(span.drawnFrom, span.drawnTo, along),
-                    lerp(image.texture.min[axis], image.texture.max[axis], along)};
-    };
-    // Solid runs first and unblended; they share no pixel with the rest of the picture.
-    for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
-        const bool isSolidPass = wanted == Coverage::Cell::Solid;
-        if (isSolidPass && !mayBeSolid) continue;
-        state.blends = !isSolidPass;
-        batch_.use(state);
-        for (int row = 0; row < coverage.rows; ++row) {
-            const Vec2 low = edge(rows[0], 1, row, coverage.rows);
-            const Vec2 high = edge(rows[0], 1, row + 1, coverage.rows);
-            for (int column = 0; column < coverage.columns;) {
-                const auto drawnAs = [&](int at) {
-                    const Coverage::Cell cell = coverage.at(at, row);
-                    return cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell;
-                };
-                if (drawnAs(column) != wanted) {
-                    ++column;
-                    continue;
-                }
-                int end = column + 1;
-                while (end < coverage.columns && drawnAs(end) == wanted) ++end;
-                const Vec2 left = edge(columns[0], 0, column, coverage.columns);
-                const Vec2 right = edge(columns[0], 0, end, coverage.columns);
-                batch_.add(pose, {{left[0], low[0]}, {right[0], high[0]}}, {{left[1], low[1]}, {right[1], high[1]}},
-                           paint);
-                column = end;
+    thread_local Cut cut;
+    cutIntoCells(drawable, coverage, area, mayBeSolid, cut);
+    for (std::size_t row = 0; row < cut.rows.size(); ++row) {
+        for (std::size_t column = 0; column < cut.columns.size(); ++column) {
+            Coverage::Cell& cell = cut.at(column, row);
+            if (cell != Coverage::Cell::Empty && isHidden(pose.apply(cut.drawnArea(column, row)))) {
+                cell = Coverage::Cell::Empty;
             }
         }
     }
+    // Solid rectangles first and unblended; they share no pixel with the rest of the picture.
+    for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
+        state.blends = wanted != Coverage::Cell::Solid;
+        takeRectangles(cut, wanted, isUpright(pose), [&](const Bounds& drawn, const Bounds& onPage) {
+            batch_.use(state);
+            addVisible(pose, drawn, onPage, paint);
+        });
+    }
+}
+
+void Renderer::findHidden() {
+    hiddenBy_.assign(static_cast<std::size_t>(occlusionColumns) * occlusionRows, -1);
+    // A pixel's breadth in from the edges, so that a square counts as covered only where every pixel is drawn.
+    const Vec2 margin = 2.f / Vec2{portSize_};
+    const auto hide = [&](Bounds area, int index) {
+        area = {area.min + margin, area.max - margin};
+        const glm::ivec2 from = glm::ceil((area.min + 1.f) / 2.f * occlusionGrid);
+        const glm::ivec2 to = glm::floor((area.max + 1.f) / 2.f * occlusionGrid);
+        for (int row = std::max(from.y, 0); row < std::min(to.y, occlusionRows); ++row)
+            for (int column = std::max(from.x, 0); column < std::min(to.x, occlusionColumns); ++column)
+                hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column] =
+                    std::max(hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column], index);
+    };
+    thread_local Cut cut;
+    // From the front, so that each square keeps the frontmost layer that covers it.
+    for (std::size_t index = items_.size(); index-- > 0;) {
+        const Item& item = items_[index];
+        const Sprite* sprite = componentAs<Sprite>(item.drawable);
+        const ImageDrawable* drawable = sprite && sprite->masking == Masking::None
+                                            ? static_cast<const ImageDrawable*>(sprite)
+                                            : componentAs<Picture>(item.drawable);
+        const bool mayHide = shades_[index] >= 0 && drawable && drawable->image && drawable->color.a >= 1;
+        if (!mayHide) continue;
+        const Affine pose = flipped(*drawable, screenPose(item));
+        const Bounds area = drawable->localBounds();
+        const Bounds onScreen = pose.apply(area);
+        if (!isUpright(pose) || !isOnScreen(onScreen) || !isLarge(onScreen)) continue;
+        const Coverage* coverage = textures_.coverageOf(*drawable->image.data());
+        if (!coverage) continue;
+        cutIntoCells(*drawable, *coverage, area, true, cut);
+        takeRectangles(cut, Coverage::Cell::Solid, true,
+                       [&](const Bounds& drawn, const Bounds&) { hide(pose.apply(drawn), static_cast<int>(index)); });
+        if (hiddenBy_.front() >= 0 && std::ranges::all_of(hiddenBy_, [](int by) { return by >= 0; })) return;
+    }
+}
+
+void Renderer::addVisible(const Affine& pose, const Bounds& drawn, const Bounds& onPage, const Batch::Paint& paint) {
+    const Bounds onScreen = pose.apply(drawn);
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((onScreen.min + 1.f) / 2.f * occlusionGrid)), 0);
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(glm::ceil((onScreen.max + 1.f) / 2.f * occlusionGrid)), glm::ivec2(occlusionGrid));
+    if (!isUpright(pose) || from.x >= to.x || from.y >= to.y) return batch_.add(pose, drawn, onPage, paint);
+
+    // Between two lines of the grid along one axis, the part of the drawn area and of the page. Where it reaches the
+    // area's own edges it keeps them exactly, so that it meets the neighbouring pieces of the picture without a seam.
+    struct Stretch {
+        float drawnFrom, drawnTo, pageFrom, pageTo;
+    };
+    const auto stretch = [&](int axis, int fromLine, int toLine) {
+        const float scale = axis == 0 ? pose.xAxis.x : pose.yAxis.y;
+        const bool isFlipped = scale < 0;
+        const auto drawnAt = [&](int line, bool isLow) {
+            if (isLow ? line <= from[axis] : line >= to[axis])
+                return isLow != isFlipped ? drawn.min[axis] : drawn.max[axis];
+            return (static_cast<float>(line) * 2 / occlusionGrid[axis] - 1 - pose.origin[axis]) / scale;
+        };
+        float low = drawnAt(fromLine, true);
+        float high = drawnAt(toLine, false);
+        if (isFlipped) std::swap(low, high);
+        const auto pageAt = [&](float point) {
+            if (point == drawn.min[axis]) return onPage.min[axis];
+            if (point == drawn.max[axis]) return onPage.max[axis];
+            return lerp(onPage.min[axis], onPage.max[axis], (point - drawn.min[axis]) / drawn.size()[axis]);
+        };
+        return Stretch{low, high, pageAt(low), pageAt(high)};
+    };
+    const auto add = [&](int bandFrom, int bandTo, glm::ivec2 run) {
+        const Stretch across = stretch(0, run.x, run.y);
+        const Stretch up = stretch(1, bandFrom, bandTo);
+        batch_.add(pose, {{across.drawnFrom, up.drawnFrom}, {across.drawnTo, up.drawnTo}},
+                   {{across.pageFrom, up.pageFrom}, {across.pageTo, up.pageTo}}, paint);
+    };
+    // Runs of squares that show, row by row; rows with the same runs make one band.
+    thread_local std::vector<glm::ivec2> runs;
+    thread_local std::vector<glm::ivec2> bandRuns;
+    bandRuns.clear();
+    int bandFrom = from.y;
+    for (int row = from.y; row <= to.y; ++row) {
+        runs.clear();
+        for (int column = from.x; row < to.y && column < to.x;) {
+            const auto shows = [&](int at) {
+                return hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + at] <= static_cast<int>(drawing_);
+            };
+            if (!shows(column)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < to.x && shows(column)) ++column;
+            runs.emplace_back(start, column);
+        }
+        if (row > from.y && (row == to.y || runs != bandRuns)) {
+            for (const glm::ivec2 run : bandRuns) add(bandFrom, row, run);
+            bandFrom = row;
+        }
+        std::swap(runs, bandRuns);
+    }
+}
+
+bool Renderer::isHidden(const Bounds& area) const {
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((area.min + 1.f) / 2.f * occlusionGrid)), 0);
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(glm::ceil((area.max + 1.f) / 2.f * occlusionGrid)), glm::ivec2(occlusionGrid));
+    for (int row = from.y; row < to.y; ++row)
+        for (int column = from.x; column < to.x; ++column)
+            if (hiddenBy_[static_cast<std::size_t>(row) * occlusionColumns + column] <= static_cast<int>(drawing_))
+                return false;
+    return true;
 }
 
 void Renderer::drawText(const Text& text, const Affine& pose) {
@@ -331,8 +627,8 @@ void Renderer::drawText(const Text& text, const Affine& pose) {
                        {color, {reach / Font::spread}});
     };
     if (text.outline > 0)
-        fill(text.outlineColor.withAlpha(text.outlineColor.a * text.color.a), emboldening + text.outline);
-    fill(text.color, emboldening);
+        fill(shaded(text.outlineColor.withAlpha(text.outlineColor.a * text.color.a)), emboldening + text.outline);
+    fill(shaded(text.color), emboldening);
 }
 
 void Renderer::waitUntilDrawn() { glFinish(); }

@@ -36,7 +36,10 @@ GLuint upload(const unsigned char* pixels, int width, int height) {
 using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
 /// Premultiplied. Empty if it is not a picture.
-Pixels decodePixels(const std::string& compressed, int& width, int& height) {
+Pixels decodePixels(const std::filesystem::path& file, int& width, int& height) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string compressed = std::move(bytes).str();
     Pixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()),
                                         static_cast<int>(compressed.size()), &width, &height, nullptr, 4),
                   stbi_image_free);
@@ -107,7 +110,7 @@ std::size_t textureBytes(int width, int height) { return std::size_t{4} * width 
 struct Textures::Decode {
     enum class Stage { Queued, Running, Done };
 
-    std::shared_ptr<const std::string> compressed;
+    std::filesystem::path file;
     std::vector<const ImageData*> images;
     Stage stage = Stage::Queued;
     Pixels pixels{nullptr, stbi_image_free};
@@ -116,7 +119,7 @@ struct Textures::Decode {
     std::unordered_map<const ImageData*, Coverage> coverage;
 
     void run() {
-        pixels = decodePixels(*compressed, width, height);
+        pixels = decodePixels(file, width, height);
         if (!pixels) return;
         for (const ImageData* image : images)
             if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
@@ -130,12 +133,11 @@ Textures::Textures(std::size_t budget) : budget_(budget) {
     constexpr int leastReturnedBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, leastReturnedBytes);
 #endif
-    const std::array<unsigned char, 4> pixel{255, 255, 255, 255};
-    white_ = upload(pixel.data(), 1, 1);
-    // Of no power of two, with all its levels.
-    constexpr int likeAPageSide = 12;
-    const std::vector<unsigned char> clear(std::size_t{4} * likeAPageSide * likeAPageSide);
-    likeAPage_ = upload(clear.data(), likeAPageSide, likeAPageSide);
+    // Of no power of two, with all its levels, as the pages are: drawing plain colours then shares the driver's code
+    // for drawing the pages.
+    constexpr int whiteSide = 12;
+    const std::vector<unsigned char> white(std::size_t{4} * whiteSide * whiteSide, 255);
+    white_ = upload(white.data(), whiteSide, whiteSide);
 }
 
 Textures::~Textures() {
@@ -146,30 +148,16 @@ Textures::~Textures() {
     queued_.notify_all();
     workers_.clear();
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &likeAPage_);
     for (auto& [page, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
 
-Textures::Entry& Textures::entryOf(const Page& page) {
-    const auto [place, isNew] = entries_.try_emplace(&page);
-    if (isNew) {
-        std::ostringstream bytes;
-        bytes << std::ifstream(page.file, std::ios::binary).rdbuf();
-        place->second.compressed = std::make_shared<const std::string>(bytes.str());
-    }
-    return place->second;
-}
+Textures::Entry& Textures::entryOf(const Page& page) { return entries_[&page]; }
 
 const Coverage* Textures::coverageOf(const ImageData& image) const {
     const auto entry = entries_.find(image.page);
     if (entry == entries_.end()) return nullptr;
     const auto found = entry->second.coverage.find(&image);
     return found == entry->second.coverage.end() ? nullptr : &found->second;
-}
-
-void Textures::readNewPages() {
-    const std::vector<const Page*>& pages = appState<Sheets>().pages();
-    for (; pagesRead_ < pages.size(); ++pagesRead_) entryOf(*pages[pagesRead_]);
 }
 
 void Textures::release(Entry& entry) {
@@ -180,15 +168,14 @@ void Textures::release(Entry& entry) {
 
 void Textures::dropUnused() {
     for (auto& [page, entry] : entries_) {
-        if (entry.drawnInPicture <= pictureOfLastDrop_) release(entry);
-        if (entry.decode && entry.preparedInPicture <= pictureOfLastDrop_) {
+        if (entry.drawnInPicture < picture_) release(entry);
+        if (entry.decode && entry.preparedInPicture < picture_) {
             const std::scoped_lock lock(mutex_);
             // One that a worker has begun sees itself out, and is freed with its last owner.
             std::erase(queue_, entry.decode);
             entry.decode.reset();
         }
     }
-    pictureOfLastDrop_ = picture_;
 }
 
 void Textures::prepare(const Page& page, bool first) {
@@ -196,7 +183,7 @@ void Textures::prepare(const Page& page, bool first) {
     entry.preparedInPicture = picture_;
     if (entry.texture || entry.decode) return;
     entry.decode = std::make_shared<Decode>();
-    entry.decode->compressed = entry.compressed;
+    entry.decode->file = page.file;
     entry.decode->images = page.images;
     {
         const std::scoped_lock lock(mutex_);

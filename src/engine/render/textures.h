@@ -27,9 +27,9 @@ struct Coverage {
     }
 };
 
-/// The pages as textures. A scene can name far more skins than it shows, so every page is read from disk when it is
-/// first named but stays compressed until something live shows it. Pages are decoded on worker threads, all those
-/// that a picture wants at once; the textures are made on the drawing thread.
+/// The pages as textures. A scene can name far more skins than it shows, so a page is read from disk only when
+/// something live shows it, and what it held is freed when a new scene has not drawn it. Pages are read and decoded on
+/// worker threads, all those that a picture wants at once; the textures are made on the drawing thread.
 class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.
@@ -40,8 +40,7 @@ public:
     Textures& operator=(const Textures&) = delete;
     ~Textures();
 
-    void readNewPages();
-    /// Frees those that have not been drawn since the last call, and forgets decodes that nothing wanted since.
+    /// Frees those that the current picture has not drawn, and forgets decodes that it has not asked for.
     void dropUnused();
     void beginPicture() { ++picture_; }
     /// Starts decoding the page in the background, unless it is a texture already or on its way. Those asked for
@@ -53,13 +52,10 @@ public:
     const Coverage* coverageOf(const ImageData& image) const;
     std::size_t bytesHeld() const { return bytesHeld_; }
     unsigned white() const { return white_; }
-    /// Transparent, but made as a page is: the driver's code for drawing may depend on that.
-    unsigned likeAPage() const { return likeAPage_; }
 
 private:
     struct Decode;
     struct Entry {
-        std::shared_ptr<const std::string> compressed;
         std::shared_ptr<Decode> decode;  ///< while the pixels are on their way or waiting to be drawn
         unsigned texture = 0;
         std::size_t bytes = 0;
@@ -77,13 +73,10 @@ private:
     void work();
 
     std::unordered_map<const Page*, Entry> entries_;
-    std::size_t pagesRead_ = 0;
     std::size_t budget_;
     std::size_t bytesHeld_ = 0;
     std::int64_t picture_ = 1;
-    std::int64_t pictureOfLastDrop_ = 0;
     unsigned white_ = 0;
-    unsigned likeAPage_ = 0;
 
     std::mutex mutex_;
     std::condition_variable queued_;

@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/services/services.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -42,20 +44,96 @@ void Slider::show() {
     fill_->size = Vec2{maximum_ > 0 ? *fullWidth_ * value_ / maximum_ : 0, size.y};
 }
 
-void Button::describe(Fields& fields) { fields.required("size", size); }
+void Button::describe(Fields& fields) {
+    fields.required("size", size);
+    fields.binding(binding);
+}
+
+bool Button::contains(Vec2 pixel) const {
+    const Ref<Camera> camera = Camera::main();
+    return camera && owner().worldScale().x != 0 && owner().worldScale().y != 0 &&
+           Bounds::around({0, 0}, size / 2.f).contains(owner().toLocal(camera->screenToWorld(pixel)));
+}
+
+namespace {
+
+/// The button that touch 0 began on in this frame, found once for all of them.
+struct ButtonHit {
+    std::int64_t frame = -1;
+    Ref<Button> topmost;
+};
+
+void visitDrawn(const Object& object, const std::function<void(Button&)>& visit) {
+    for (const auto& component : object.components())
+        if (Button* button = componentAs<Button>(component.get()); button && button->isLive()) visit(*button);
+    for (const Object* child : object.childPointers())
+        if (child->isActive()) visitDrawn(*child, visit);
+}
+
+/// Canvases are drawn by their order, then oldest first, each in tree order; buttons outside them lie below.
+Ref<Button> topmostAt(Vec2 pixel) {
+    Ref<Button> found;
+    forEachLive<Button>([&](Button& button) {
+        if (!button.getInParents<Canvas>() && button.contains(pixel)) found = &button;
+    });
+    std::vector<const Canvas*> canvases;
+    forEachLive<Canvas>([&](const Canvas& canvas) { canvases.push_back(&canvas); });
+    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    for (const Canvas* canvas : canvases)
+        visitDrawn(canvas->owner(), [&](Button& button) {
+            if (button.contains(pixel)) found = &button;
+        });
+    return found;
+}
+
+}  // namespace
 
 void Button::onFrame() {
-    const Ref<Camera> camera = Camera::main();
-    if (!camera || touches().empty()) {
+    if (touches().empty()) {
         isHeld_ = false;
         return;
     }
     const Touch& touch = touches()[0];
-    const bool isInside =
-        owner().worldScale().x != 0 && owner().worldScale().y != 0 &&
-        Bounds::around({0, 0}, size / 2.f).contains(owner().toLocal(camera->screenToWorld(touch.position)));
-    if (touch.phase == Touch::Phase::Began) isHeld_ = isInside;
-    if (touch.phase == Touch::Phase::Ended && std::exchange(isHeld_, false) && isInside && onPress) onPress();
+    if (touch.phase == Touch::Phase::Began) {
+        ButtonHit& hit = appState<ButtonHit>();
+        if (hit.frame != World::current().frameCount())
+            hit = {World::current().frameCount(), topmostAt(touch.position)};
+        isHeld_ = hit.topmost.get() == this;
+    }
+    if (touch.phase == Touch::Phase::Cancelled) isHeld_ = false;
+    if (touch.phase == Touch::Phase::Ended && std::exchange(isHeld_, false) && contains(touch.position)) press();
+}
+
+void Button::press() {
+    if (onPress) onPress();
+    if (binding.handler.empty()) return;
+    if (binding.gems > 0) {
+        const Ref<Component> owner = binding.owner;
+        const int gems = binding.gems;
+        const auto answer = [owner, gems](std::string_view handler) {
+            if (!owner) return;
+            if (const PressHandler call = findPressHandler(*owner, handler)) call(gems);
+        };
+        return offerGems(
+            gems, [answer] { answer("purchaseGems_success"); }, [answer] { answer("purchaseGems_fail"); });
+    }
+    const PressHandler call = findPressHandler(*binding.owner, binding.handler);
+    if (call) call(binding.value);
+}
+
+std::string Button::words() const {
+    std::string words;
+    const std::function<void(const Object&)> gather = [&](const Object& object) {
+        for (const auto& component : object.components())
+            if (const Text* text = componentAs<Text>(component.get()); text && text->isLive()) {
+                if (!words.empty()) words += ' ';
+                words += text->text;
+            }
+        for (const Object* child : object.childPointers())
+            if (child->isActive()) gather(*child);
+    };
+    gather(owner());
+    return words;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/content/fields.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -46,15 +47,27 @@ private:
     float maximum_ = 1;
 };
 
-/// Calls `onPress` when a touch begins and ends inside it, also at time scale 0 and when nothing shows.
+/// Pressed when touch 0 begins and ends inside it, also at time scale 0 and when nothing shows. Where buttons
+/// overlap, only the topmost under the finger (the one drawn last) is pressed. A press calls `onPress`, or the handler
+/// that its file binds: `press` names a handler that a component lists, `on` where that component lives (without
+/// it, the button's object and then those above it), `value` the number it gets. With `gems`, a store pack: the
+/// press offers that many gems, and the component's `purchaseGems_success` or `purchaseGems_fail` hears the answer.
 /// Field: `size`, about its object's origin.
 class Button final : public Component {
 public:
     void describe(Fields& fields) override;
     void onFrame() override;
 
+    /// Whether a point of the screen, in pixels, lies inside it.
+    bool contains(Vec2 pixel) const;
+    /// What a press does.
+    void press();
+    /// The words on it, from the texts below it, for scripts.
+    std::string words() const;
+
     Vec2 size{0, 0};
     std::function<void()> onPress;
+    PressBinding binding;
 
 private:
     bool isHeld_ = false;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <fstream>
+#include <set>
 
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
@@ -42,6 +43,10 @@ void Text::describe(Fields& fields) {
     fields.choice("align", align, {"left", "center", "right"});
     fields.optional("hangs", hangs);
     fields.optional("wrapWidth", wrapWidth);
+    fields.optional("box", box);
+    fields.choice("anchor", anchor,
+                  {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft",
+                   "lowerCenter", "lowerRight"});
     fields.optional("outline", outline);
     fields.optional("outlineColor", outlineColor);
 }
@@ -50,11 +55,33 @@ Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSi
 
 bool isTextOnScreen(std::string_view words) {
     const Ref<Camera> camera = Camera::main();
-    bool isFound = false;
-    forEachLive<Text>([&](const Text& text) {
+    if (!camera) return false;
+    const auto isSeen = [&](const Text& text) {
         const Vec2 scale = text.owner().worldScale();
-        isFound = isFound || (camera && text.color.a > 0 && scale.x * scale.y != 0 &&
-                              camera->view().contains(text.position()) && text.text.find(words) != std::string::npos);
+        return text.color.a > 0 && scale.x * scale.y != 0 && camera->view().contains(text.position());
+    };
+    const auto withoutSpaces = [](std::string_view from) {
+        std::string kept;
+        for (const char letter : from)
+            if (letter != ' ') kept += letter;
+        return kept;
+    };
+    // Lettering whose letters are objects of their own, side by side under one parent, is read as one text too.
+    const std::string wanted = withoutSpaces(words);
+    bool isFound = false;
+    std::set<const Object*> parentsRead;
+    forEachLive<Text>([&](const Text& text) {
+        if (isFound || !isSeen(text)) return;
+        isFound = text.text.find(words) != std::string::npos;
+        const Object* parent = text.owner().parent().get();
+        if (isFound || !parent || !parentsRead.insert(parent).second) return;
+        std::string letters;
+        for (const Object* child : parent->childPointers()) {
+            if (!child->isActive()) continue;
+            if (const Ref<Text> letter = child->get<Text>(); letter && letter->isLive() && isSeen(*letter))
+                letters += withoutSpaces(letter->text);
+        }
+        isFound = !wanted.empty() && letters.find(wanted) != std::string::npos;
     });
     return isFound;
 }
@@ -105,14 +132,25 @@ std::vector<std::u32string_view> Font::breakLines(std::u32string_view letters, f
 
 Font::Layout Font::layOut(const Text& text) const {
     const std::u32string letters = decodeUtf8(text.text);
-    const auto lines = breakLines(letters, text.fontSize > 0 ? text.wrapWidth / text.fontSize : 0);
+    const float em = text.fontSize > 0 ? text.fontSize : 1;
+    const bool isBoxed = text.box.x > 0;
+    const Vec2 box = text.box / em;
+    const auto lines = breakLines(letters, text.fontSize <= 0 ? 0 : text.wrapWidth > 0 ? text.wrapWidth / em : box.x);
     Layout layout;
     layout.size.y = lineHeight * static_cast<float>(lines.size());
-    Vec2 pen{0, (text.hangs ? 0 : layout.size.y / 2) - ascent};
+    // A column of the anchor's table (0 left, 1 centre, 2 right) and its row (0 upper, 1 middle, 2 lower).
+    const int column = isBoxed ? static_cast<int>(text.anchor) % 3 : static_cast<int>(text.align);
+    const int row = static_cast<int>(text.anchor) / 3;
+    float top = text.hangs ? 0 : layout.size.y / 2;
+    if (isBoxed) top = row == 0 ? box.y / 2 : row == 1 ? layout.size.y / 2 : layout.size.y - box.y / 2;
+    Vec2 pen{0, top - ascent};
     for (const std::u32string_view line : lines) {
         const float width = widthOf(line);
         layout.size.x = std::max(layout.size.x, width);
-        pen.x = -width * static_cast<float>(text.align) / 2;
+        pen.x = isBoxed ? (column == 0   ? -box.x / 2
+                           : column == 1 ? -width / 2
+                                         : box.x / 2 - width)
+                        : -width * static_cast<float>(column) / 2;
         for (const char32_t letter : line) {
             if (letter != ' ') layout.glyphs.push_back({&glyph(letter), pen});
             pen.x += glyph(letter).advance;

@@ -47,7 +47,7 @@ Ref<Object> ComputerPlayer::evaluateAttackTarget(const AIscoutzone& myscoutzone)
     // Every creature shortlists as a Dragon would: whoever is in plain sight and roughly level.
     List<Ref<Object>> candidates;
     for (const Ref<Object>& enemy : myscoutzone.getListOfObjects(AIscoutzone::Sighting::Enemy)) {
-        if (enemy->layer() != Layer::Enemy && !tactics->isInLineOfFire(enemy)) continue;
+        if (enemy->layer() != Layer::Enemy && !tactics->isPossibleTargetAsDragon(enemy)) continue;
         if (enemy == leader) return leader;
         candidates.push_back(enemy);
     }
@@ -65,12 +65,15 @@ Ref<Object> ComputerPlayer::drawTarget(const List<Ref<Object>>& candidates) cons
             if (rival == favoured) weight += level + 1;
             if (rival->GetInvincible()) weight -= level;
             if (rival->isBaby) weight += babyWeight + babyWeightPerLevel * level;
+            weight = std::max(weight, 1);
         } else {
-            weight = static_cast<int>(candidate->get<enemyDamageSpotScript>()->getEnemyType());
+            // A weak spot weighs as much as its type, and one of type 0 or without its damage spot cannot be picked.
+            const Ref<enemyDamageSpotScript> spot = candidate->get<enemyDamageSpotScript>();
+            weight = spot ? std::max(spot->getEnemyType(), 0) : 0;
         }
-        pool.insert(pool.end(), static_cast<std::size_t>(std::max(weight, 1)), candidate);
+        pool.insert(pool.end(), static_cast<std::size_t>(weight), candidate);
     }
-    return randomOf(pool);
+    return pool.empty() ? AIfindFarTarget() : randomOf(pool);
 }
 
 Ref<Object> ComputerPlayer::AIfindFarTarget() const {

@@ -2,6 +2,7 @@
 
 #include "game/match/director.h"
 #include "game/shared/match_settings.h"
+#include "game/shared/runner_director.h"
 
 namespace game {
 namespace {
@@ -24,11 +25,39 @@ float fraction(int step, int steps) { return static_cast<float>(step) / static_c
 
 REGISTER_COMPONENT(camerascript, .frame = 200);
 
+void camerascript::describe(Fields& fields) {
+    fields.optional("cameraMode", cameraMode);
+    fields.optional("defaultScale", defaultScale);
+    fields.optional("floorRoom", floorRoom);
+}
+
 void camerascript::onCreate() {
     currentInstance() = this;
     mycam = get<Camera>();
     ogpos = position();
     restingSize = mycam->size();
+    if (cameraMode != CameraMode::Runner) return;
+    // Until the hero is followed, the view stays where the scene put it.
+    wanted = position();
+    newscale = defaultScale;
+    start(&camerascript::initialDelay);
+}
+
+Routine camerascript::initialDelay() {
+    // Long enough for the hero to land, so that the first glide goes to where the run begins.
+    constexpr float startDelaySeconds = 2;
+    startDelay = true;
+    co_await wait(startDelaySeconds);
+    startDelay = false;
+    while (!(runner() && runner()->getMatchOn())) co_await wait(0.1f);
+    matchon = true;
+}
+
+void camerascript::setHeroVariables(Ref<Object> newHeroTransform, Ref<Body> newHeroRB) {
+    heroTransform = newHeroTransform;
+    heroRB = newHeroRB;
+    if (!std::exchange(setOGY, true)) ogY = heroTransform->position().y;
+    previous = heroTransform->position();
 }
 
 void camerascript::onFirstFrame() { isFixed = settings().camMovement; }
@@ -47,6 +76,10 @@ void camerascript::RemovePlayer(Ref<Object> followed) {
 
 void camerascript::onFrame() {
     if (cameraMode == CameraMode::Off) return;
+    if (cameraMode == CameraMode::Runner && !startDelay) {
+        if (aimAtHero()) tryNewCam();
+        return;
+    }
     if (pauseCam || isFixed) {
         if (!cutsceneCam || !tempFocusObj) return;
         wanted = tempFocusObj->position();
@@ -65,10 +98,12 @@ void camerascript::aim() {
     }
     if (!box) return;
 
-    if (cameraMode == CameraMode::Race) {
-        if (numberofplayers > 1) wanted.x = std::max(box->max.x, 0.f);
+    // Alone, what the race and the runner follow stays where it was wanted last.
+    if (cameraMode != CameraMode::FrameAll) {
+        if (cameraMode == CameraMode::Race && numberofplayers > 1) wanted.x = std::max(box->max.x, 0.f);
         return;
     }
+    box->min.y -= floorRoom;
     wanted = box->center();
     const Vec2 excess = box->size() - comfortBox;
     if (numberofplayers == 1) {
@@ -76,6 +111,36 @@ void camerascript::aim() {
     } else if (std::max(excess.x, excess.y) > 0) {
         newscale = std::min(std::max(excess.x, excess.y) + 1, widestZoom);
     }
+}
+
+bool camerascript::aimAtHero() {
+    // Faster than this, the view widens and leads further, so that what comes is seen in time.
+    constexpr float fastRun = 15;
+    constexpr float leadFrom = 14;
+    constexpr float leadPerSpeed = 0.5f;
+    constexpr float widenPerSpeed = 1.2f;
+    constexpr float mostWidening = 15;
+    constexpr float lead = 10;
+    /// The hero can climb this far above its first height before the view rises with it.
+    constexpr float climbRoom = 5;
+    constexpr float widestClimb = 24;
+    constexpr float defaultCamYpos = -3;
+    if (!heroTransform) return false;
+
+    const Vec2 hero = heroTransform->position();
+    const float speed = heroRB ? heroRB->velocity().x : 0;
+    if (heroRB && speed > fastRun) {
+        newscale =
+            std::clamp(defaultScale + (speed - leadFrom) * widenPerSpeed, defaultScale, defaultScale + mostWidening);
+        wanted.x = hero.x + lead + (speed - leadFrom) * leadPerSpeed;
+    } else {
+        const float climb = hero.y - (ogY + climbRoom);
+        newscale = std::clamp(defaultScale + climb, 0.f, widestClimb);
+        wanted.x = hero.x + lead;
+        wanted.y = defaultCamYpos + std::max(climb, 0.f);
+    }
+    if (matchon) wanted.x = std::max(wanted.x, previous.x);
+    return true;
 }
 
 void camerascript::tryNewCam() {
@@ -117,7 +182,7 @@ Routine camerascript::newcamsize(float size) {
 Routine camerascript::shake(float strength) {
     constexpr int jolts = 18;
     const float reach = (strength > 10 ? strength / 4 : strength) / 10;
-    for (int jolt = 0; jolt < jolts; ++jolt) {
+    for (int jolt = 0; jolt < jolts && !levelEnded; ++jolt) {
         co_await endOfFrame();
         shakevalue = {randomFloat(-reach, reach), randomFloat(-reach, reach)};
         if (isFixed) object()->translate(shakevalue);

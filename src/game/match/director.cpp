@@ -61,6 +61,7 @@ void GMscript::describe(Fields& fields) {
     fields.optional("poopExplodeFX", poopExplodeFX);
     fields.optional("poopSprite", poopSprite);
     fields.optional("sfxPoop", sfxPoop);
+    describeRunner(fields);
 }
 
 void GMscript::onCreate() {
@@ -74,6 +75,8 @@ void GMscript::onCreate() {
     bossShow = get<BossShow>();
     challenge = find<Challenge>();
     theCam = find<camerascript>();
+    musicSource = mymusicplayer->get<SoundSource>();
+    setUpRunnerDelays();
     if (!settings().nottesting) settings().difflvl = diflevel;
     outcome().pointstoaward = {};
     start(cursorRemovalCheck());
@@ -111,7 +114,9 @@ List<Ref<Object>> GMscript::getEnemyPlayers(int selfTeamNum) const {
     return enemies;
 }
 
-void GMscript::shakeScreen(float shakestrength) { theCam->shakescreen(shakestrength); }
+void GMscript::shakeScreen(float shakestrength) {
+    if (!theCam->levelEnded) theCam->shakescreen(shakestrength);
+}
 
 void GMscript::itemBoost(Ref<Object> fighter) {
     if (challenge) challenge->itemBoost(fighter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shared/prelude.h"
+#include "game/shared/runner_codes.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ class PauseMenu;
 class PlayerSignals;
 class Prisons;
 class spawnManagerScript;
+enum class Theme;
 
 /// What a challenge's manager hears from the director, if the scene has one.
 class Challenge : public Component {
@@ -165,6 +167,42 @@ public:
 
     Template preBossPiece;
 
+    // Music: director_runner.cpp
+
+    /// Stops what plays and starts `music`; the music then plays on through a pause.
+    void playMusic(Theme music);
+    Ref<SoundSource> getMusicPlayer() const { return musicSource; }
+    /// Back to the volume that the music had when the match began.
+    void resetMusicPlayerVolume();
+    Routine fadeoutmusic();
+
+    // The runner's score and rainbow gauge: director_runner.cpp
+
+    /// Scores one event: its category's points, shown, and counted by the runner director.
+    static void SGscoreModstatic(ScoreCategory category);
+    void SGscoreMod(int scoreMod);
+    void SGaddScoreWithoutFX(int scoreMod);
+    static int getSGscore();
+    /// Fills the gauge, waits for the run, then drains it by one every `rbGaugeDelay` for ever.
+    Routine rainbowGaugeCo();
+    /// The steady drain (`lossOverTime`) shows no number. An empty gauge loses the run.
+    void changeRainbowGauge(float amount, bool lossOverTime);
+    /// Does nothing in a scene without a director.
+    static void changeRainbowGaugeStatic(float amount);
+    /// The hero was hurt: a tenth of the gauge.
+    void playerDamageRB();
+    float getRainbowGauge() const { return rainbowGauge; }
+    /// Sends a floating number off and removes it soon after.
+    void textFX(Ref<Object> number) const;
+    /// Two blasts from `originPos` that fan out toward `referencePosition`.
+    void spawnWaveBlastFX(Vec2 originPos, Vec2 referencePosition) const;
+    void setPlayerInList(int theindex, Ref<Object> player) { listofplayers[theindex] = player; }
+
+    /// Game seconds between two drain steps; the Royal Unicorn's set-up makes it longer.
+    float rbGaugeDelay = 0.1f;
+    /// The story scene's: the start sequence then ends before its music, start word and match start.
+    bool playingCutscene = false;
+
 private:
     static void tally(PerSlot<int>& counts, int slot);
 
@@ -200,6 +238,13 @@ private:
     bool isMergedPair() const;
     Routine playerExplode(Ref<playerscript> body, int slot);
     Routine respawntime(int slot);
+
+    // director_runner.cpp
+    void describeRunner(Fields& fields);
+    void setUpRunnerDelays();
+    void spawnScoreFX(int scoreMod) const;
+    void spawnRBgaugeFX(float amount) const;
+    Routine victoryMusicDelay();
 
     // director_end.cpp
     void settleByScore() const;
@@ -266,6 +311,21 @@ private:
     PerSlot<int> titleVictimCount{};
     PerSlot<int> titleCheekyCount{};
     PerSlot<int> titleStrategistCount{};
+
+    // Music and the runner's share: director_runner.cpp
+    Ref<SoundSource> musicSource;
+    float ogMusicPlayerVolume = 1;
+    Sound ost_results;
+    Sound ost_victory;
+    Ref<Text> SGscoreTxt;
+    Ref<Slider> rainbowGaugeSlider;
+    Ref<Object> numbersFXparent;
+    Template prescoreFX;
+    Template prerbGaugeFX;
+    Template prewaveBlastFX;
+    /// Not 0: replaces `rbGaugeDelay`, in a run scene opened without the runner menus.
+    float testRBgaugeDelay = 0;
+    float rainbowGauge = 0;
 };
 
 /// Of the slots for which `valueOf` is above `least`, the one where it is highest; `noSlot` on a tie or if none is.

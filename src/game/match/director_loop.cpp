@@ -9,7 +9,8 @@
 namespace game {
 
 void GMscript::onFrame() {
-    if (controlsblocked || outcome().quittingScene) return;
+    // A run has a pause of its own, and nobody to emote at.
+    if (controlsblocked || outcome().quittingScene || thegamemode == GameMode::Runner) return;
     for (int slot = 0; slot < slotCount; ++slot)
         if (matchon && inputPlayer(slot).pressed(Action::Start) && isUsed(slot)) return pauseMenu->toggle(slot);
     if (!gamePaused) signals->readButtons();

@@ -46,6 +46,8 @@ void GMscript::onFirstFrame() {
     if (thegamemode <= GameMode::Runner) {
         rules.gamemode = GameMode::Runner;
         rules.playerslist[0] = playerValue(Creature::Unicorn, 3);
+        // The hero is steered by touch alone: a pulled stick would end its rush, and Escape is the back key here.
+        closeInputSeat(0);
     }
     for (int slot = 0; slot < slotCount; ++slot) outcome().pcolors[slot] = colorNumberOf(rules.playerslist[slot]);
 
@@ -58,7 +60,11 @@ void GMscript::onFirstFrame() {
     if (thegamemode == GameMode::Babysitting) prisons->placeBabies();
     if (outcome().suddenDeath && boxSpawner) boxSpawner->setEnabled(false);
 
+    ogMusicPlayerVolume = musicSource->volume;
     if (thegamemode == GameMode::Runner) {
+        // The run has a cover of its own, and its own display in place of the players' panels.
+        mycanref->fadeOutImage->setAlpha(0);
+        start(&GMscript::rainbowGaugeCo);
         start(&GMscript::startMessage);
     } else {
         start(&GMscript::fadeout, Fade::In);
@@ -116,6 +122,7 @@ void GMscript::setUpSlot(int slot) {
     if (!isUsed(slot) || (outcome().suddenDeath && !outcome().SDplayerslist[slot])) return mycanref->hidePanel(slot);
     spawnPlayer(slot, myspawnman->getspawn(slot));
     playerlives[slot] = isBossSlot(slot) || outcome().suddenDeath ? 1 : settings().lives;
+    if (thegamemode == GameMode::Runner) return mycanref->hidePanel(slot);
     mycanref->showPanel(slot, teamson ? teamindicators[teams[slot]] : Image());
     mycanref->showCount(slot, modewithlives ? playerlives[slot] : 0);
 }

@@ -60,6 +60,7 @@ Routine GMscript::showplayers() {
 Routine GMscript::startMessage() {
     if (thegamemode == GameMode::ScriptedScene) co_return;
     while (runner() && !runner()->fadeinDone()) co_await wait(0.1f);
+    if (playingCutscene) co_return;
 
     if (thegamemode > GameMode::FirstCoop) {
         mymusicplayer->PlayMusic(Theme::Boss);

@@ -8,6 +8,7 @@ namespace game {
 
 REGISTER_COMPONENT(canvasRefManScript);
 REGISTER_COMPONENT(sizinUIScript);
+REGISTER_COMPONENT(announcerTextScript);
 
 void canvasRefManScript::describe(Fields& fields) {
     fields.required("playertxticons", playertxticons);
@@ -66,6 +67,29 @@ Routine sizinUIScript::sizin() {
         setScale(ogscalex * (2 - static_cast<float>(std::abs(step)) / steps));
         co_await wait(0.01f);
     }
+}
+
+void announcerTextScript::onFirstFrame() {
+    ogposx = localPosition().x;
+    start(&announcerTextScript::movetext);
+}
+
+Routine announcerTextScript::movetext() {
+    for (int i = 0; i < restOffset - 100; i += 20) {
+        placeAt(ogposx - static_cast<float>(i));
+        co_await wait(tick);
+    }
+    // The last hundred units close by a tenth of what is left each step, and a unit more.
+    for (int j = 100; j > 0; j -= j / 10 + 1) {
+        placeAt(ogposx - restOffset + static_cast<float>(j));
+        co_await wait(tick);
+    }
+    co_await wait(holdSeconds);
+    for (int k = 0; k < 1000; k = k * 11 + 1) {
+        placeAt(ogposx - restOffset - static_cast<float>(k));
+        co_await wait(tick);
+    }
+    destroyObject();
 }
 
 }  // namespace game

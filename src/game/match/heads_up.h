@@ -51,4 +51,21 @@ private:
     float ogscalex = 1;
 };
 
+/// An announcement that sweeps in from the right, eases to a stop, holds for three seconds and flies off to the left,
+/// then goes. No rule makes one: a scene or template that carries it shows it once.
+class announcerTextScript final : public Component {
+public:
+    void onFirstFrame() override;
+
+private:
+    /// Its resting place lies this far left of where it was put, in canvas units.
+    static constexpr int restOffset = 800;
+    static constexpr float holdSeconds = 3;
+
+    Routine movetext();
+    void placeAt(float x) { setLocalPosition({x, localPosition().y}); }
+
+    float ogposx = 0;
+};
+
 }  // namespace game

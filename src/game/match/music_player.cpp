@@ -11,17 +11,33 @@ void musicplayerScript::describe(Fields& fields) {
     fields.required("bgm2", bgm2);
     fields.required("bossthemeIntro", bossthemeIntro);
     fields.required("bosstheme", bosstheme);
+    fields.optional("metalMusic", metalMusic);
 }
 
 void musicplayerScript::onFirstFrame() {
     // In a fight, full music is two thirds as loud as in the menus.
     constexpr float levelOfFullVolume = 150;
-    asource->volume = static_cast<float>(settings().musiclevel) / levelOfFullVolume;
+    ogmusicPlayerVolume = static_cast<float>(settings().musiclevel) / levelOfFullVolume;
+    asource->volume = ogmusicPlayerVolume;
 }
 
 void musicplayerScript::PlayMusic(Theme theme) {
-    if (theme == Theme::Battle) return play(randomInt(0, 2) == 0 ? bgm1 : bgm2, true);
-    start(&musicplayerScript::introMusicCo);
+    // Above the range of the music level, so that the wave drowns everything else out.
+    constexpr float deathWaveVolume = 1.2f;
+    constexpr float deathWaveBossVolume = 1.3f;
+    switch (theme) {
+        case Theme::Battle: return play(randomInt(0, 2) == 0 ? bgm1 : bgm2, true);
+        case Theme::Boss: start(&musicplayerScript::introMusicCo); return;
+        case Theme::DeathWave:
+            if (metalMusic.count() < 1 || std::ranges::count(metalMusic, asource->clip) > 0) return;
+            asource->volume = deathWaveVolume;
+            return play(metalMusic[0], true);
+        case Theme::DeathWaveBoss:
+            if (metalMusic.count() < 2 || asource->clip == metalMusic[1]) return;
+            asource->volume = deathWaveBossVolume;
+            return play(metalMusic[1], true);
+        default: return;
+    }
 }
 
 void musicplayerScript::play(Sound clip, bool loops) {

@@ -79,10 +79,28 @@ public:
     /// Creates `what` into a free slot of the pool; empty, with the log line, when the pool is full.
     Ref<Object> spawnPooled(const Template& what, Vec2 position);
 
+    /// The newest high platform; enemies take their heights from it too.
+    Ref<Object> lastHighPlatform;
+    /// Set by the level's table: level 1-1 has neither hazards nor critters.
+    bool dontSpawnHazards = false;
+    bool dontSpawnCritters = false;
+    /// A rainbow was taken in this run; it ends the first level's pointers.
+    bool gainedRB = false;
+    /// The interface layer that holds the tutorial pointers, and the two that the level's making places.
+    Ref<Object> canvasIndicatorPositionParent;
+    Template tutorialBreakPreObj;
+    Ref<Object> tutorialBreakMyObj;
+    Ref<Object> tutorialBreakFollowBox;
+    Template tutorialRidePreObj;
+    Ref<Object> tutorialRideMyObj;
+    Ref<Object> tutorialRideFollowObj;
+
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
     Routine enemySpawning();
     Routine critterSpawning();
+    /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
+    int bossLevelItemSpawn = 0;
 
     // Touch controls and jumping: touch_controls.cpp
 
@@ -100,6 +118,35 @@ public:
     Routine cannotJumpIndicatorCo();
     Routine dragonFireCo();
     void fart();
+    /// A tap, or a slide mostly upward and longer than `baseSwipeDistanceRequired`.
+    static bool isJumpGesture(Vec2 slide);
+
+    /// Where the current touch began, in the world (a simulated touch: the touch icon's place).
+    Vec2 startPos{0, 0};
+    /// The slide: from the arrow's foot to the finger. Zero between touches.
+    Vec2 direction{0, 0};
+    Vec2 prevDirection{0, 0};
+    /// The first touch has ended and its release is still to be handled.
+    bool directionChosen = false;
+    /// Set by the pause window; no touch is read while it holds.
+    bool gamePaused = false;
+    /// The arrow's colour while nothing is armed, and then the colour of the move that a release would make. They
+    /// are half see-through, so that the run shows through the arrow.
+    static constexpr float arrowsAValue = 0.5f;
+    Color DefaultColor{1, 0, 0, arrowsAValue};
+    Color JumpColor{0.3f, 1, 0.3f, arrowsAValue};
+    Color DashColor{1, 1, 0, arrowsAValue};
+    Color DeathColor{0.2f, 0.2f, 0.2f, arrowsAValue};
+    Color BlobDashColor{0, 0.6f, 0.6f, arrowsAValue};
+    Color ThunderColor{0.8f, 0, 1, arrowsAValue};
+    Ref<Object> theTouchArrow;
+    Ref<Picture> theArrowImage;
+    /// The jump gauge shows the jumps left; its background flashes red when a jump is refused.
+    Ref<Slider> jumpSlider;
+    Ref<Picture> jumpSliderBGimg;
+    Color jumpSliderBGogColor = Color::white;
+    /// The tip window's pretend finger, which a simulated touch follows.
+    Ref<Object> touchIcon;
 
     // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
 
@@ -121,6 +168,23 @@ public:
     Routine scoreSkip();
     void buttonpress_scoreOK();
     void buttonpress_scoreSkip();
+    /// How thoroughly the level was cleared: about 1 for every enemy killed, less the critters hit.
+    float rankValue() const;
+    /// The title that the results give for a rank value and the longest combo of the run.
+    static std::string_view rankTitleFor(float rank, int longestCombo);
+
+    /// Seconds between the results' visual steps, and between their count steps; a skip lowers both, and a count
+    /// delay of 0 counts each row at once and leaves out the score's count-up.
+    float stepsDelay = 0.07f;
+    float countDelay = 0.03f;
+    /// The rank's inputs. The score, enemy and critter groups count them during the run.
+    int rank_enemiesSpawned = 0;
+    int rank_tenthsComboReached = 0;
+    int rank_crittersHit = 0;
+    /// The most combo steps of any combo in this run.
+    int maxComboScore = 0;
+    /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
+    List<int> enemyAppearRate;
 
     // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
     // revive offer and the replay window; the windows' issues replace them.
@@ -202,8 +266,6 @@ public:
     static constexpr float baseSwipeDistanceRequired = 5;
     static constexpr float maxComboGaugeValue = 150;
     static constexpr int comboScoreValue = 50;
-    static constexpr float stepsDelay = 0.07f;
-    static constexpr float countDelay = 0.03f;
 
     // Tables set in the creation step.
     Array<int, scoreCategoryCount> enemiesPointsValue{};
@@ -272,6 +334,102 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+
+    // Scrolling background
+    List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
+    List<Ref<Object>> levelBGsScrollable2;
+    List<Ref<Object>> levelBGsW2Scrollable;  ///< world 1's parallax layers, nearest first
+    List<Ref<Object>> levelBGsW2Scrollable2;
+
+    // Level generation. The template lists have one entry per world, or are a world's own list.
+    const List<Template>& decorOfWorld() const;
+    const List<Template>& boxesOfWorld() const;
+    void pointBoxTutorial(Ref<Object> box);
+    void pointRideTutorial(Ref<Object> hazard);
+    List<Template> prePlatforms;
+    List<Template> preHighPlatforms;
+    List<Template> listOfDecor;
+    List<Template> listOfDecor1;
+    List<Template> listOfDecor2;
+    List<Template> listOfBoxes;
+    List<Template> listOfBoxes1;
+    List<Template> listOfBoxes2;
+    List<Template> listOfHazards;
+    LayerMask myLayerMask = Layer::Ground;
+    Ref<Object> lastPlatform;
+    bool timeToSpawnBox = false;
+    bool timeToSpawnHazard = false;
+
+    // Run life cycle
+    Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops
+    Ref<Collider> camBackGuardColl;    ///< at the camera's left edge; the hero is kept to its right
+    Ref<Object> loadingTxtObj;
+    Template prePupHints;
+    Ref<Object> pupHintsParent;
+    Ref<Slider> bossHPslider;
+    Sound sfxNeigh;
+    Sound sfxFinishLine;
+    Sound sfxInvincible;
+
+    // Windows
+    Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
+    Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;
+
+    // Touch controls and jumping
+    Vec2 touchToWorld(Vec2 pixel) const;
+    static constexpr int noTouch = -1;
+    /// The finger that steers: the one that came down while no other was down.
+    int steeringTouch = noTouch;
+    Template touchArrow;
+    Template jumpCloud;
+    Ref<SoundSource> arrowAsource;
+    Sound sfxArrowCharge;
+    Sound sfxArrowRelease;
+    Sound sfxCannotJump;
+    /// The jump cloud's puff, a little higher for each jump taken in the air.
+    Sound sfxJumpPuff;
+
+    // Results, rank and experience
+    Routine countResultsRow(int row);
+    Routine countScoreUp(int score);
+    Routine pulse(Ref<Object> target, float growth, float step);
+    Routine flyScoreToExperience();
+    Routine pourExperience(long long experience);
+    void levelUp();
+    void showExperience();
+    bool showsResultsRow(int row) const;
+    /// The run score that the match director keeps.
+    int runScore() const;
+    void playCountSound();
+    void recountScore(int score);
+
+    Ref<Object> resultsWindow;
+    List<Ref<Object>> enemiesScoreList;
+    Ref<Object> results_txt_ScoreTitle;
+    Ref<Text> results_txt_Score;
+    Ref<effectsScript> myHighScoreFX;
+    Ref<Object> scoreBossBonus;
+    Ref<Object> rankObj;
+    Ref<Text> rankText;
+    Ref<Object> experienceParentObj;
+    Ref<Slider> slider_exp_playerExperience;
+    Ref<Text> txt_exp_playerLevel;
+    Ref<Text> txt_exp_rbGaugeMax;
+    Ref<Text> txt_previous_rbGaugeMax;
+    Ref<Text> txt_scoreCopy;
+    Ref<Object> btn_ScoreOK;
+    Ref<Object> btn_ScoreSkip;
+    Ref<Object> powersWindowObj;
+    Template unlockedLevelFX;
+    Sound sfxShowHighScore;
+    Sound sfxRankStamp;
+    Sound sfxMoveMenuItem;
+    Sound sfxBubblePop;
+    /// The experience in the gauge, kept whole since a high level's gauge is too long for a float's steps.
+    long long shownExperience = 0;
+    long long experienceToNextLevel = 1;
+    float skippedVolume = 1;
+    bool skipTaken = false;
 };
 
 }  // namespace game

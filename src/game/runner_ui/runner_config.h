@@ -72,6 +72,9 @@ int getExpToNextLevel();
 int getMaxRBgauge();
 /// Creates missing lists, reads the save file, and points the run's tip flags at the record.
 void initializeSavedParameters();
+/// The name a player knows a level by: the world's number, a hyphen and 1 to 9, or B on a boss level ("1-1",
+/// "1-9", "1-B", "3-B").
+std::string getLevelName(int level);
 }  // namespace RunnerConfig
 
 }  // namespace game

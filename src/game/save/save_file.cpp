@@ -16,6 +16,9 @@ struct SaveState {
     savedParametersScript2 current;
     bool wasLoaded = false;
     bool fileIsUnreadable = false;
+    // Options of this run, which no file keeps: a loaded record takes them over.
+    bool arrowSound = false;
+    bool shakeScreen = false;
 };
 
 fs::path savePath() { return dataFolder() / "savedParameters.gd"; }
@@ -41,6 +44,8 @@ void SaveLoad::Load() {
     const std::optional<std::string> bytes = readFile(savePath());
     const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;
     if (record) state.current = *record;
+    state.current.arrowSoundCurrent = state.arrowSound;
+    state.current.shakeScreenCurrent = state.shakeScreen;
     state.fileIsUnreadable = !record && isTaken(savePath());
     if (state.fileIsUnreadable) logWarning("{} cannot be read", savePath().string());
 }
@@ -56,6 +61,14 @@ void SaveLoad::Save() {
 savedParametersScript2& savedParametersScript2::current() {
     if (!appState<SaveState>().wasLoaded) SaveLoad::Load();
     return appState<SaveState>().current;
+}
+
+void savedParametersScript2::changeOption(int option, bool isit) {
+    auto& state = appState<SaveState>();
+    if (option == 0) state.arrowSound = isit;
+    if (option == 1) std::fill(current().dsaList.begin(), current().dsaList.end(), !isit);
+    if (option == 2) state.shakeScreen = isit;
+    SaveLoad::Save();
 }
 
 void savedParametersScript2::setchallCOOPcleared(int challListIndex, int diffcleared) {

@@ -17,6 +17,7 @@ constexpr int majorVersion = 1;
 enum class Tag : std::uint8_t {
     Header = 0,
     Class = 5,
+    String = 6,
     Reference = 9,
     Null = 10,
     End = 11,
@@ -25,8 +26,27 @@ enum class Tag : std::uint8_t {
     ManyNulls = 14,
     Array = 15,
 };
-enum class Shape : std::uint8_t { Primitive = 0, PrimitiveArray = 7 };
-enum class Primitive : std::uint8_t { Boolean = 1, Int32 = 8 };
+enum class Shape : std::uint8_t { Primitive = 0, String = 1, PrimitiveArray = 7 };
+/// Those that this record holds are written; the others are read past, so that a record of a later or another
+/// version of the game keeps what this one knows.
+enum class Primitive : std::uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    String = 18,
+};
 
 struct Writer {
     std::string bytes;
@@ -76,6 +96,9 @@ public:
         for (Tag tag = nextTag(); tag != Tag::End; tag = nextTag()) {
             if (tag == Tag::Array) {
                 readArray();
+            } else if (tag == Tag::String) {
+                number();
+                text();
             } else {
                 require(tag == Tag::Class && !members);
                 readClass();
@@ -93,7 +116,9 @@ private:
     struct ArrayId {
         int id;
     };
-    using Stored = std::variant<bool, int, ArrayId>;
+    /// A value of a type that the record has no member of.
+    using Other = std::monostate;
+    using Stored = std::variant<Other, bool, int, ArrayId>;
 
     std::string_view take(std::size_t count) {
         require(count <= rest.size());
@@ -127,8 +152,37 @@ private:
     }
     Primitive primitive() {
         const auto type = code<Primitive>();
-        require(type == Primitive::Boolean || type == Primitive::Int32);
+        require(type >= Primitive::Boolean && type <= Primitive::String && type != Primitive{4} &&
+                type != Primitive{17});
         return type;
+    }
+    void skip(Primitive type) {
+        switch (type) {
+            case Primitive::Boolean:
+            case Primitive::Byte:
+            case Primitive::SByte: take(1); break;
+            case Primitive::Int16:
+            case Primitive::UInt16: take(2); break;
+            case Primitive::Int32:
+            case Primitive::UInt32:
+            case Primitive::Single: take(4); break;
+            case Primitive::Char: {
+                // One letter in UTF-8: its first byte tells how many follow.
+                const std::uint8_t lead = code();
+                require(lead < 0x80 || (lead >= 0xc0 && lead < 0xf8));
+                take(lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3);
+                break;
+            }
+            case Primitive::Decimal:
+            case Primitive::String: text(); break;
+            default: take(8); break;
+        }
+    }
+    Stored value(Primitive type) {
+        if (type == Primitive::Boolean) return code() != 0;
+        if (type == Primitive::Int32) return number();
+        skip(type);
+        return Other();
     }
     /// A library may be declared before any record; its name does not matter.
     Tag nextTag() {
@@ -144,10 +198,14 @@ private:
         const int id = number();
         require(!arrays.contains(id));
         const std::size_t length = count();
-        if (primitive() == Primitive::Boolean) {
+        const Primitive type = primitive();
+        if (type == Primitive::Boolean) {
             for (auto&& flag : arrays[id].emplace<Record::Flags>(length)) flag = code() != 0;
-        } else {
+        } else if (type == Primitive::Int32) {
             for (int& entry : arrays[id].emplace<Record::Numbers>(length)) entry = number();
+        } else {
+            arrays[id].emplace<Other>();
+            for (std::size_t entry = 0; entry < length; ++entry) skip(type);
         }
         return {id};
     }
@@ -156,32 +214,46 @@ private:
         struct Declared {
             std::string_view name;
             Shape shape;
-            Primitive type;
+            Primitive type = Primitive::Int32;
         };
         require(number() == rootId);
         require(text() == className);
         std::vector<Declared> declared(count());
         for (Declared& member : declared) member.name = text();
-        for (Declared& member : declared) member.shape = code<Shape>();
-        for (Declared& member : declared) member.type = primitive();
+        for (Declared& member : declared) {
+            member.shape = code<Shape>();
+            require(member.shape == Shape::Primitive || member.shape == Shape::String ||
+                    member.shape == Shape::PrimitiveArray);
+        }
+        for (Declared& member : declared)
+            if (member.shape != Shape::String) member.type = primitive();
         number();  // The library.
 
         members.emplace();
         for (const auto& [name, shape, type] : declared) {
             if (shape == Shape::Primitive) {
-                (*members)[name] = type == Primitive::Boolean ? Stored(code() != 0) : Stored(number());
-            } else {
-                require(shape == Shape::PrimitiveArray);
-                if (const std::optional<ArrayId> array = readArrayMember()) (*members)[name] = *array;
+                (*members)[name] = value(type);
+            } else if (const std::optional<Stored> stored = readObjectMember(shape)) {
+                (*members)[name] = *stored;
             }
         }
     }
 
-    std::optional<ArrayId> readArrayMember() {
+    /// An array or a text, written in place or referred to; empty for a null.
+    std::optional<Stored> readObjectMember(Shape shape) {
         if (nullsLeft == 0) {
             switch (nextTag()) {
-                case Tag::Reference: return ArrayId{number()};
-                case Tag::Array: return readArray();
+                case Tag::Reference: {
+                    const int id = number();
+                    if (shape == Shape::String) return Other();
+                    return ArrayId{id};
+                }
+                case Tag::Array: require(shape == Shape::PrimitiveArray); return readArray();
+                case Tag::String:
+                    require(shape == Shape::String);
+                    number();
+                    text();
+                    return Other();
                 case Tag::Null: nullsLeft = 1; break;
                 case Tag::FewNulls: nullsLeft = code(); break;
                 case Tag::ManyNulls: nullsLeft = number(); break;
@@ -216,7 +288,7 @@ private:
     int rootId = 0;
     int nullsLeft = 0;
     std::optional<std::map<std::string_view, Stored>> members;
-    std::map<int, std::variant<Record::Flags, Record::Numbers>> arrays;
+    std::map<int, std::variant<Record::Flags, Record::Numbers, Other>> arrays;
 };
 
 }  // namespace

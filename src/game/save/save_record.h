@@ -33,6 +33,9 @@ struct savedParametersScript2 {
     static void setUnlockedPower(int theIndex, bool isit);
     /// The balance stays between 0 and the largest number.
     static void modifyCoins(int coinMod);
+    /// Option 0 is the arrow's sound and 2 the screen's shaking, for this run of the app: a record takes them when
+    /// it is loaded. Option 1 shows every tip again, or none. It saves whatever the option.
+    static void changeOption(int option, bool isit);
 
     /// The state of a first start.
     savedParametersScript2() { reloadValues(); }
@@ -87,8 +90,8 @@ struct savedParametersScript2 {
     Flags babiesFound;
     int lgbtqiQuestionAsked = 0;
     bool boughtSomething = false;
-    bool arrowSoundCurrent = false;
-    bool shakeScreenCurrent = false;
+    bool arrowSoundCurrent = false;   ///< the option of the run in which it was last loaded
+    bool shakeScreenCurrent = false;  ///< likewise
 };
 
 }  // namespace game

@@ -284,6 +284,116 @@ TEST_F(Drawing, ALargePictureIsDrawnAsWellWithoutItsEmptyParts) {
     EXPECT_GT(std::ranges::count_if(whole, [](std::uint32_t pixel) { return (pixel & 0xffffff) != 0; }), 5000);
 }
 
+TEST_F(Drawing, TiledAndSlicedPicturesAreDrawnAsWellWithoutTheirEmptyParts) {
+    const auto picture = [&](const std::string& sprite) {
+        const Ref<Object> shown = make(sprite);
+        draw();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        shown->destroy();
+        return pixels;
+    };
+    camera->background = {1, 0, 1};
+    const std::uint32_t magenta = 0xffff00ffu;
+    for (const char* mode : {"simple", "sliced", "tiled"}) {
+        for (const int angle : {0, 1, 3, 7, 20, 45}) {
+            // Solid all over: whatever shows through is a pinhole between its pieces.
+            const std::vector<std::uint32_t> sky = picture(fmt::format(
+                "{{angle: {}, components: {{Sprite: {{image: stages/forest_scenery/sky, size: [50, 50], mode: {}}}}}}}",
+                angle, mode));
+            EXPECT_EQ(std::ranges::count(sky, magenta), 0) << mode << " " << angle;
+
+            // Solid and partly see-through: a hair less than opaque is drawn blended all over, and looks the same.
+            const auto hills = [&](float alpha) {
+                return picture(
+                    fmt::format("{{angle: {}, components: {{Sprite: {{image: stages/forest_scenery/far, "
+                                "size: [70, 24], mode: {}, color: [1, 1, 1, {}]}}}}}}",
+                                angle, mode, alpha));
+            };
+            const std::vector<std::uint32_t> solid = hills(1);
+            const std::vector<std::uint32_t> blended = hills(0.998f);
+            int differing = 0;
+            for (std::size_t at = 0; at < solid.size(); ++at) {
+                int difference = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference += std::abs(static_cast<int>(solid[at] >> shift & 0xff) -
+                                           static_cast<int>(blended[at] >> shift & 0xff));
+                if (difference > 6) ++differing;
+            }
+            EXPECT_LE(differing, 3) << mode << " " << angle;
+            EXPECT_GT(std::ranges::count(solid, magenta), 1000) << mode << " " << angle;
+            EXPECT_LT(std::ranges::count(solid, magenta), size.width * size.height * 9 / 10) << mode << " " << angle;
+        }
+    }
+}
+
+TEST_F(Drawing, WhatSolidLayersHideIsLeftOutWithoutHoles) {
+    camera->background = {1, 0, 1};
+    make("components: {Sprite: {image: stages/forest_scenery/sky, size: [50, 50], order: -3}}");
+    const Ref<Sprite> hills =
+        make("components: {Sprite: {image: stages/forest_scenery/far, size: [40, 12], order: -2}}")->get<Sprite>();
+    const Ref<Sprite> near =
+        make(
+            "{position: [3, -5], components: {Sprite: {image: stages/forest_scenery/near, size: [60, 10], mode: "
+            "tiled, order: -1}}}")
+            ->get<Sprite>();
+    draw();
+    // Odd sizes put the pixels' middles on the lines between the squares of the view.
+    for (const WindowSize window : {WindowSize{320, 180}, WindowSize{317, 181}, WindowSize{256, 144}}) {
+        for (const bool flips : {false, true}) {
+            hills->flipX = flips;
+            near->flipY = flips;
+            renderer.draw(window.width, window.height);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.width) * window.height);
+            glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            EXPECT_EQ(std::ranges::count(pixels, 0xffff00ffu), 0) << window.width << " " << flips;
+        }
+    }
+}
+
+TEST_F(Drawing, AFaintBlackCoverOverTheWholeViewShadesWhatLiesBehindItOnly) {
+    camera->background = blue;
+    square({0, 0}, red, -10);
+    const Ref<Sprite> flashing = square({4, 0}, red, -10);
+    flashing->flashAmount = 1;
+    flashing->flashColor = green;
+    make("{position: [-8, 0], components: {Text: {text: l, fontSize: 14, color: '#ffffff', order: -10}}}");
+    make(R"(
+        components: {Canvas: {}}
+        children:
+          cover: {components: {Picture: {size: [1004, 567], color: '#00000080'}}}
+          in_front: {position: [250, 0], components: {Picture: {size: [20, 20], color: '#00ff00'}}})");
+    const Ref<Object> second = make(
+        "{components: {Canvas: {order: -1}}, children: {cover: {components: {Picture: {size: [1004, 567], "
+        "color: '#00000080'}}}}}");
+    const Ref<Object> small = make(
+        "{components: {Canvas: {order: -2}}, children: {cover: {components: {Picture: {size: [600, 567], "
+        "color: '#00000080'}}}}}");
+    const auto dimmed = [](Color color, float left) { return Color{color.r * left, color.g * left, color.b * left}; };
+    const auto brightestLetter = [] {
+        float brightest = 0;
+        for (int x = 60; x < 100; ++x) brightest = std::max(brightest, pixel(x, size.height / 2).g);
+        return brightest;
+    };
+
+    // Two covers over the whole view, and one over its middle, each of alpha 1/2. The canvases of low orders lie
+    // among the sprites.
+    draw();
+    EXPECT_TRUE(shows({0, 0}, dimmed(red, 0.125f)));
+    EXPECT_TRUE(shows({4, 0}, dimmed(green, 0.125f)));
+    EXPECT_TRUE(shows({-15, 0}, dimmed(blue, 0.25f)));
+    EXPECT_NEAR(brightestLetter(), 0.125f, 0.02f);
+    EXPECT_TRUE(shows({8, 0}, green));
+
+    small->destroy();
+    second->destroy();
+    draw();
+    EXPECT_TRUE(shows({0, 0}, dimmed(red, 0.5f)));
+    EXPECT_TRUE(shows({-15, 0}, dimmed(blue, 0.5f)));
+    EXPECT_NEAR(brightestLetter(), 0.5f, 0.02f);
+    EXPECT_TRUE(shows({8, 0}, green));
+}
+
 TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
     const Ref<Sprite> dragon = make("components: {Sprite: {image: creatures/dragon/idle0@white}}")->get<Sprite>();
     dragon->setScale(8);

@@ -1,12 +1,27 @@
 // Animators, text, sliders and buttons, none of which needs a picture to be drawn.
 
 #include "engine/input/controls.h"
+#include "engine/ui/font.h"
 #include "support/world_test.h"
 
 namespace engine {
 namespace {
 
 using Widgets = WorldTest;
+
+/// Counts what its buttons tell it.
+class Tally final : public Component {
+public:
+    void describe(Fields& fields) override {
+        fields.handler("buttonpress_add", &Tally::buttonpress_add);
+        fields.handler("buttonpress_clear", &Tally::buttonpress_clear);
+    }
+    void buttonpress_add(int amount) { total += amount; }
+    void buttonpress_clear() { total = 0; }
+
+    int total = 0;
+};
+REGISTER_COMPONENT(Tally);
 
 Image swatch(const std::string& name) {
     return Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "test/swatches/" + name});
@@ -93,6 +108,92 @@ TEST_F(Widgets, AButtonIsHitThroughItsScaledTreeEvenInAPause) {
     EXPECT_EQ(presses, 0);
     swipe(900, 1020);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Widgets, OnlyTheTopmostButtonUnderTheFingerCallsItsBoundHandler) {
+    make("components: {Camera: {size: 10}}");
+    // Two canvases: the later one lies above, unless its order puts it below.
+    const Ref<Object> lower = make(R"(
+        components: {Canvas: {}, Tally: {}}
+        children:
+          big: {components: {Button: {size: [400, 400], press: buttonpress_add, value: 5}}}
+          small: {components: {Button: {size: [100, 100], press: buttonpress_add, value: 2}}})");
+    const Ref<Object> upper = make(R"(
+        components: {Canvas: {}, Tally: {}}
+        children:
+          corner:
+            position: [150, 150]
+            components: {Button: {size: [100, 100], press: buttonpress_clear, on: ..}})");
+    const auto tap = [&](Vec2 pixel) {
+        service<Controls>().setTouch(0, pixel, true);
+        service<Controls>().liftTouch(0);
+        step(2);
+    };
+    const Vec2 middle = screenPixels / 2.f;
+    const Vec2 corner = middle + Vec2{150, 150} * (screenPixels.x / Canvas::size.x);
+    tap(middle);
+    tap(middle + Vec2{120, 0});
+    EXPECT_EQ(lower->get<Tally>()->total, 7);
+    upper->get<Tally>()->total = 1;
+    tap(corner);
+    EXPECT_EQ(upper->get<Tally>()->total, 0);
+    EXPECT_EQ(lower->get<Tally>()->total, 7);
+    upper->get<Canvas>()->order = 0;
+    upper->get<Tally>()->total = 1;
+    tap(corner);
+    EXPECT_EQ(upper->get<Tally>()->total, 1);
+    EXPECT_EQ(lower->get<Tally>()->total, 12);
+}
+
+TEST_F(Widgets, TextLiesInItsBoxByItsAnchor) {
+    const Ref<Text> text = make("components: {Text: {text: \"gem\", fontSize: 10, box: [200, 100]}}")->get<Text>();
+    const Vec2 size = text->measure();
+    const auto extent = [&] {
+        Bounds drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const auto& [glyph, origin] : appState<Font>().layOut(*text).glyphs) {
+            drawn.min = glm::min(drawn.min, (glyph->box.min + origin) * 10.f);
+            drawn.max = glm::max(drawn.max, (glyph->box.max + origin) * 10.f);
+        }
+        return drawn;
+    };
+    // The letters' boxes reach a little past their ink, by the font's spread of 0.2 em.
+    text->anchor = Text::Anchor::UpperLeft;
+    EXPECT_NEAR(extent().min.x, -100, 2.5f);
+    EXPECT_NEAR(extent().max.y, 50, 3);
+    text->anchor = Text::Anchor::LowerRight;
+    EXPECT_NEAR(extent().max.x, 100, 2.5f);
+    EXPECT_NEAR(extent().min.y, -50, 3);
+    text->anchor = Text::Anchor::MiddleCenter;
+    EXPECT_NEAR(extent().center().x, 0, 1);
+    EXPECT_NEAR(extent().center().y, 0, 2);
+    EXPECT_EQ(text->measure(), size);
+}
+
+TEST_F(Widgets, LetteringIsReadAlsoWhenEachLetterIsAnObject) {
+    make("components: {Camera: {size: 10}}");
+    make(R"(
+        components: {Canvas: {}}
+        children:
+          title:
+            children:
+              a: {position: [-20, 0], components: {Text: {text: "G"}}}
+              b: {components: {Text: {text: "O"}}}
+              c: {position: [20, 0], components: {Text: {text: "!"}}})");
+    EXPECT_TRUE(isTextOnScreen("GO!"));
+    EXPECT_TRUE(isTextOnScreen("G O"));
+    EXPECT_FALSE(isTextOnScreen("GOT"));
+}
+
+TEST_F(Widgets, WorldToScreenUndoesScreenToWorld) {
+    const Ref<Camera> camera = make("{position: [30, -7], components: {Camera: {size: 11}}}")->get<Camera>();
+    EXPECT_EQ(camera->size(), 11);
+    for (const Vec2 pixel : {Vec2{0, 0}, Vec2{1280, 720}, Vec2{333, 91}}) {
+        const Vec2 back = camera->worldToScreen(camera->screenToWorld(pixel));
+        EXPECT_NEAR(back.x, pixel.x, 1e-3f);
+        EXPECT_NEAR(back.y, pixel.y, 1e-3f);
+    }
+    EXPECT_NEAR(camera->worldToScreen({30, -7}).x, 640, 1e-3f);
+    EXPECT_NEAR(camera->worldToScreen({30, -7}).y, 360, 1e-3f);
 }
 
 }  // namespace

@@ -48,6 +48,20 @@ TEST_P(EachCreature, ClimbsATierForACrystal) {
     EXPECT_TRUE(runUntil([&] { return hero->upgcryscount > 0; }, 20));
 }
 
+TEST_F(ComputerPlayerTest, NeverPicksAWeakSpotOfNoWeightBesideARival) {
+    beginMatch(Creature::Dragon, {-4, -9}, {6, -9});
+    rival->toggleinvincible(true);
+    const Ref<Object> spot = make(
+        "{layer: Enemy, position: [-10, -9], components: {CircleCollider: {radius: 0.5, trigger: true}, "
+        "dmgPPROJscript: {}, enemyDamageSpotScript: {enemyType: 0}}}");
+    int rivalChosen = 0;
+    for (int frame = 0; frame < 1500; ++frame, step()) {
+        EXPECT_NE(hero->ai->AI_attackTarget, spot);
+        rivalChosen += hero->ai->AI_attackTarget == rival->object();
+    }
+    EXPECT_GT(rivalChosen, 0);
+}
+
 TEST_F(ComputerPlayerTest, DropsThroughADriftOfSandForWhatLiesBelow) {
     beginMatch(Creature::Dragon, {-18, -2}, {16, -9});
     rival->toggleinvincible(true);

@@ -110,6 +110,13 @@ TEST_F(Hydra, OnlyAKnockedDownHeadLosesLifeAndItKeepsItsWounds) {
     ASSERT_EQ(head->getState(), HydraState::KnockedDown);
     EXPECT_LT(head->myhead->position().y, -6.5f);
     strike(gutOrb, 1);
+    // The blow is heard twice over, with one yelp.
+    const auto voicesOf = [&](const char* name) {
+        const Sound sound = Sound::load(Value{.kind = Value::Kind::Scalar, .scalar = name});
+        return std::ranges::count(head->get<SoundSource>()->voices(), sound, &SoundSource::Voice::sound);
+    };
+    EXPECT_EQ(voicesOf("bosses/hydra/hit"), 2);
+    EXPECT_EQ(voicesOf("bosses/hydra/yelp"), 1);
     ASSERT_TRUE(reaches(HydraState::Ready, 6));
     EXPECT_EQ(head->mainHP, life - 1);
 }

@@ -67,6 +67,32 @@ TEST_P(ArachneLevelTest, TheFrostWebFreezesOnceItHasSet) {
     EXPECT_LT(hero->getMana(), 100);
 }
 
+TEST_F(ArachneTest, AStrikeTurnsHerOnlyWhenAimedUpOrDown) {
+    begin("arachne", 6);
+    const Ref<Object> body = hero->mysprite->object();
+    // A planet's pull keeps her tilted as it found her. Positive y is down; the wind-up turns her by 7 degrees at once.
+    hero->planetAttracted = true;
+    const auto cases = std::to_array<std::pair<Vec2, float>>({
+        {{1, 0}, 27},
+        {{0, 0}, 27},
+        {{0, -1}, 97},
+        {{1, -1}, 52},
+        {{1, 1}, -38},
+        {{0, 1}, -83},
+    });
+    for (const auto& [stick, angle] : cases) {
+        run(1);
+        steer(stick.x, stick.y);
+        body->setLocalAngle(20);
+        hold(Action::Attack);
+        step();
+        hold(Action::Attack, false);
+        ASSERT_TRUE(runUntil([&] { return hero->Getstate() == FighterState::Attack; }, 1));
+        EXPECT_NEAR(wrapAngle(body->angle() - angle), 0, 0.01f) << stick.x << ", " << stick.y;
+        steer(0, 0);
+    }
+}
+
 TEST_F(ArachneTest, InHerUltraStateTheFangHasNoCooldown) {
     begin("arachne", 20);
     hero->controller->ultimate();

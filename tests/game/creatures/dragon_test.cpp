@@ -3,6 +3,7 @@
 #include "game/creatures/dragon/fireball.h"
 #include "game/creatures/dragon/tornado.h"
 #include "game/creatures/duel_test.h"
+#include "game/effects/effect.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,31 @@ TEST_P(DragonAtLevel, AFullChargeIsBiggerSlowerAndHurtsMore) {
     ASSERT_TRUE(rivalGetsHurt());
     EXPECT_NEAR(fullHealth - rival->getHP(), 0.7f * power, 0.1f * power);
     EXPECT_EQ(hero->getHP(), fullHealth);
+}
+
+TEST_F(Dragon, AFireballBurstsAsWideAsItsHeightTimesItsPowerAndAsTallAsTheBurstIs) {
+    begin("dragon", 6);
+    const float burstHeight = Template::named("creatures/dragon/burst").scale().y;
+    for (const float power : {1.f, 2.f}) {
+        hold(Action::Attack);
+        run(power == 1 ? 0.02f : 1);
+        hold(Action::Attack, false);
+        Ref<s_fireball> fireball = awaitA<s_fireball>();
+        ASSERT_TRUE(fireball);
+        float height = 0;
+        while (fireball) {
+            height = fireball->scale().y;
+            step();
+        }
+        step(2);
+        const List<Ref<effectsScript>> bursts = findAll<effectsScript>();
+        ASSERT_EQ(bursts.count(), 1);
+        const Ref<Object> burst = bursts[0]->object();
+        EXPECT_FLOAT_EQ(burst->scale().x, height * power);
+        EXPECT_FLOAT_EQ(burst->scale().y, burstHeight);
+        EXPECT_TRUE(runUntil([&] { return !burst; }, 1));
+        run(1);
+    }
 }
 
 TEST_F(Dragon, ATappedFireballFollowsTheStickWeakensAndCoolsDown) {

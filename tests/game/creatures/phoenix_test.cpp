@@ -47,6 +47,30 @@ TEST_F(Phoenix, HoversAndSteersUntilASecondPressThenCoolsDown) {
     EXPECT_FALSE(phoenix->fbCD);
 }
 
+TEST_F(Phoenix, AStickHeldBackAndUpOrDownAimsStraightUpOrDownNeverBehind) {
+    begin("phoenix", -50);
+    const Ref<phoenixCTRL> phoenix = hero->get<phoenixCTRL>();
+    const auto front = static_cast<float>(hero->Getdirection());
+    // Straight up and down lie a degree towards the front.
+    for (const auto& [vertical, aim] : std::to_array<std::pair<float, float>>({{-1, -front}, {1, -179 * front}})) {
+        run(2);
+        hero->setPosition({0, 10});
+        tap(Action::Attack);
+        run(0.1f);
+        ASSERT_EQ(phoenix->flameangle, -90 * front);
+        steer(-front, vertical);
+        for (int frame = 0; frame < 100; ++frame, step()) {
+            EXPECT_LE(std::abs(phoenix->flameangle), 179);
+            for (const Ref<phoenixFireScript>& flame : findAll<phoenixFireScript>())
+                EXPECT_GE(flame->get<Body>()->velocity().x * front, 0);
+        }
+        EXPECT_EQ(phoenix->flameangle, aim);
+        EXPECT_EQ(hero->Getdirection(), front);
+        steer(0, 0);
+        tap(Action::Attack);
+    }
+}
+
 TEST_F(Phoenix, ABreathLastsThreeSecondsExceptInUltra) {
     begin("phoenix", 25);
     tap(Action::Attack);

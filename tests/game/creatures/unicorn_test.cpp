@@ -2,6 +2,7 @@
 
 #include "duel_test.h"
 #include "game/creatures/dragon/fireball.h"
+#include "game/creatures/hair_segment.h"
 #include "game/creatures/unicorn/beam.h"
 #include "game/creatures/unicorn/horn.h"
 
@@ -9,6 +10,22 @@ using namespace game;
 using UnicornTest = DuelTest;
 using UnicornLevelTest = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(Levels, UnicornLevelTest, testing::Values(0, 3));
+
+TEST_F(UnicornTest, TheHairIsDyedAtFourFifthsOfFullBrightness) {
+    begin("unicorn", 20);
+    const auto brightest = [&] {
+        float most = 0;
+        for (const Ref<visualAddonsScript>& segment : hero->object()->getAllInChildren<visualAddonsScript>()) {
+            const Color color = segment->get<Sprite>()->color;
+            most = std::max({most, color.r, color.g, color.b});
+        }
+        return most;
+    };
+    EXPECT_FLOAT_EQ(brightest(), 0.8f);
+    hold(Action::Ability);
+    run(1);
+    EXPECT_LE(brightest(), 0.8f);
+}
 
 TEST_F(UnicornTest, AChargedJumpGoesMuchHigherThanATap) {
     begin("unicorn", 20);

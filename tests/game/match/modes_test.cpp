@@ -238,6 +238,13 @@ TEST_F(ModesTest, RacersAreRankedOnceAndTheMiasmaTakesTheSlow) {
     EXPECT_EQ(outcome().pointstoaward, (Points{0, 5, 6, 0}));
 }
 
+TEST_F(ModesTest, AStainIsSizedWithinWhatItSticksTo) {
+    const Ref<Object> ledge = make("{layer: Ground, scale: [3, 2], components: {BoxCollider: {size: [4, 1]}}}");
+    place("challenges/cows/poop", {0, 3});
+    ASSERT_TRUE(runUntil([&] { return ledge->childCount() > 0; }, 3));
+    EXPECT_EQ(ledge->child(0)->scale(), Vec2(1, 1));
+}
+
 TEST_F(ModesTest, AFedCowFiresASalvoAndEnoughPoopPutsAFighterOut) {
     LineUp lineUp = dragons(2, GameMode::Vuzezozevavi);
     lineUp.difficulty = 0;

@@ -1,6 +1,11 @@
 #include <climits>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/platform/files.h"
+#include "game/save/save_file.h"
 #include "game/save/save_format.h"
 #include "support/world_test.h"
 
@@ -40,6 +45,31 @@ TEST(SaveFormatTest, ReadsAnotherWritersStreamAndRepairsIt) {
     EXPECT_FALSE(decodeSave(foreignStream("savedParametersScript2", INT_MAX)));
 }
 
+/// A record of a later version, with members of types that this one has none of.
+std::string laterStream(char coinsType) {
+    const std::string eight(8, '\x40');
+    return "\0"s + int32(1) + int32(-1) + int32(1) + int32(0) +  // header
+           "\x0c" + int32(2) + text("Later") +                   // library
+           "\x05" + int32(1) + text("savedParametersScript2") + int32(9) + text("coins") + text("nickname") +
+           text("playTime") + text("lastSeen") + text("initial") + text("worth") + text("ratings") + text("motto") +
+           text("unlockedSubLevel") + "\0\1\0\0\0\0\7\1\0"s +   // shapes
+           coinsType + "\x06\x0d\x03\x05\x0b\x08" + int32(2) +  // types, then the library
+           int32(12) + "\x06" + int32(20) + text("Ann") + eight + eight + "\xc3\xa9" + text("1.5") +  // values
+           "\x0f" + int32(21) + int32(2) + "\x0b" + eight + "\x09" + int32(22) + int32(5) + "\x06" + int32(22) +
+           text("Onward") + "\x0b";
+}
+
+TEST(SaveFormatTest, MembersOfTypesTheRecordLacksArePassedOver) {
+    Record wanted;
+    wanted.coins = 12;
+    wanted.unlockedSubLevel = 5;
+    EXPECT_EQ(decodeSave(laterStream('\x08')), wanted);
+    // A member that the record has must still be of its type.
+    EXPECT_FALSE(decodeSave(laterStream('\x0b')));
+    const std::string whole = laterStream('\x08');
+    for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(decodeSave(whole.substr(0, size))) << size;
+}
+
 TEST(SaveFormatTest, EveryMemberSurvivesAndNoPartOfAFileIsAccepted) {
     Record record;
     int next = 0;
@@ -70,6 +100,27 @@ TEST_F(SaveTest, ProgressSurvivesRestartsAndAddsUp) {
     EXPECT_EQ(Record::current().coins, 0);
 }
 
+TEST_F(SaveTest, TheArrowSoundAndShakingOptionsLastARunAndALoadedRecordTakesThem) {
+    Record::current().arrowSoundCurrent = Record::current().shakeScreenCurrent = true;
+    Record::modifyCoins(3);
+    restart();
+    EXPECT_FALSE(Record::current().arrowSoundCurrent);
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
+    EXPECT_EQ(Record::current().coins, 3);
+
+    Record::changeOption(2, true);
+    Record::changeOption(1, true);
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
+    SaveLoad::Load();
+    EXPECT_FALSE(Record::current().arrowSoundCurrent);
+    EXPECT_TRUE(Record::current().shakeScreenCurrent);
+    EXPECT_TRUE(std::ranges::none_of(Record::current().dsaList, [](bool shown) { return shown; }));
+    Record::changeOption(1, false);
+    restart();
+    EXPECT_TRUE(std::ranges::all_of(Record::current().dsaList, [](bool shown) { return shown; }));
+    EXPECT_FALSE(Record::current().shakeScreenCurrent);
+}
+
 TEST_F(SaveTest, UnreadableFilesAreSetAsideAndNeverReplaced) {
     for (const char* junk : {"first", "second"}) {
         ASSERT_TRUE(engine::replaceFile(file(), junk));
@@ -84,8 +135,13 @@ TEST_F(SaveTest, UnreadableFilesAreSetAsideAndNeverReplaced) {
 
 TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
     Record::modifyCoins(30);
-    std::filesystem::create_directories(file(".new") / "in the way");
-    Record::modifyCoins(30);
+    {
+        // Another copy of the game that never lets go of the folder.
+        const int other = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(flock(other, LOCK_EX), 0);
+        Record::modifyCoins(30);
+        close(other);
+    }
     restart();
     EXPECT_EQ(Record::current().coins, 30);
 }

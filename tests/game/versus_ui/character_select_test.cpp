@@ -82,6 +82,39 @@ public:
     }
 };
 
+TEST_F(CharacterSelect, TheHintBarSaysWhatEachKeyDoesForWhoeverActedLast) {
+    const auto shown = [] {
+        std::vector<std::string> words;
+        for (const Ref<Text>& text : screen()->object()->findChild("hud")->findChild("hints")->getAllInChildren<Text>())
+            words.push_back(text->text);
+        return words;
+    };
+    using Words = std::vector<std::string>;
+    open();
+    EXPECT_EQ(shown(), (Words{"P1: join (Space)", "C, D: add computers"}));
+    confirm(0);
+    EXPECT_EQ(shown(), (Words{"Creature (arrows)", "Color", "Ready (Space)", "Back, hold to leave (Backspace)"}));
+    confirm(1);
+    EXPECT_EQ(shown(), (Words{"Creature (T F G H)", "Color", "Ready (A)", "Back (S)"}));
+    confirm(0);
+    EXPECT_EQ(shown(), (Words{"Cursor, up: START (arrows)", "3x on a free box: computer (Space)",
+                              "Not ready (Backspace)", "C, D: add computers"}));
+    push(0, right, 2);
+    confirm(0);
+    EXPECT_EQ(shown(),
+              (Words{"Its creature (arrows)", "Its color", "Next: its level (Space)", "Take it out (Backspace)"}));
+    confirm(0);
+    EXPECT_EQ(shown(), (Words{"Its level (arrows)", "Done (Space)", "Take it out (Backspace)"}));
+    confirm(0);
+    confirm(1);
+    push(0, up);
+    EXPECT_EQ(shown(), (Words{"Start the match (Space)", "Down: back to the boxes", "Not ready (Backspace)"}));
+    push(3, left);
+    EXPECT_EQ(shown(), (Words{"P4: join", "C, D: add computers"}));
+    confirm(3);
+    EXPECT_EQ(shown(), (Words{"Creature", "Color", "Ready", "Back"}));
+}
+
 TEST_F(CharacterSelect, APersonSetsUpAComputerAndStartsAMatch) {
     open();
     confirm(0);

@@ -1,3 +1,4 @@
+#include "engine/content/library.h"
 #include "game/save/save_record.h"
 #include "game/shared/line_up.h"
 #include "game/shared/match_outcome.h"
@@ -34,6 +35,25 @@ TEST_F(MenusTest, TheTitleLeadsIntoAMatchWithTheChosenOptions) {
     step(2);
     EXPECT_TRUE(shows("Quit"));
     EXPECT_EQ(settings().maxhealth, 5);
+}
+
+TEST_F(MenusTest, AStageThatCannotBeLoadedSaysSoAndTheMenuComesBack) {
+    expectedFaults = 1;
+    world->library().addDocument("scenes/Scene1s.yaml", "# to be drawn\n");
+    openCharacterSelect();
+    lineUpAndStart();
+    press();
+    ASSERT_TRUE(runUntil([] { return shows("This stage could not be loaded."); }, 2));
+    EXPECT_FALSE(shows("Loading..."));
+    ASSERT_TRUE(runUntil([] { return shows("Quit"); }, 5));
+    EXPECT_EQ(sceneName(), "MainMenu");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "savedParameters.gd"));
+    press();
+    run(1);
+    lineUpAndStart();
+    push(right);
+    press();
+    EXPECT_TRUE(matchBegins());
 }
 
 TEST_F(MenusTest, TheCreditsComeUpQuietlyAndAnybodyClosesThem) {
@@ -90,6 +110,8 @@ TEST_F(MenusTest, APersonChoosesTheStageWhenAComputerHasLost) {
     world->openScene("MainMenu");
     step(2);
     press(Action::Jump, 0);
+    // The hints name the keys of the second player, who chooses.
+    EXPECT_TRUE(shows("or T F G H: move") && shows("or A: choose") && shows("or S: back"));
     push(right, 1, 1);
     press(Action::Jump, 1);
     EXPECT_EQ(sceneName(), "Scene1");

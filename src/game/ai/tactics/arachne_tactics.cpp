@@ -37,7 +37,7 @@ public:
 
     bool checkAbility1() const override { return AIcheckCanMove() && !spider.cantdash; }
 
-    bool isPossibleTarget(Ref<Object> target) const override {
+    bool isReachable(Ref<Object> target) const override {
         const float gap = distanceTo(target->position());
         if (gap < pointBlank || (gap <= spider.getEstimatedAtk1Dist() + chargeApproach && hasClearLineTo(target)))
             return true;

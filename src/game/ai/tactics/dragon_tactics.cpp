@@ -22,7 +22,7 @@ public:
     }
 
     bool checkAbility1() const override { return AIcheckCanMove() && !dragon.getFBCD(); }
-    bool isPossibleTarget(Ref<Object> target) const override { return isInLineOfFire(target); }
+    bool isReachable(Ref<Object> target) const override { return isInLineOfFire(target); }
 
     bool AIdoAtk1(Ref<Object> target) override {
         const bool inRange = AIisWithinAttackRange(target);

@@ -26,7 +26,7 @@ public:
     bool checkAbility1() const override { return AIcheckCanMove() || isAttacking(); }
 
     /// The stinger passes through walls.
-    bool isPossibleTarget(Ref<Object> target) const override {
+    bool isReachable(Ref<Object> target) const override {
         const bool isHidden = static_cast<bool>(ai.firstObstacle(here(), target->position()));
         return distanceTo(target->position()) < (isHidden ? manticore.getEstimatedAttackDistance() : stingSight);
     }

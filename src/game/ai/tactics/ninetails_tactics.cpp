@@ -37,7 +37,7 @@ public:
 
     bool checkAbility1() const override { return fighter.canmove; }
 
-    bool isPossibleTarget(Ref<Object> target) const override {
+    bool isReachable(Ref<Object> target) const override {
         return distanceTo(target->position()) <= dashSight && hasClearLineTo(target);
     }
 

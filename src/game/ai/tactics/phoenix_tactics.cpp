@@ -25,7 +25,7 @@ public:
 
     bool checkAbility1() const override { return (fighter.canmove && !phoenix.fbCD) || isAttacking(); }
 
-    bool isPossibleTarget(Ref<Object> target) const override {
+    bool isReachable(Ref<Object> target) const override {
         return distanceTo(target->position()) <= flameReach() + sightBeyondFlames && hasClearLineTo(target);
     }
 

@@ -23,7 +23,7 @@ Tactics::Tactics(ComputerPlayer& owner)
     : ai(owner), fighter(*owner.get<playerscript>()), controller(*owner.get<CreatureController>()) {}
 
 Vec2 Tactics::AImoveInRangeOfTarget(Ref<Object> target) const {
-    const bool canTakeAim = fighter.mystate != FighterState::Stunned && isPossibleTarget(target);
+    const bool canTakeAim = isPossibleTarget(target);
     return canTakeAim ? attackSpot(target) : target->position();
 }
 

@@ -31,8 +31,10 @@ public:
     // The basic attack
 
     virtual bool checkAbility1() const = 0;
-    /// Worth preparing an attack for, from here.
-    virtual bool isPossibleTarget(Ref<Object> target) const = 0;
+    /// Worth preparing an attack for, from here; never while stunned or dead itself.
+    bool isPossibleTarget(Ref<Object> target) const { return target && canFight() && isReachable(target); }
+    /// The Dragon's rule, whatever the creature, which shortlists whom to attack.
+    bool isPossibleTargetAsDragon(Ref<Object> target) const { return target && canFight() && isInLineOfFire(target); }
     /// The spot to attack it from.
     Vec2 AImoveInRangeOfTarget(Ref<Object> target) const;
     virtual bool AIdoAtk1(Ref<Object> target) = 0;
@@ -51,6 +53,10 @@ public:
     bool isInLineOfFire(Ref<Object> target, float reach) const;
 
 protected:
+    /// The creature's own test of a possible target.
+    virtual bool isReachable(Ref<Object> target) const = 0;
+    bool canFight() const { return fighter.mystate != FighterState::Stunned && fighter.mystate != FighterState::Dead; }
+
     /// What may hide a target from `checkLinecastCardinal`.
     enum class Cover { Solids, AnyObstacle };
     /// Anything this near is hit whatever the aim.

@@ -35,7 +35,7 @@ public:
     void AIreleaseJump() override { unicorn.AIpressjump = false; }
 
     bool checkAbility1() const override { return (fighter.canmove && unicorn.jumpcharge == 0) || isAttacking(); }
-    bool isPossibleTarget(Ref<Object> target) const override { return isInLineOfFire(target, rushReach); }
+    bool isReachable(Ref<Object> target) const override { return isInLineOfFire(target, rushReach); }
 
     bool AIdoAtk1(Ref<Object> target) override {
         const bool racesAhead = target == fighter.raceFinishLine && fighter.mydirection == 1;

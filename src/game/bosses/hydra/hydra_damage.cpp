@@ -37,13 +37,17 @@ void enemy_BOSS_Hydra::hurtGutOrb(float damage) {
         asource->playOnce(sfxhurtBreak);
         spawnShards(myGutOrb->position(), myGutOrb->color);
     }
-    if (!isRunning(&enemy_BOSS_Hydra::hitSoundDelayCo)) start(&enemy_BOSS_Hydra::hitSoundDelayCo);
+    if (!isRunning(&enemy_BOSS_Hydra::hitSoundDelayCo)) {
+        asource->playOnce(sfxhurtRoar);
+        asource->playOnce(sfxhurtHit);
+        start(&enemy_BOSS_Hydra::hitSoundDelayCo);
+    }
     flashWhite();
     if (mainHP <= 0) start(&enemy_BOSS_Hydra::deathCo);
 }
 
+/// The blow lands twice over, and no second roar comes for a moment.
 Routine enemy_BOSS_Hydra::hitSoundDelayCo() {
-    asource->playOnce(sfxhurtRoar);
     asource->playOnce(sfxhurtHit);
     co_await wait(0.2f);
 }

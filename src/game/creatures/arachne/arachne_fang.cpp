@@ -56,7 +56,10 @@ void spiderCTRL::dodash() {
     fang->setfacing(myfang, poweruplvl, dashcharge);
     if (isDisplayFigure()) fang->setDemoSO(myplayer);
 
-    mysprite->setLocalAngle(static_cast<float>(-vspeed * (hspeed != 0 ? 45 : 90)));
+    // Aimed up or down, she turns that way; aimed sideways or not at all, she stays as she is.
+    if (vspeed != 0)
+        mysprite->object()->setAngle(
+            static_cast<float>(hspeed != 0 ? -vspeed * 45 * hspeed : -vspeed * 90 * myplayer->Getfacing()));
     restart(&spiderCTRL::icicleRotate, lungeVelocity());
     restart(&spiderCTRL::dashend);
     if (!isUlting) start(&spiderCTRL::dashdelay);

@@ -52,8 +52,9 @@ Ref<Sprite> poopScript::createSplatter(const Contact& contact) const {
     const Vec2 place = contact.collider->bounds().closestPoint(contact.own->bounds().center());
     const Ref<Sprite> stain = spawn<Sprite>(preSplatter, place, angle() + 180);
     stain->image = randomOf(splatterSpriteList);
-    stain->setScale(myScale / 2);
+    // Scaled within what it sticks to, so that it swells and shrinks with it.
     stain->object()->setParent(contact.object);
+    stain->setScale(myScale / 2);
     spawn(prepoopsplatterFX, place, angle() + 180);
     return stain;
 }

@@ -50,6 +50,7 @@ void LevelMenu::describe(Fields& fields) {
     fields.required("lvlDescSelectingPlayer", lvlDescSelectingPlayer);
     fields.required("sizeText", sizeText);
     fields.required("arrows", arrows);
+    fields.required("hintTexts", hintTexts);
 }
 
 int LevelMenu::onOpen() {
@@ -60,7 +61,20 @@ int LevelMenu::onOpen() {
     lvlDescSelectingPlayer->color = GMscript::getColor(slot);
     lvlDescSelectingPlayer->outlineColor = outlineFor(lvlDescSelectingPlayer->color);
     lvlDescSelectingPlayer->get<effectsScript>()->ResetEffect();
+    showKeysOf(slot);
     return 0;
+}
+
+/// The two halves of the keyboard, as the shipped bindings have them; players 3 to 8 have only a controller.
+void LevelMenu::showKeysOf(int slot) {
+    constexpr std::array<std::array<std::string_view, 3>, 2> keyboards{{
+        {"or arrow keys: move", "or K, Space: choose", "or L, Backspace: back"},
+        {"or T F G H: move", "or A: choose", "or S: back"},
+    }};
+    constexpr std::array<std::string_view, 3> padOnly{"move", "choose", "back"};
+    const auto& words = slot < std::ssize(keyboards) ? keyboards[static_cast<std::size_t>(slot)] : padOnly;
+    for (int hint = 0; hint < hintTexts.count(); ++hint)
+        hintTexts[hint]->text = std::string(words[static_cast<std::size_t>(hint)]);
 }
 
 void LevelMenu::close() {

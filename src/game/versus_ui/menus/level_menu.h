@@ -18,6 +18,7 @@ private:
     int onOpen() override;
     void onHighlight() override;
     void showSize();
+    void showKeysOf(int slot);
     Routine lvlSlideAnimation();
     Routine lvlBounceAnimation();
 
@@ -30,6 +31,8 @@ private:
     Ref<Object> lvlDescArrow;
     Ref<Text> lvlDescSelectingPlayer;
     Ref<Text> sizeText;
+    /// Move, choose and back, in the keys of whoever chooses.
+    Array<Ref<Text>, 3> hintTexts;
     Array<Ref<Text>, 2> arrows{};
 };
 

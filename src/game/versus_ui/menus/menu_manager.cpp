@@ -131,6 +131,16 @@ Routine menuManagerScript::loadleveldelay(int level) {
     // Loading holds the picture still, so the loading screen has to be drawn first.
     co_await wait(0.1f);
     loadLevel(level);
+    // Had the stage opened, this scene would be gone, and this routine with it.
+    co_await nextFrame();
+    const Ref<Text> line = loadingScreen->getInChildren<Text>();
+    const std::string loadingWords = line->text;
+    line->text = "This stage could not be loaded.";
+    co_await wait(stageErrorSeconds);
+    line->text = loadingWords;
+    loadingScreen->setActive(false);
+    settings().midmatch = false;
+    initialMenuLoad();
 }
 
 Routine menuManagerScript::titleMusicCo() {

@@ -55,6 +55,9 @@ private:
     void play(Sound sound) const { get<SoundSource>()->playOnce(sound); }
     Routine blockselection();
 
+    /// Long enough to read the line that says a stage could not be loaded.
+    static constexpr float stageErrorSeconds = 3;
+
     Ref<MainMenu> mainmenu;
     Ref<LevelMenu> lvlmenu;
     Ref<OptionsMenu> optionsmenu;

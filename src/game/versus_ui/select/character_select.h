@@ -37,6 +37,12 @@ public:
 
     void onFrame() override;
 
+    /// Where a player stands on this screen, for the hints at its foot.
+    enum class Step { Join, Choose, Roam, OnStart, ComputerCreature, ComputerLevel };
+    /// Of the player that acted last. Hints: select_tips.cpp
+    Step stepOf(int player) const;
+    bool isOpen() const { return menuactive; }
+
     // What the boxes show: select_display.cpp
 
     void setAbilityImageState(bool on, Move which, int box);

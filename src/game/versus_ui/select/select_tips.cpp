@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/shared/match_settings.h"
 #include "game/versus_ui/select/character_select.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -124,6 +125,14 @@ Routine pselectScript::tipsCo() {
         tipsTextScript->restartText();
         co_await wait(secondsPerTip);
     }
+}
+
+pselectScript::Step pselectScript::stepOf(int player) const {
+    const int box = pCursorsPosList[player];
+    if (pSelectingAI[player]) return choosingAIdiff[box] ? Step::ComputerLevel : Step::ComputerCreature;
+    if (!selectactive[player] || settings().playerisAI[player]) return Step::Join;
+    if (!isReady(player)) return Step::Choose;
+    return box == startButtonPos ? Step::OnStart : Step::Roam;
 }
 
 }  // namespace game

@@ -1,0 +1,320 @@
+// The spine of a runner level: its start once the hero is there, the level clock, the two ways a run ends, the ways
+// out of the level, and the watchdogs that keep the hero where it can play.
+
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/match/camera.h"
+#include "game/match/director.h"
+#include "game/match/music_player.h"
+#include "game/match/sound_player.h"
+#include "game/player/fighter.h"
+#include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_config.h"
+#include "game/save/save_file.h"
+#include "game/save/save_record.h"
+#include "game/versus_ui/text_effects.h"
+
+namespace game {
+namespace {
+
+constexpr float pollSeconds = 0.1f;
+/// The hero must have come this far since the last counted second for the next one to count.
+constexpr float progressPerSecond = 3;
+/// An enemy this close behind the hero, or ahead of it, holds the level's end for a while.
+constexpr float enemyHoldReach = 3;
+constexpr float endHoldPoll = 0.25f;
+constexpr float endHoldSeconds = 5;
+/// What a revive late in a level costs: a tenth of the clock, once it is past nine tenths.
+constexpr float reviveSetBackFrom = 0.9f;
+constexpr float reviveSetBack = 0.1f;
+constexpr float stopWaitSeconds = 3;
+/// The quickest way to the camera's widest view as a level is left.
+constexpr float leavingCameraSize = 22;
+/// Far below the ground line the hero has fallen out; far above it, it has been flung out.
+constexpr float fallenBelow = 10;
+constexpr float flungAbove = 30;
+constexpr float putBackAbove = 3;
+constexpr float flungDownSpeed = -25;
+constexpr float bossPutBackShare = 0.05f;
+constexpr float backGuardMargin = 3;
+constexpr float hitStopSeconds = 0.08f;
+
+bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveClosing; }
+
+}  // namespace
+
+void SGmanagerScript::describeLifeCycle(Fields& fields) {
+    fields.optional("levelAnnouncementObj", levelAnnouncementObj);
+    fields.required("camBackGuardColl", camBackGuardColl);
+    fields.required("loadingTxtObj", loadingTxtObj);
+    fields.optional("prePupHints", prePupHints);
+    fields.optional("pupHintsParent", pupHintsParent);
+    fields.optional("bossHPslider", bossHPslider);
+    fields.optional("sfxNeigh", sfxNeigh);
+    fields.optional("sfxFinishLine", sfxFinishLine);
+    fields.optional("sfxInvincible", sfxInvincible);
+}
+
+Routine SGmanagerScript::waitForHero() {
+    previousACTRLindex = HeroLook::normal;
+    previousWingsColorIndex = 0;
+    currentUnicorn = runnerConfig().selectedUnicorn;
+
+    while (!runState().theHero) co_await wait(pollSeconds);
+    if (mainMenuState == RunWindow::Leaving) co_return;
+    co_await nextFrame();
+    setUnicornData();
+    toggleObjectsSpawning(true);
+
+    while (!theGMscript->getmatchon()) co_await wait(pollSeconds);
+    if (mainMenuState == RunWindow::Leaving) co_return;
+    while (!thecanvas->isActive()) co_await wait(pollSeconds);
+    while (levelAnnounceTitleRotBox) co_await wait(pollSeconds);
+
+    matchon = true;
+    start(&SGmanagerScript::bugCheckHeroHeight);
+    start(&SGmanagerScript::bugCheckHeroBackCam);
+
+    // A test set-up's powers: 1 unlocks a power, more also charges it that many times twice as fast; -2 only unlocks.
+    for (int power = 0; power < testPowers.count() && power < runnerPowerCount; ++power) {
+        const int wanted = testPowers[power];
+        if (wanted > 0 || wanted == -2) savedParametersScript2::setUnlockedPower(power, true);
+        if (wanted <= 0) continue;
+        if (wanted > 1) powersChargeSpeed[power] *= 2 * wanted;
+        co_await wait(pollSeconds);
+        if (mainMenuState == RunWindow::Leaving) co_return;
+    }
+
+    co_await wait(0.5f);
+    if (!testDontMove && theHeroScript) theHeroScript->startCharge();
+    if (btn_pauseMenu) btn_pauseMenu->setActive(true);
+    start(&SGmanagerScript::clearLevelTimer);
+}
+
+Routine SGmanagerScript::clearLevelTimer() {
+    if (levelProgressSlider) {
+        const Ref<Object> bar =
+            levelProgressSlider->parent() ? levelProgressSlider->parent() : levelProgressSlider->object();
+        bar->setActive(true);
+        levelProgressSlider->setMaximum(static_cast<float>(levelLength));
+        levelProgressSlider->setValue(0);
+    }
+    float lastCountedX = theHeroTransform ? theHeroTransform->position().x : 0;
+    for (int counted = 0; counted <= levelLength; ++counted) {
+        if (theHeroTransform && theHeroTransform->position().x > lastCountedX + progressPerSecond) {
+            lastCountedX = theHeroTransform->position().x;
+        } else {
+            --counted;
+        }
+        if (levelProgressSlider) levelProgressSlider->setValue(static_cast<float>(std::max(counted, 0)));
+        co_await wait(1);
+        while (mainMenuState != RunWindow::Playing) co_await wait(pollSeconds);
+        if (reviveLevelProgressionCheck) {
+            if (static_cast<float>(counted) > reviveSetBackFrom * static_cast<float>(levelLength))
+                counted -= static_cast<int>(reviveSetBack * static_cast<float>(levelLength));
+            reviveLevelProgressionCheck = false;
+        }
+    }
+
+    // Enemies that the hero is still fighting hold the end, for a few seconds at most.
+    cantEndGlobal = true;
+    start(&SGmanagerScript::cantEndDelay);
+    for (bool held = true; held && cantEndGlobal;) {
+        held = !theHeroTransform;
+        for (const Ref<Object>& enemy : listOfEnemies)
+            if (theHeroTransform && enemy && enemy->position().x > theHeroTransform->position().x - enemyHoldReach)
+                held = true;
+        co_await wait(endHoldPoll);
+    }
+
+    thecamScript->levelEnded = true;
+
+    while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
+    theGMscript->playMusic(Theme::Victory);
+    mainMenuState = RunWindow::LevelClearing;
+    levelCleared = true;
+    toggleObjectsSpawning(false);
+    asource->pitch = 1;
+    asource->playOnce(sfxFinishLine);
+    // A cleared level keeps the fuel it has, through the results.
+    theGMscript->stop(&GMscript::rainbowGaugeCo);
+    start(&SGmanagerScript::unicornStop);
+
+    thecamScript->setCameraMode(CameraMode::Off);
+    co_await wait(0.5f);
+    const std::string cleared = "LEVEL " + RunnerConfig::getLevelName(runState().selectedSubLevel) + " CLEARED!!!";
+    levelClearedRTB->setvalues(cleared, getCanvasRealWidth() / 30, 0.5f, 0.05f);
+    levelClearedRTB->activate();
+    start(&SGmanagerScript::stopGame, 1);
+}
+
+Routine SGmanagerScript::cantEndDelay() {
+    co_await wait(endHoldSeconds);
+    while (!runState().theHero) co_await nextFrame();
+    cantEndGlobal = false;
+}
+
+Routine SGmanagerScript::stopGame(int reason) {
+    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
+    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
+    if (theHeroPscript) theHeroPscript->stopSlow();
+    if (reason == 0) {
+        mainMenuState = RunWindow::Lost;
+        start(&SGmanagerScript::death_emphasizeRBgauge);
+    }
+    despawnArrow();
+
+    while (!matchon) co_await nextFrame();
+    matchon = false;
+    if (levelAnnouncementObj) levelAnnouncementObj->setActive(false);
+
+    if (reason == 1) {
+        stop(&SGmanagerScript::clearLevelTimer);
+        SGmanagerScriptStatics& run = runState();
+        savedParametersScript2& save = savedParametersScript2::current();
+        if (run.selectedSubLevel == save.unlockedSubLevel &&
+            run.selectedSubLevel < SGmenuManagerScriptStatics::maxUnlockableLevels) {
+            unlockedNextLevel = true;
+            ++save.unlockedSubLevel;
+            SaveLoad::Save();
+            ++run.selectedSubLevel;
+        }
+        co_await wait(stopWaitSeconds);
+        start(&SGmanagerScript::resultsScreen);
+    } else {
+        asource->playOnce(sfxNeigh);
+        if (theHeroPscript) theHeroPscript->die();
+        theGMscript->start(&GMscript::fadeoutmusic);
+        co_await wait(stopWaitSeconds);
+        // The fallen hero is gone by now, and with it whatever the blob had made of it.
+        if (theHeroPscript) stopBlobPower();
+        start(&SGmanagerScript::openReviveWindow);
+    }
+}
+
+Routine SGmanagerScript::death_emphasizeRBgauge() {
+    if (!RBgaugeSlider) co_return;
+    const Ref<Picture> picture = RBgaugeSlider->getInChildren<Picture>();
+    const Color ogColor = picture ? picture->color : Color::white;
+    const Vec2 ogScale = RBgaugeSlider->scale();
+    if (picture) picture->color = Color{1, 0, 0};
+    constexpr int pulseSteps = 5;
+    constexpr float pulseShare = 0.2f;
+    const std::array<Vec2, 2> goals{ogScale * 1.5f, ogScale};
+    while (mainMenuState == RunWindow::Lost) {
+        for (const Vec2 goal : goals) {
+            for (int step = 0; step < pulseSteps; ++step) {
+                RBgaugeSlider->setScale(lerp(RBgaugeSlider->scale(), goal, pulseShare));
+                co_await wait(tick);
+            }
+        }
+        co_await nextFrame();
+    }
+    RBgaugeSlider->setScale(ogScale);
+    if (picture) picture->color = ogColor;
+}
+
+Routine SGmanagerScript::quitLevel(int typeOfChoice) {
+    SaveLoad::Save();
+    thecanvas->setActive(false);
+    setTimeScale(1);
+    stopCharacters();
+    loadingTxtObj->setActive(true);
+    thecamScript->setEnabled(false);
+
+    const Ref<Camera> view = thecam->get<Camera>();
+    for (float size = view->size(); size < leavingCameraSize; size += 1) {
+        view->setSize(size);
+        co_await wait(tick);
+    }
+    rainbowFade(code(Cover::Close));
+    co_await wait(1.5f);
+    if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
+    co_await wait(0.5f);
+
+    if (typeOfChoice == 0) {
+        resetGame();
+        loadScene(sceneName());
+    } else {
+        loadScene("SGmainMenuScene");
+    }
+}
+
+Routine SGmanagerScript::unicornStop() {
+    if (theHeroPscript) theHeroPscript->toggleinvincible(true);
+    while (theHeroPscript && theHeroPscript->getquicksand()) {
+        theHeroScript->jump();
+        co_await wait(pollSeconds);
+    }
+    co_await wait(bossLevel ? 0.5f : 6.f);
+    if (theHeroScript) theHeroScript->stopTheCharge();
+}
+
+Routine SGmanagerScript::bugCheckHeroHeight() {
+    while (!levelOver) {
+        if (theHeroTransform) {
+            const Vec2 at = theHeroTransform->position();
+            if (at.y < floorY - fallenBelow) {
+                theHeroTransform->setPosition({at.x, floorY + putBackAbove});
+            } else if (at.y > floorY + flungAbove && theHeroRB) {
+                theHeroRB->setVelocity({theHeroRB->velocity().x, flungDownSpeed});
+            }
+        }
+        if (theBoss && theBoss->position().y < floorY - fallenBelow) {
+            const Vec2 at = theBoss->position();
+            theBoss->setPosition(lerp(at, Vec2{at.x, floorY + putBackAbove}, bossPutBackShare));
+        }
+        co_await wait(tick);
+    }
+}
+
+Routine SGmanagerScript::bugCheckHeroBackCam() {
+    while (!levelOver) {
+        if (theHeroTransform) {
+            const float edge = camBackGuardColl->bounds().max.x;
+            const Vec2 at = theHeroTransform->position();
+            if (at.x < edge) theHeroTransform->setPosition({edge + backGuardMargin, at.y + 1});
+        }
+        co_await wait(tick);
+    }
+}
+
+Routine SGmanagerScript::timeStopCoroutine() {
+    while (timeScale() == 0) co_await nextFrame();
+    const Ref<SoundSource> pitched = mainSoundPlayerScript::randomPitchASource();
+    if (pitched) pitched->ignoresListenerPause = true;
+    setTimeScale(0);
+    co_await waitReal(hitStopSeconds);
+    setTimeScale(1);
+    if (pitched) pitched->ignoresListenerPause = false;
+}
+
+void SGmanagerScript::stopCharacters() {
+    if (theHeroTransform) start(&SGmanagerScript::unicornStop);
+}
+
+void SGmanagerScript::resetGame() {
+    SGmanagerScriptStatics& run = runState();
+    run.theLevel = 0;
+    run.SGscore = 0;
+    run.gainedPowers.clear();
+}
+
+void SGmanagerScript::slowDownTime() {
+    if (timeScale() != 0) restart(&SGmanagerScript::timeStopCoroutine);
+}
+
+Ref<Object> SGmanagerScript::tryGetHeroTransform() const { return theHeroTransform; }
+
+void SGmanagerScript::changeBossHPslider(float amount) {
+    if (bossHPslider) bossHPslider->setValue(std::clamp(bossHPslider->value() + amount, 0.f, bossHPslider->maximum()));
+}
+
+void SGmanagerScript::playInvincibleSound() {
+    if (currentUnicorn != code(UnicornType::Gold) && currentUnicorn != code(UnicornType::Lucky)) return;
+    if (const Ref<SoundSource> shared = mainSoundPlayerScript::mainASource()) {
+        shared->stop();
+        shared->playOnce(sfxInvincible);
+    }
+}
+
+}  // namespace game

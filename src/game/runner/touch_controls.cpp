@@ -1,0 +1,223 @@
+// The run's one-finger controls: a tap or an upward slide jumps, and the arrow under the finger shows the slide.
+// Three jumps are allowed between two landings; the jump gauge shows how many are left.
+
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/effects/bounce.h"
+#include "game/match/sound_player.h"
+#include "game/runner/runner_director.h"
+
+namespace game {
+
+namespace {
+
+/// A slide shorter than this, in world units, is a tap.
+constexpr float tapLength = 0.5f;
+/// The arrow is re-shaped only once the finger has moved this far since it last was.
+constexpr float arrowReshapeDistance = 0.05f;
+/// The arrow's picture is this long in the world at scale 1, so that a slide of this length stretches it by 1.
+constexpr float arrowLength = 3;
+constexpr float shortestArrow = 0.3f;
+constexpr float longestArrow = 20;
+/// The charge sound starts low and rises as the finger slides further.
+constexpr float arrowStartPitch = 0.4f;
+/// Twenty steps of one frame: the arrow is gone 0.4 s after the finger lifts.
+constexpr int arrowFadeSteps = 20;
+constexpr int colourBlendSteps = 10;
+/// The jump clouds puff out downward to both sides of the hooves.
+constexpr float cloudTilt = 60;
+constexpr Vec2 cloudPush{5, -15};
+/// Each jump taken in the air puffs a little higher than the one before it.
+constexpr float puffPitchRise = 0.12f;
+constexpr Color refusedJumpColor{1, 0, 0, 1};
+
+}  // namespace
+
+void SGmanagerScript::describeTouch(Fields& fields) {
+    fields.required("touchArrow", touchArrow);
+    fields.required("jumpCloud", jumpCloud);
+    fields.required("arrowAsource", arrowAsource);
+    fields.required("sfxArrowCharge", sfxArrowCharge);
+    fields.required("sfxArrowRelease", sfxArrowRelease);
+    fields.required("sfxCannotJump", sfxCannotJump);
+    fields.required("sfxJumpPuff", sfxJumpPuff);
+    fields.optional("jumpSlider", jumpSlider);
+    fields.optional("jumpSliderBGimg", jumpSliderBGimg);
+    fields.optional("touchIcon", touchIcon);
+}
+
+Vec2 SGmanagerScript::touchToWorld(Vec2 pixel) const {
+    const Ref<Camera> camera = thecam ? thecam->get<Camera>() : Camera::main();
+    return camera ? camera->screenToWorld(pixel) : pixel;
+}
+
+bool SGmanagerScript::isJumpGesture(Vec2 slide) {
+    if (length(slide) < tapLength) return true;
+    return slide.y > 0 && slide.y > baseSwipeDistanceRequired && std::abs(slide.y) > std::abs(slide.x);
+}
+
+/// Only the finger that came down first steers; the others can only grab pick-ups. One that is already down when the
+/// steering finger lifts does not take over, so that its end is not read as a tap. The release is handled in the
+/// frame in which the finger lifts, also when a window has opened meanwhile, so that the arrow never stays behind.
+void SGmanagerScript::onFrame() {
+    if (gamePaused || !matchon || mainMenuState == RunWindow::ReplayClosing || mainMenuState == RunWindow::Leaving)
+        return;
+
+    if (!touches().empty()) {
+        const Touch& touch = touches()[0];
+        if (touch.phase == Touch::Phase::Began) steeringTouch = touch.id;
+        if (touch.id == steeringTouch) {
+            switch (touch.phase) {
+                case Touch::Phase::Began:
+                    if (mainMenuState != RunWindow::Playing) break;
+                    startPos = touchToWorld(touch.position);
+                    simulateTouch(0, true);
+                    break;
+                case Touch::Phase::Moved:
+                case Touch::Phase::Stationary:
+                    if (mainMenuState != RunWindow::Playing) break;
+                    if (theTouchArrow) direction = touchToWorld(touch.position) - theTouchArrow->position();
+                    simulateTouch(1, true);
+                    break;
+                case Touch::Phase::Ended:
+                    directionChosen = true;
+                    steeringTouch = noTouch;
+                    break;
+                // The arrow stays where it is until the next touch begins.
+                case Touch::Phase::Cancelled: steeringTouch = noTouch; break;
+            }
+        }
+    }
+
+    if (!directionChosen) return;
+    if (mainMenuState == RunWindow::Playing && isJumpGesture(direction)) {
+        if (currentJumps > 0) {
+            jump();
+        } else {
+            restart(&SGmanagerScript::cannotJumpIndicatorCo);
+        }
+    }
+    despawnArrow();
+    directionChosen = false;
+}
+
+void SGmanagerScript::simulateTouch(int theStep, bool realTouch) {
+    if (theStep == 0) {
+        if (!realTouch && touchIcon) startPos = touchIcon->position();
+        directionChosen = false;
+        currentPowerCondition = -1;
+        direction = prevDirection = {0, 0};
+        spawnTouchArrow();
+    } else if (theStep == 1) {
+        if (!realTouch && touchIcon) direction = touchIcon->position() - startPos;
+        if (!realTouch || distance(direction, prevDirection) > arrowReshapeDistance) {
+            modTouchArrow();
+            prevDirection = direction;
+        }
+    }
+}
+
+// The touch arrow
+
+void SGmanagerScript::spawnTouchArrow() {
+    despawnArrow();
+    theTouchArrow = spawn(touchArrow, startPos, 0, thecanvas);
+    arrowAsource->stop();
+    arrowAsource->pitch = arrowStartPitch;
+    arrowAsource->playOnce(sfxArrowCharge);
+    theArrowImage = theTouchArrow->getInChildren<Picture>();
+}
+
+void SGmanagerScript::modTouchArrow() {
+    if (!theTouchArrow) return;
+    const float stretch = length(direction) / arrowLength;
+    theTouchArrow->setScale({theTouchArrow->scale().x, std::clamp(stretch, shortestArrow, longestArrow)});
+    arrowAsource->pitch = stretch * 0.5f + arrowStartPitch;
+    if (!arrowAsource->isPlaying()) arrowAsource->playOnce(sfxArrowCharge);
+    // The picture points up, and its foot stays under the place where the finger came down.
+    theTouchArrow->setLocalAngle(angleOf(direction) - 90);
+}
+
+/// The tap's pose: a short green arrow straight up.
+void SGmanagerScript::placeTouchArrow(int animNum) {
+    if (animNum != 0 || !theTouchArrow) return;
+    theTouchArrow->setLocalAngle(0);
+    theTouchArrow->setScale({theTouchArrow->scale().x, 1});
+    if (theArrowImage) theArrowImage->color = JumpColor;
+}
+
+void SGmanagerScript::despawnArrow() {
+    direction = prevDirection = {0, 0};
+    if (!theTouchArrow) return;
+    arrowAsource->stop();
+    arrowAsource->pitch = 1;
+    arrowAsource->playOnce(sfxArrowRelease);
+    if (const Ref<bounceFXscript> bounce = theTouchArrow->get<bounceFXscript>())
+        bounce->bounceSprite(Bounce::TallThenWide);
+    start(&SGmanagerScript::fadeArrow, std::exchange(theTouchArrow, nullptr));
+}
+
+/// In real seconds, so that an arrow let go during a freeze still fades.
+Routine SGmanagerScript::fadeArrow(Ref<Object> theArrow) {
+    const Ref<Picture> image = theArrow ? theArrow->getInChildren<Picture>() : nullptr;
+    if (image) {
+        const Color from = image->color;
+        for (int step = 0; step < arrowFadeSteps && image; ++step) {
+            image->color = lerp(from, from.withAlpha(0), static_cast<float>(step) / arrowFadeSteps);
+            co_await waitReal(tick);
+        }
+    }
+    destroy(theArrow);
+}
+
+/// The arrow's colour drifts back to "nothing armed", unless something is armed again meanwhile.
+Routine SGmanagerScript::resetArrowColor() {
+    const int condition = currentPowerCondition;
+    const Ref<Picture> image = theArrowImage;
+    if (!image) co_return;
+    const Color from = image->color;
+    for (int step = 0; step < colourBlendSteps; ++step) {
+        if (currentPowerCondition != condition || !image) co_return;
+        image->color = lerp(from, DefaultColor, static_cast<float>(step) / colourBlendSteps);
+        co_await waitReal(tick);
+    }
+}
+
+// Jumping
+
+void SGmanagerScript::jump() {
+    if (!theHeroScript) return;
+    placeTouchArrow(0);
+    const int jumpsUsed = maxJumps - currentJumps;
+    if (currentJumps > 0) changeJumps(-1);
+    theHeroScript->jump();
+
+    mainSoundPlayerScript::playAtPitch(sfxJumpPuff, 1 + puffPitchRise * static_cast<float>(jumpsUsed));
+    if (!theHeroTransform || !theHeroSR) return;
+    const Vec2 hooves{theHeroTransform->position().x, theHeroSR->bounds().min.y};
+    for (const float side : {-1.f, 1.f}) {
+        const Ref<Object> cloud = spawn(jumpCloud, hooves, -side * cloudTilt);
+        if (const Ref<Body> body = cloud->get<Body>()) body->addImpulse({side * cloudPush.x, cloudPush.y});
+    }
+}
+
+void SGmanagerScript::changeJumps(int newValue) {
+    currentJumps = std::clamp(currentJumps + newValue, 0, maxJumps);
+    if (jumpSlider) jumpSlider->setValue(static_cast<float>(currentJumps));
+}
+
+/// Every landing gives all three jumps back, also one that used none.
+void SGmanagerScript::setGrounded() { changeJumps(maxJumps); }
+
+/// In game seconds: the flash waits while the run is frozen.
+Routine SGmanagerScript::cannotJumpIndicatorCo() {
+    if (asource) asource->playOnce(sfxCannotJump);
+    if (!jumpSliderBGimg) co_return;
+    for (int step = 0; step < colourBlendSteps && jumpSliderBGimg; ++step) {
+        jumpSliderBGimg->color =
+            lerp(refusedJumpColor, jumpSliderBGogColor, static_cast<float>(step) / colourBlendSteps);
+        co_await wait(tick);
+    }
+    if (jumpSliderBGimg) jumpSliderBGimg->color = jumpSliderBGogColor;
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/runner_ui/runner_config.h"
+
+namespace game {
+
+class camerascript;
+class effectsScript;
+class UIrotatingLettersScript;
+
+/// The runner's home: the main menu with its four buttons, how to play, options, the privacy question and the
+/// question window, and this scene's copies of the windows that both runner scenes show. Each group below has a
+/// source file of its own in runner_ui/; the static tables are in runner_config.h.
+class SGmenuManagerScript final : public Component {
+public:
+    /// Empty outside the menu scene.
+    static Ref<SGmenuManagerScript>& mainInstance() { return appState<Ref<SGmenuManagerScript>>(); }
+
+    // The main menu: runner_menu.cpp
+
+    void describe(Fields& fields) override;
+    void onCreate() override;
+    void onFirstFrame() override;
+    void activateMainMenu();
+    void buttonpress_0();
+    void buttonpress_1();
+    void buttonpress_2();
+    void buttonpress_3();
+    void buttonpress_privacyPolicy();
+    void buttonpress_ppYES();
+    void buttonpress_ppNO();
+    Routine buttonsFXdelay(int theButton);
+    Routine iconsAnimation_0();
+    Routine iconsAnimation_1();
+    Routine iconsAnimation_2();
+    void destroyAnimationObjects();
+    Routine scrollingBGco();
+
+    // How to play and options: runner_menu_help.cpp
+
+    Routine displayHTPwindow();
+    Routine closeHTPwindow();
+    void changeHTPtab(int tabIndex);
+    void buttonpress_htptab_0();
+    void buttonpress_htptab_1();
+    void buttonpress_htptab_2();
+    void buttonpress_htpClose();
+    void displayPowersDesc();
+    Routine displayOptionsWindow();
+    Routine closeOPTIONSwindow();
+    void buttonpress_optionsClose();
+
+    // The question window and the bonus power: question_window.cpp
+
+    void buttonpress_lgbtQ_yes();
+    void buttonpress_lgbtQ_no();
+    void buttonpress_lgbtQ_OK();
+    void buttonpress_powerUnlockOK();
+    Routine lgbtQbuttonsFX(bool yes);
+    Routine lgbtqImagesFX();
+    Routine closeLGBTQwindow();
+    Routine closePowerUnlockWindow();
+
+    // This scene's copies of the shared windows (level select, replay and unicorn selection, gem store, coins for
+    // an advertisement): the windows themselves are written once, in shared_windows*.cpp, for both runner scenes.
+
+    int mainMenuState = MenuWindow::Idle;
+    int theLevel = 0;  ///< the world that the level select shows
+    Ref<SoundSource> asource;
+    Ref<Object> thecanvas;
+    Ref<Object> canvasTL;
+    Ref<Object> canvasBR;
+    Ref<Object> myRainbowFadeFX;
+    Ref<camerascript> thecam;
+    Vec2 ogReplayWindowScale{1, 1};
+    Sound sfxNeigh;
+    Sound sfxMenuOK;
+    Sound sfxMenuCancel;
+    Sound sfxMenuMove;
+    Sound sfxWindowAppear;
+    Sound sfxWindowClose;
+    Sound sfx_menuError;
+    Sound sfx_coin;
+    Sound sfxUnlock;
+    Sound sfxUnlock2;
+
+private:
+    // Each group lists its own fields in a function of its file, which `describe` calls.
+    void describeMainMenu(Fields& fields);
+    void describeHelp(Fields& fields);
+    void describeQuestion(Fields& fields);
+    void describeSharedWindows(Fields& fields);
+};
+
+}  // namespace game

@@ -1,0 +1,198 @@
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/match/director.h"
+#include "game/player/fighter.h"
+#include "game/player/pickup.h"
+#include "game/runner/runner_director.h"
+#include "support/world_test.h"
+
+using namespace game;
+
+namespace {
+
+constexpr std::string_view poolFull = "can't spawn object, list full";
+/// Seconds between two drain steps: longer than any level.
+constexpr float gaugeKeptUp = 1000;
+
+/// A run of the first world, opened as the runner menus open it.
+class LevelGenerationTest : public WorldTest {
+public:
+    LevelGenerationTest() {
+        listenToLog([this](std::string_view line) {
+            if (line == poolFull) ++poolFullLines;
+        });
+    }
+    ~LevelGenerationTest() override { listenToLog({}); }
+
+    void open(int level = 0) {
+        runState().notTesting = true;
+        runState().selectedSubLevel = level;
+        world->openScene("RunArea1");
+        step();
+        // Nobody plays here to keep the rainbow gauge up, and these tests are about the level, not the gauge.
+        GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
+    }
+    void openAndStart(int level = 0) {
+        open(level);
+        ASSERT_TRUE(runUntil([] { return director()->matchon && hero()->Getstate() == FighterState::Attack; }, 15));
+    }
+
+    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
+    static Ref<playerscript> hero() { return director()->theHeroPscript; }
+    static float cameraX() { return director()->thecam->position().x; }
+
+    static List<Ref<Object>> pooled() {
+        List<Ref<Object>> live;
+        for (const Ref<Object>& object : director()->listOfObjects)
+            if (object && !object->isBeingRemoved()) live.push_back(object);
+        return live;
+    }
+    static List<Bounds> groundSegments() {
+        List<Bounds> segments;
+        for (const Ref<Object>& object : pooled())
+            if (object->layer() == Layer::Ground && !object->hasTag(Tag::secondaryPlatform))
+                segments.push_back(object->getInChildren<Collider>()->bounds());
+        std::ranges::sort(segments, {}, [](const Bounds& bounds) { return bounds.min.x; });
+        return segments;
+    }
+
+    /// Runs the level for a while, sampled every half second: the pool keeps up, the ground runs on without a gap
+    /// from behind the hero to far ahead, and nothing lingers far behind the camera.
+    void runAndCheck(float seconds) {
+        const float until = gameTime() + seconds;
+        while (!director()->levelCleared && gameTime() < until) {
+            run(0.5f);
+            const float heroX = hero()->position().x;
+            const List<Bounds> ground = groundSegments();
+            ASSERT_FALSE(ground.empty());
+            EXPECT_LT(ground.front().min.x, heroX - 5);
+            EXPECT_GT(ground.back().max.x, heroX + 100);
+            for (int i = 1; i < ground.count(); ++i) {
+                EXPECT_LE(ground[i].min.x, ground[i - 1].max.x) << "a gap at x " << ground[i - 1].max.x;
+                EXPECT_NEAR(ground[i].max.y, -9.5f, 0.02f);
+            }
+            EXPECT_TRUE(lineCast({heroX, -9}, {heroX, -11}, LayerMask(Layer::Ground)));
+            for (const Ref<Object>& object : pooled()) {
+                // Cleared every half second, so at most that much running later.
+                EXPECT_GT(object->position().x, cameraX() - 80 - 15) << object->name();
+                if (object->hasTag(Tag::secondaryPlatform)) {
+                    sawHighPlatform = true;
+                    const bool keptLow = runState().selectedSubLevel < 2;
+                    EXPECT_TRUE(!keptLow || object->position().y <= -2) << "the first levels keep them low";
+                }
+                if (object->hasTag(Tag::breakable)) sawBox = true;
+            }
+        }
+        EXPECT_EQ(poolFullLines, 0);
+        EXPECT_EQ(director()->listOfObjects.count(), SGmanagerScript::objectPoolSize);
+    }
+
+    int poolFullLines = 0;
+    bool sawBox = false;
+    bool sawHighPlatform = false;
+};
+
+TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool) {
+    openAndStart();
+    runAndCheck(120);
+    EXPECT_TRUE(director()->levelCleared);
+    EXPECT_TRUE(sawBox);
+    EXPECT_TRUE(sawHighPlatform);
+
+    // Once the results open, only the ground is kept.
+    ASSERT_TRUE(runUntil([] { return director()->levelOver; }, 20));
+    run(0.6f);
+    for (const Ref<Object>& object : pooled()) EXPECT_EQ(object->layer(), Layer::Ground) << object->name();
+}
+
+// They borrow Sky Terrace's pieces until they have their own.
+TEST_F(LevelGenerationTest, TheOtherWorldsRunOnTheirListsToo) {
+    for (const int level : {12, 25}) {
+        SCOPED_TRACE(level);
+        openAndStart(level);
+        runAndCheck(30);
+    }
+}
+
+TEST_F(LevelGenerationTest, AFullPoolGivesUpWhatIsNotGroundAndLogsWhenAllIsGround) {
+    open();
+    run(0.1f);
+    SGmanagerScript& level = *director();
+    level.toggleObjectsSpawning(false);
+    level.listOfObjects.assign(SGmanagerScript::objectPoolSize, Ref<Object>());
+    for (Ref<Object>& slot : level.listOfObjects) {
+        slot = createObject("ground", {0, -20});
+        slot->setLayer(Layer::Ground);
+    }
+    const Ref<Object> decor = createObject("decor", {0, -20});
+    level.listOfObjects[7] = decor;
+
+    // The lowest slot that holds no ground is taken over, even from something in view.
+    EXPECT_EQ(level.getFreeObjectIndex(true), 7);
+    EXPECT_TRUE(decor->isBeingRemoved());
+    level.listOfObjects[7] = createObject("ground", {0, -20});
+    level.listOfObjects[7]->setLayer(Layer::Ground);
+    EXPECT_EQ(level.getFreeObjectIndex(true), -1);
+
+    const List<Ref<Object>> before = level.listOfObjects;
+    const int lastLines = poolFullLines;
+    level.createPlatform();
+    level.spawnBox(level.listOfObjects[0], false, true);
+    EXPECT_FALSE(level.spawnPooled(Template::named("runner/world0/level/crate"), {0, 0}));
+    EXPECT_EQ(poolFullLines, lastLines + 3);
+    EXPECT_EQ(level.listOfObjects, before);
+    EXPECT_TRUE(findAllTagged(Tag::breakable).empty());
+    run(0.5f);  // and the game runs on
+}
+
+// The backdrop's tiles hang from the camera and drift at half the hero's speed against it; one that falls far behind
+// goes to the far side of the other.
+TEST_F(LevelGenerationTest, TheBackdropLeapFrogsWhileTheHeroRunsAndStandsStillWithIt) {
+    open(8);  // long enough for two leaps
+    director()->testDontMove = true;
+    const Ref<Object> tile = director()->thecam->findChild("sky_terrace")->findChild("tile");
+    const Ref<Object> nextTile = director()->thecam->findChild("sky_terrace")->findChild("next_tile");
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 15));
+    run(1);
+    const Vec2 still = tile->localPosition();
+    run(3);
+    EXPECT_EQ(tile->localPosition(), still);
+    EXPECT_EQ(nextTile->localPosition().x - tile->localPosition().x, 128);
+
+    director()->theHeroScript->startCharge();
+    int leaps = 0;
+    float lastX = tile->position().x;
+    float lastNextX = nextTile->position().x;
+    for (int i = 0; i < 6000 && leaps < 2; ++i) {
+        step();
+        ASSERT_NEAR(std::abs(nextTile->position().x - tile->position().x), 128, 0.01f);
+        // Together they always cover the view.
+        const Bounds view = director()->thecam->get<Camera>()->view();
+        EXPECT_LE(std::min(tile->position().x, nextTile->position().x) - 64, view.min.x);
+        EXPECT_GE(std::max(tile->position().x, nextTile->position().x) + 64, view.max.x);
+        if (tile->position().x > lastX + 100 || nextTile->position().x > lastNextX + 100) ++leaps;
+        lastX = tile->position().x;
+        lastNextX = nextTile->position().x;
+    }
+    EXPECT_EQ(leaps, 2);
+}
+
+TEST_F(LevelGenerationTest, ABoxBreaksIntoARainbowAndTheRainbowIsRidden) {
+    openAndStart(1);
+    const Vec2 ahead = hero()->position() + Vec2{6, 0.5f};
+    const Ref<Object> box = place("runner/world0/level/crate", ahead);
+    ASSERT_TRUE(runUntil([&] { return !box; }, 3));
+    bool rainbow = false;
+    for (const Ref<collCryAppearScript>& pickup : findAll<collCryAppearScript>())
+        rainbow = rainbow || pickup->getType() == PickupType::RunnerRainbow;
+    EXPECT_TRUE(rainbow);
+
+    run(0.5f);
+    ASSERT_FALSE(hero()->speedBoosting);
+    // Dropped onto the top of the band.
+    const Vec2 under = hero()->position() + Vec2{6, 2};
+    place("runner/world0/level/rainbow_ride", under);
+    hero()->object()->setPosition(under + Vec2{0, 3});
+    EXPECT_TRUE(runUntil([] { return hero()->speedBoosting; }, 3));
+}
+
+}  // namespace

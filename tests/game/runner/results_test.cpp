@@ -1,0 +1,235 @@
+#include <climits>
+
+#include "engine/audio/audio.h"
+#include "engine/content/library.h"
+#include "engine/input/controls.h"
+#include "game/match/director.h"
+#include "game/runner/runner_director.h"
+#include "game/runner_ui/story.h"
+#include "game/save/save_record.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+/// A run of "RunArea1" with a clock of one counted second, played up to its results.
+class RunResultsTest : public WorldTest {
+public:
+    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
+    static savedParametersScript2& saved() { return savedParametersScript2::current(); }
+    static int state() { return director() ? director()->mainMenuState : -1; }
+
+    /// Clears `level` and stops as the results window opens, before any row is counted.
+    void clearLevel(int level = 0) {
+        RunTestSetup& tool = runTestSetup();
+        tool.active = true;
+        tool.level = level;
+        tool.levelLength = 1;
+        world->openScene("RunArea1");
+        ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 60));
+    }
+
+    /// What the run scored, as if it had been played: tallies per score category, and the run score that they add up
+    /// to.
+    static void scored(const Array<int, scoreCategoryCount>& tallies) {
+        int score = 0;
+        for (int category = 0; category < scoreCategoryCount; ++category)
+            score += tallies[category] * director()->enemiesPointsValue[category];
+        director()->enemiesKilledScore = tallies;
+        runState().SGscore = score;
+    }
+
+    bool resultsEnd(float seconds = 60) {
+        return runUntil([] { return state() == RunWindow::ResultsIdle; }, seconds);
+    }
+    /// A part of the results window, by its path below it, as a player sees it.
+    static Ref<Object> part(std::string_view path) {
+        Ref<Object> found = director()->thecanvas->findChild("results");
+        for (std::size_t begin = 0; found && begin < path.size();) {
+            const std::size_t end = std::min(path.find('/', begin), path.size());
+            found = found->findChild(path.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        return found;
+    }
+    static std::string shown(std::string_view path) { return part(path)->get<Text>()->text; }
+
+    /// A finger's tap on a button of the window, where the screen shows it.
+    void tap(std::string_view button) {
+        const Vec2 pixel = find<Camera>()->worldToScreen(part(button)->position());
+        service<Controls>().setTouch(0, pixel, true);
+        step();
+        service<Controls>().liftTouch(0);
+        step(2);
+    }
+};
+
+TEST_F(RunResultsTest, TheRankNamesHowThoroughlyTheLevelWasCleared) {
+    struct Case {
+        int spawned, killed, tenths, critters;
+        bool boss;
+        int longestCombo;
+        const char* title;
+    };
+    // With 20 enemies spawned, each kill is worth 1/15 of the rank.
+    const auto cases = std::to_array<Case>({
+        {0, 0, 0, 0, false, 0, "Baby Unicorn"},
+        {20, 3, 0, 0, false, 0, "Baby Unicorn"},  // 0.2
+        {20, 4, 0, 0, false, 0, "Little Pony"},
+        {20, 6, 0, 0, false, 0, "Little Pony"},  // 0.4
+        {20, 7, 0, 0, false, 0, "Steadfast Unicorn"},
+        {20, 15, 0, 0, false, 0, "Badass Unicorn"},  // 1.0
+        {20, 16, 0, 0, false, 0, "Royal Unicorn"},
+        {20, 18, 0, 0, false, 0, "Royal Unicorn"},  // 1.2
+        {20, 19, 2, 0, false, 0, "Hero Unicorn"},   // tenths of combos count as kills
+        {20, 22, 0, 0, false, 0, "Legendary Unicorn"},
+        {20, 23, 0, 2, false, 0, "Hero Unicorn"},        // critters hit count against
+        {0, 0, 0, 0, true, 0, "Legendary Unicorn"},      // a boss beaten unhurt: 1.5
+        {0, 0, 0, 3, true, 0, "Badass Unicorn"},         // hurt three times: 0.9
+        {20, 14, 0, 0, false, 16, "Murderous Unicorn"},  // 0.93 with a long combo
+        {20, 15, 0, 0, false, 16, "Badass Unicorn"},     // 1.0 is thorough enough to keep its title
+        {20, 1, 0, 0, false, 30, "Serial Killer Unicorn"},
+        {20, 1, 0, 0, false, 50, "Berserker Unicorn"},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        clearLevel();
+        const Ref<SGmanagerScript> run = director();
+        run->rank_enemiesSpawned = each.spawned;
+        run->rank_enemiesKilled = each.killed;
+        run->rank_tenthsComboReached = each.tenths;
+        run->rank_crittersHit = each.critters;
+        run->bossLevel = each.boss;
+        run->maxComboScore = each.longestCombo;
+        run->buttonpress_scoreSkip();
+        ASSERT_TRUE(resultsEnd());
+        EXPECT_EQ(run->rankTitle, each.title);
+        EXPECT_EQ(shown("rank/title"), each.title);
+    }
+}
+
+TEST_F(RunResultsTest, TheScoreFillsTheExperienceBarAndCarriesWhatIsLeftPastALevelUp) {
+    saved().playerExperience = 790;
+    clearLevel();
+    scored({0, 0, 0, 0, 0, 0, 0, 0, 15});  // 15 coins: 150
+    ASSERT_TRUE(resultsEnd());
+    // Ten fill the bar to 800 and raise the level; the other 140 go toward the same 800.
+    EXPECT_EQ(saved().playerLevel, 1);
+    EXPECT_EQ(saved().playerExperience, 140);
+    EXPECT_EQ(shown("experience/badge/level"), "2");
+    EXPECT_FLOAT_EQ(part("experience/bar")->get<Slider>()->value(), 140);
+
+    // The level-up reached the file at once; the experience waits for the next save.
+    restart();
+    EXPECT_EQ(saved().playerLevel, 1);
+    EXPECT_EQ(saved().playerExperience, 790);
+}
+
+TEST_F(RunResultsTest, ALevelAsHighAsTheFileCanHoldNeitherOverflowsNorWraps) {
+    saved().playerLevel = INT_MAX;
+    saved().playerExperience = INT_MAX - 50;  // the bar's end, too, is as far as a number goes
+    clearLevel();
+    scored({0, 0, 0, 0, 0, 0, 0, 0, 12});  // 120
+    ASSERT_TRUE(resultsEnd());
+    EXPECT_EQ(saved().playerLevel, INT_MAX);
+    EXPECT_EQ(saved().playerExperience, 70);
+    EXPECT_EQ(shown("experience/badge/level"), "2147483648");
+    EXPECT_EQ(shown("experience/gaugeMax"), std::to_string(INT_MAX));
+}
+
+TEST_F(RunResultsTest, ANegativeScoreIsCountedDownToAndAddsNoExperience) {
+    saved().playerExperience = 300;
+    clearLevel();
+    scored({0, 0, 0, 0, 0, 0, 3, 2, 0});  // three critters hit and two hurts: -200
+    ASSERT_TRUE(resultsEnd(30));
+    EXPECT_EQ(shown("score"), "-200");
+    EXPECT_EQ(saved().playerExperience, 300);
+    EXPECT_EQ(saved().playerLevel, 0);
+    EXPECT_EQ(shown("rows/critters/points"), "-150");
+}
+
+TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
+    clearLevel();
+    scored({0, 0, 0, 0, 0, 4, 0, 0, 30});
+    const Ref<SGmanagerScript> run = director();
+    const float volume = run->asource->volume;
+    WorldTest::run(0.3f);  // the window has opened
+    tap("skip");
+    EXPECT_EQ(run->countDelay, 0);
+    EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
+    EXPECT_FALSE(part("skip")->isActive());
+    run->buttonpress_scoreSkip();  // a second press lowers nothing further
+    EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);
+    ASSERT_TRUE(resultsEnd());
+    EXPECT_FLOAT_EQ(run->asource->volume, volume);
+
+    // Nor is one taken while the score counts, or once the results are done.
+    clearLevel();
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsScoring; }, 30));
+    director()->buttonpress_scoreSkip();
+    EXPECT_FLOAT_EQ(director()->countDelay, 0.03f);
+    ASSERT_TRUE(resultsEnd());
+    director()->buttonpress_scoreSkip();
+    EXPECT_FLOAT_EQ(director()->stepsDelay, 0.07f);
+    EXPECT_FALSE(director()->isRunning(&SGmanagerScript::scoreSkip));
+}
+
+TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
+    const auto music = [] { return director()->theGMscript->getMusicPlayer(); };
+    const auto playing = [&music] {
+        return music()->isPlaying() && music()->clip ? music()->clip.data()->file.stem().string() : std::string();
+    };
+    clearLevel();
+    EXPECT_EQ(playing(), "victory");
+    ASSERT_TRUE(runUntil([&] { return playing() == "results"; }, 20));
+    EXPECT_TRUE(music()->loop);
+
+    runTestSetup().levelLength = 0;
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 15));
+    director()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 10));
+    EXPECT_EQ(playing(), "results");
+    EXPECT_TRUE(music()->loop);
+}
+
+TEST_F(RunResultsTest, AGaugeEmptiedDuringTheResultsStopsNothing) {
+    clearLevel();
+    run(1);
+    director()->start(&SGmanagerScript::stopGame, 0);  // as a hurt on an empty gauge would
+    EXPECT_EQ(state(), RunWindow::ResultsCounting);
+    director()->buttonpress_scoreSkip();
+    EXPECT_TRUE(resultsEnd());
+}
+
+TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) {
+    world->library().addDocument("scenes/IntroScene.yaml", "children: {}");
+    struct Case {
+        int level;
+        const char* next;
+    };
+    // Clearing 3-9 for the first time unlocks the last boss, and goes on like any level.
+    for (const Case each : {Case{28, "RunArea1"}, Case{29, "IntroScene"}}) {
+        SCOPED_TRACE(each.level);
+        saved().unlockedSubLevel = each.level;
+        saved().coins = 100;
+        clearLevel(each.level);
+        director()->currentCoins = 37;
+        director()->buttonpress_scoreSkip();
+        ASSERT_TRUE(resultsEnd());
+        tap("ok");
+        run(1);
+        EXPECT_EQ(sceneName(), each.next);
+        EXPECT_EQ(saved().coins, 137);
+    }
+    EXPECT_EQ(storyState().cutscene, 1);
+
+    // The coins and the last experience are in the file.
+    const int experience = saved().playerExperience;
+    restart();
+    EXPECT_EQ(saved().coins, 137);
+    EXPECT_EQ(saved().playerExperience, experience);
+}
+
+}  // namespace
+}  // namespace game

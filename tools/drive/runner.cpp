@@ -1,0 +1,129 @@
+#include "runner.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/controls.h"
+#include "engine/render/camera.h"
+#include "engine/services/services.h"
+#include "engine/ui/canvas.h"
+#include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_config.h"
+#include "game/save/save_record.h"
+#include "script.h"
+
+namespace drive {
+using namespace game;
+namespace {
+
+constexpr const char* runScene = "RunArea1";
+/// A tap of the finger, as a player jumping at every gap would: 0.8 s apart.
+constexpr int framesBetweenTaps = 40;
+constexpr int framesBetweenShots = 250;
+/// Away from the heads-up display's buttons: the pause button is in a corner.
+constexpr Vec2 tapPlace{640, 300};
+
+/// What the report gives of the run; read in every frame, since the results may leave the scene.
+struct Outcome {
+    bool cleared = false;
+    int coins = 0;
+    std::string rank;
+    int kills = 0;
+    int windowState = RunWindow::Playing;
+};
+
+bool resultsAreDone(int windowState) {
+    return windowState >= RunWindow::ReplayOpening && windowState <= RunWindow::ReplayClosing;
+}
+
+std::string flagsOf(const std::vector<bool>& flags) {
+    std::vector<std::string> words;
+    for (std::size_t power = 0; power < savedParametersScript2::maxUnlockablePowers; ++power)
+        words.emplace_back(power < flags.size() && flags[power] ? "true" : "false");
+    return fmt::format("[{}]", fmt::join(words, ", "));
+}
+
+}  // namespace
+
+std::optional<Vec2> placeOfButton(std::string_view words) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return std::nullopt;
+    std::optional<Vec2> found;
+    forEachLive<Button>([&](Button& button) {
+        if (found || button.words().find(words) == std::string::npos) return;
+        const Vec2 pixel = camera->worldToScreen(button.position());
+        if (button.contains(pixel) && camera->view().contains(button.position())) found = pixel;
+    });
+    return found;
+}
+
+void playRunner(Run& run, const RunnerOptions& options) {
+    if (options.level < 0 || options.level > savedParametersScript2::lastSubLevel)
+        throw std::runtime_error("--level: a runner level is 0 to 29");
+    if (options.unicorn < 0 || options.unicorn >= unicornTypeCount)
+        throw std::runtime_error("--unicorn: a unicorn is 0 to 9");
+    RunTestSetup& setup = runTestSetup();
+    setup = {.active = true,
+             .level = options.level,
+             .levelLength = options.levelLength,
+             .unicorn = options.unicorn,
+             .powers = List<int>(runnerPowerCount, 0),
+             .gaugeDelay = options.gaugeDelay};
+    for (const int power : options.powers) {
+        if (power < 0 || power >= runnerPowerCount) throw std::runtime_error("--powers: a power is 0 to 5");
+        setup.powers[power] = 1;
+    }
+    // As the level select's GO leaves it: a fresh score, nothing carried, the chosen level and unicorn.
+    SGmanagerScript::resetGame();
+    runState().selectedSubLevel = options.level;
+    runnerConfig().selectedUnicorn = options.unicorn;
+
+    std::optional<Script> script;
+    if (!options.script.empty()) script.emplace(options.script);
+    run.open(runScene);
+    const std::string scene = sceneName();
+    const float startTime = gameTime();
+    Outcome outcome;
+    auto& controls = service<Controls>();
+    for (int frame = 0; sceneName() == scene && !resultsAreDone(outcome.windowState); ++frame) {
+        if (gameTime() - startTime > options.limit) {
+            run.fail(fmt::format("the run did not reach the end of its results within {} game seconds", options.limit));
+            break;
+        }
+        if (script) {
+            script->advance(run);
+        } else if (frame % framesBetweenTaps == 0) {
+            // The results' OK is a button like any other: the finger presses it when it shows.
+            const bool isResults = outcome.windowState == RunWindow::ResultsIdle;
+            const std::optional<Vec2> ok = isResults ? placeOfButton("OK") : std::nullopt;
+            controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
+            controls.liftTouch(0);
+        }
+        run.step();
+        if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
+            outcome = {director->levelCleared, director->currentCoins, director->rankTitle,
+                       director->rank_enemiesKilled, director->mainMenuState};
+        }
+        if (!options.shots.empty() && frame % framesBetweenShots == 0)
+            run.saveShot(options.shots / fmt::format("{:04.0f}.png", realTime()));
+    }
+    if (!options.shots.empty()) run.saveShot(options.shots / "end.png");
+
+    const savedParametersScript2& save = savedParametersScript2::current();
+    const ServiceRequests& requests = serviceRequests();
+    run.report("result", outcome.cleared ? R"("cleared")" : R"("lost")");
+    run.report("level", std::to_string(options.level));
+    run.report("score", std::to_string(runState().SGscore));
+    run.report("coins", std::to_string(outcome.coins));
+    run.report("rank", fmt::format("\"{}\"", outcome.rank));
+    run.report("kills", std::to_string(outcome.kills));
+    run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));
+    run.report("unlockedPowers", flagsOf(save.unlockedPowers));
+    run.report("playerLevel", std::to_string(save.playerLevel));
+    run.report("experience", std::to_string(save.playerExperience));
+    run.report("ads", std::to_string(requests.ads));
+    run.report("purchases", std::to_string(requests.purchases));
+    run.report("pages", std::to_string(requests.pages));
+    run.report("vibrations", std::to_string(requests.vibrations));
+}
+
+}  // namespace drive

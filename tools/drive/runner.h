@@ -1,0 +1,26 @@
+#pragma once
+
+#include "run.h"
+
+namespace drive {
+
+struct RunnerOptions {
+    int level = 0;
+    int unicorn = 0;
+    std::vector<int> powers;  ///< the powers to carry in, 0 to 5
+    int levelLength = 0;      ///< counted seconds of the level clock; 0 keeps the level's own
+    float gaugeDelay = 0;     ///< seconds between the gauge's drain steps; 0 keeps the usual
+    std::string script;
+    std::filesystem::path shots;
+    float limit = 300;  ///< game seconds
+};
+
+/// Plays one runner level from its opening to the end of its results, as the level select's GO starts it, and adds
+/// how it went and what the save holds now to the report.
+void playRunner(Run& run, const RunnerOptions& options);
+
+/// Where a person would touch to press the topmost button that shows these words, if one does; in screen pixels,
+/// y up as touches are.
+std::optional<engine::Vec2> placeOfButton(std::string_view words);
+
+}  // namespace drive
