@@ -102,6 +102,11 @@ public:
     /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
     int bossLevelItemSpawn = 0;
 
+    // What the enemies ask of the run: enemies.cpp
+
+    /// A bomb bird's blast throws the hero forward, whichever side it went off on; nothing once the hero is gone.
+    void explosionForce(Ref<Object> explosionSource);
+
     // Touch controls and jumping: touch_controls.cpp
 
     void onFrame() override;

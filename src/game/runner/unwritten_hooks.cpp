@@ -24,10 +24,6 @@ void SGmanagerScript::destroyBlobProj() {}
 void SGmanagerScript::getPowerItem(int /*power*/) {}
 void SGmanagerScript::stopBlobPower() {}
 
-// Enemies
-void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
-void SGmanagerScript::setEnemyObjectParent(Ref<Object> /*carrier*/, Ref<Object> /*objectParent*/) {}
-
 // The rainbow pick-ups' pointers and particles
 void SGmanagerScript::noteGainedRB(int /*amount*/) {}
 

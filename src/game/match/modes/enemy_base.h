@@ -24,7 +24,7 @@ public:
     // Movement and state: enemy_base.cpp
 
     void describe(Fields& fields) override;
-    void onCreate() override { rb = get<Body>(); }
+    void onCreate() override { rb = getInParents<Body>(); }
     void onFirstFrame() override;
     void onFrame() override;
     void onTriggerBegin(const Contact& contact) override;
@@ -47,6 +47,7 @@ public:
     void getStunned();
     Ref<Object> getObjectParent() const { return objectParent; }
     void setObjectParent(Ref<Object> parent) { objectParent = parent; }
+    Ref<Body> getBody() const { return rb; }
 
     // Hits and death in a run: enemy_hits.cpp
 
@@ -57,12 +58,19 @@ public:
     void activateGruesomeDeath() { gruesomeDeath = true; }
     bool getIsBoss() const { return isBoss; }
     int getEnemyScoreType() const { return enemyScoreType; }
+    /// Bones of a gory death, by score category and world.
+    static int bonesOfGoryDeath(int scoreType, int world);
 
 private:
     Routine invincibilityCo();
     Routine temporaryWeaponDisable();
     Routine enemyDeath(int hitDir);
     Routine spawnCollisionCheck();
+    void explode();
+    /// Where the last hitbox touched, or the enemy's own position without a hit receiver.
+    Vec2 lastHitPosition() const;
+    /// The object that dies with the enemy.
+    Ref<Object> root() const { return objectParent ? objectParent : object(); }
 
     Ref<Body> rb;
     Ref<Object> target;
@@ -99,17 +107,27 @@ private:
     int maxstunCD = 25;
 };
 
-/// An enemy's sensing zone: it alerts the enemy to the nearest fighter inside.
+/// An enemy's sensing zone: it alerts the enemy to the nearest fighter inside, and tells it when the last has gone.
 class scoutscript final : public Component {
 public:
     void describe(Fields& fields) override { fields.required("myparent", myparent); }
     void onFrame() override;
     void onTriggerBegin(const Contact& contact) override;
-    void onTriggerEnd(const Contact& contact) override { std::erase(myplist, contact.object); }
+    void onTriggerEnd(const Contact& contact) override;
+
+    /// A swallowed fighter is not chased. The count changes also for a fighter that the zone does not hold.
+    void Setunchaseable(Ref<Object> theplayer, bool ischaseable);
+    int getChasingCount() const { return numpchasing; }
 
 private:
+    /// Slots whose fighter has gone without leaving are freed, and no longer counted.
+    void forgetRemoved();
+
     Ref<enemyscript> myparent;
-    List<Ref<Object>> myplist;
+    Ref<Object> target;
+    Array<Ref<Object>, slotCount> myplist{};
+    Array<bool, slotCount> chaseable{};
+    int numpchasing = 0;
 };
 
 }  // namespace game
