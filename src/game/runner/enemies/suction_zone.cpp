@@ -64,6 +64,12 @@ int swallowzonescript::pulledFrames(Ref<Object> theplayer) const {
     return -1;
 }
 
+bool swallowzonescript::isSwallowed(Ref<Object> theplayer) const {
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (myplayerlist[slot] && myplayerlist[slot] == theplayer) return swallowedlist[slot];
+    return false;
+}
+
 void swallowzonescript::onFrame() {
     for (int slot = 0; slot < slotCount; ++slot) {
         // A fighter removed inside the zone never leaves it: its slot is free again.

@@ -21,6 +21,7 @@ public:
     void swallowedplayer(Ref<Object> theplayer, bool isswallowed);
     /// Frames that the fighter has been pulled since it came in or was last swallowed or let go; -1 if not held.
     int pulledFrames(Ref<Object> theplayer) const;
+    bool isSwallowed(Ref<Object> theplayer) const;
 
 private:
     Ref<enemyscript> myenemy;
