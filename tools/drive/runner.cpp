@@ -51,7 +51,7 @@ std::optional<Vec2> placeOfButton(std::string_view words) {
     forEachLive<Button>([&](Button& button) {
         if (found || button.words().find(words) == std::string::npos) return;
         const Vec2 pixel = camera->worldToScreen(button.position());
-        if (button.contains(pixel) && camera->view().contains(button.position())) found = pixel;
+        if (camera->view().contains(button.position()) && Button::topmostAt(pixel).get() == &button) found = pixel;
     });
     return found;
 }

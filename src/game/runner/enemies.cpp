@@ -1,14 +1,9 @@
-// What the runner's enemies ask of the run, and what the effects tell them through it.
+// What the effects tell the runner's enemies through the run.
 
 #include "game/match/modes/enemy_base.h"
 #include "game/runner/runner_director.h"
 
 namespace game {
-
-void SGmanagerScript::explosionForce(Ref<Object> /*explosionSource*/) {
-    // A wave that lingers can kill a bird after the dead hero has been removed.
-    if (theHeroRB) theHeroRB->addImpulse({40, 0});
-}
 
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> enemy) {
     if (!enemy) return;

@@ -88,11 +88,15 @@ void SGmanagerScript::toggleObjectsSpawning(bool thetoggle) {
         start(&SGmanagerScript::highPlatformSpawning);
         start(&SGmanagerScript::boxSpawnTimer);
         if (!dontSpawnHazards) start(&SGmanagerScript::hazardSpawnTimer);
+        start(&SGmanagerScript::enemySpawning);
+        if (!dontSpawnCritters) start(&SGmanagerScript::critterSpawning);
     } else {
         stop(&SGmanagerScript::autoPlatformSpawning);
         stop(&SGmanagerScript::highPlatformSpawning);
         stop(&SGmanagerScript::boxSpawnTimer);
         stop(&SGmanagerScript::hazardSpawnTimer);
+        stop(&SGmanagerScript::enemySpawning);
+        stop(&SGmanagerScript::critterSpawning);
     }
 }
 

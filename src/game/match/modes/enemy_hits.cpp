@@ -119,10 +119,15 @@ Routine enemyscript::enemyDeath(int hitDir) {
         if (const Ref<enemy_bombBirdScript> bird = get<enemy_bombBirdScript>()) bird->explode();
         co_return;
     }
-    if (!isBoss) GMscript::SGscoreModstatic(static_cast<ScoreCategory>(enemyScoreType));
+    const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance();
+    if (!isBoss) {
+        GMscript::SGscoreModstatic(static_cast<ScoreCategory>(enemyScoreType));
+        if (run) run->enemydeath(position());
+    }
     object()->send(&Dying::die);
 
     if (gruesomeDeath) {
+        if (run) run->spawnBones(position(), bonesOfGoryDeath(enemyScoreType, runState().theLevel), 0);
         root()->destroy();
         co_return;
     }

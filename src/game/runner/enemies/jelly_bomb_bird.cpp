@@ -135,6 +135,8 @@ Routine enemy_bombBirdScript::explodeDeathCo() {
     int scoreType = 3;
     if (const Ref<enemyscript> base = get<enemyscript>()) scoreType = base->getEnemyScoreType();
     GMscript::SGscoreModstatic(static_cast<ScoreCategory>(scoreType));
+    // The blast rolls for drops as a kill does, but counts as none.
+    if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance()) run->trySpawnPower(position());
     destroyObject();
     co_return;
 }
