@@ -131,9 +131,11 @@ TEST_F(RunEnemies, EnemiesStandApartAndBelowTheNewestPlatform) {
     for (const Ref<Object>& enemy : enemies) {
         // Kind 4 alone flies at 6 to 10; the others are never more than 5 above the highest platform, itself 5 at most.
         EXPECT_LE(enemy->position().y, 10.01f) << enemy->name();
-        for (const Ref<Object>& other : enemies)
-            if (other != enemy && std::abs(other->position().y - enemy->position().y) < 15)
+        for (const Ref<Object>& other : enemies) {
+            if (other != enemy && std::abs(other->position().y - enemy->position().y) < 15) {
                 EXPECT_GT(distance(other->position(), enemy->position()), 0.5f);
+            }
+        }
     }
 }
 
@@ -276,4 +278,20 @@ TEST_F(RunEnemies, AStoppedRunEndsItsComboAndAGoneHeroTakesNoPush) {
     ASSERT_TRUE(runUntil([] { return !director()->theHeroRB; }, 5));
     director()->explosionForce(createObject("bomb"));
     step();
+}
+
+TEST_F(RunEnemies, NewHighPlatformsLetTheBlobThroughAndSkipABallThatLostItsCollider) {
+    openAndStart(3);
+    const Ref<Object> ball = make("{components: {Body: {gravityScale: 0}, CircleCollider: {radius: 1}}}");
+    director()->blobProj = ball;
+    director()->blobProjColl = ball->get<Collider>();
+    const Ref<Object> before = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != before; }, 5));
+    EXPECT_TRUE(director()->lastHighPlatform->getInChildren<Collider>()->ignores(*ball->get<Collider>()));
+
+    // Dying in the blob takes the ball's collider; the platforms that come then still come, and nothing faults.
+    ball->get<Collider>()->remove();
+    step();
+    const Ref<Object> last = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != last; }, 5));
 }
