@@ -185,8 +185,11 @@ Routine SGmanagerScript::resetArrowColor() {
 // Jumping
 
 void SGmanagerScript::jump() {
+    // The Butt Unicorn farts at every jump, also while it cannot jump.
+    if (currentUnicorn == code(UnicornType::Butt) && buttVAO) fart();
     if (!theHeroScript) return;
     placeTouchArrow(0);
+    if (currentUnicorn == code(UnicornType::Dragorn)) restart(&SGmanagerScript::dragonFireCo);
     const int jumpsUsed = maxJumps - currentJumps;
     if (currentJumps > 0) changeJumps(-1);
     theHeroScript->jump();

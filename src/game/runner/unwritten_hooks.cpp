@@ -23,6 +23,7 @@ void SGmanagerScript::shakeBlobProj() {}
 void SGmanagerScript::destroyBlobProj() {}
 void SGmanagerScript::getPowerItem(int /*power*/) {}
 void SGmanagerScript::stopBlobPower() {}
+void SGmanagerScript::activatePower(int /*power*/, bool /*activating*/) {}
 
 // Enemies
 void SGmanagerScript::activateGruesomeDeath(Ref<Object> /*enemy*/) {}
