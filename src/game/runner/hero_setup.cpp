@@ -214,7 +214,7 @@ Routine SGmanagerScript::dragonFireCo() {
         if (const Ref<PPROJscript> hitbox = fire->getInChildren<PPROJscript>())
             hitbox->setPlayerbynum(0, 0, Color::black);
         const Vec2 push =
-            lerp(normalize(heading) * flameSpeed, normalize(theHeroRB->velocity()) * flameSpeed, flameTurn);
+            lerp(normalized(heading) * flameSpeed, normalized(theHeroRB->velocity()) * flameSpeed, flameTurn);
         if (const Ref<Body> body = fire->get<Body>()) body->addImpulse(push);
         heading = push;
         co_await wait(flameSeconds);
