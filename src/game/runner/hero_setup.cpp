@@ -73,7 +73,6 @@ void SGmanagerScript::describeHero(Fields& fields) {
     fields.optional("VAOhorns", VAOhorns);
     fields.optional("VAObutt", VAObutt);
     fields.optional("sfxFart", sfxFart);
-    fields.optional("sfxFart2", sfxFart2);
     fields.optional("dragUniFlame", dragUniFlame);
     fields.optional("fartCloud", fartCloud);
     fields.optional("randomFXasource", randomFXasource);
@@ -162,8 +161,10 @@ void SGmanagerScript::setUnicornWings() {
     checkColorOfSprites();
 }
 
-// The blob ball's pictures follow the look in the Curse of the Blob's own code, which owns the ball.
 void SGmanagerScript::checkColorOfSprites() {
+    // The blob ball shows the look's colour, and its wings only while the Wings power is on.
+    colourBlobProj();
+    if (blobProj && powersList[code(RunnerPower::Wings)]) tintWingsByIndex(blobProj->findChild("wings"), wingsColorIndex);
     if (!powersList[code(RunnerPower::Wings)] || !theHeroPscript) return;
     tintWingsByIndex(theHeroPscript->mywings, wingsColorIndex);
 }
