@@ -164,7 +164,8 @@ void SGmanagerScript::setUnicornWings() {
 void SGmanagerScript::checkColorOfSprites() {
     // The blob ball shows the look's colour, and its wings only while the Wings power is on.
     colourBlobProj();
-    if (blobProj && powersList[code(RunnerPower::Wings)]) tintWingsByIndex(blobProj->findChild("wings"), wingsColorIndex);
+    if (blobProj && powersList[code(RunnerPower::Wings)])
+        tintWingsByIndex(blobProj->findChild("wings"), wingsColorIndex);
     if (!powersList[code(RunnerPower::Wings)] || !theHeroPscript) return;
     tintWingsByIndex(theHeroPscript->mywings, wingsColorIndex);
 }
