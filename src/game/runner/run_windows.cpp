@@ -100,25 +100,25 @@ WindowSounds SGmanagerScript::windowSounds() const {
             .unlock2 = sfxUnlock2};
 }
 
-// A scene without the windows (a test's bare run) goes straight to the idle replay state, which tools take for the end
-// of a run, and pays the run's coins in as the window would.
+// A scene without the windows (a test's bare run) pays the run's coins in as the window would and goes on to the
+// power-unlock check, which ends in the idle replay state that tools take for the end of a run.
 Routine SGmanagerScript::openReplayWindow() {
     mainMenuState = RunWindow::ReplayOpening;
     const Ref<runnerWindowsScript> windows = sharedWindows();
     if (!windows) {
         savedParametersScript2::modifyCoins(currentCoins);
         currentCoins = 0;
-        mainMenuState = RunWindow::ReplayIdle;
+        co_await afterReplayOpened();
         co_return;
     }
     windows->runCoins = &currentCoins;
     windows->restart(&runnerWindowsScript::openReplayWindow);
 }
 
-// The powers earned in this run are announced here, once the power-unlock check exists; it ends in the idle state.
+// The powers that this run unlocked are announced one by one; the check ends in the replay window's idle state.
 Routine SGmanagerScript::afterReplayOpened() {
     RunnerConfig::initializePowerUnlockScoreList();
-    mainMenuState = RunWindow::ReplayIdle;
+    restart(&SGmanagerScript::checkForPowerUnlocking);
     co_return;
 }
 

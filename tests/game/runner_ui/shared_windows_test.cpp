@@ -20,6 +20,8 @@ class SharedWindowsTest : public WorldTest {
 public:
     /// The run scene with its run left aside, and its replay window open as after the results.
     void openReplay(int runCoins = 0) {
+        // No power to announce: the window is idle as soon as it stands.
+        for (std::size_t power = 0; power < save().unlockedPowers.size(); ++power) save().unlockedPowers[power] = true;
         SaveLoad::Save();  // the scene reads the file as it opens
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = runState().selectedSubLevel, .levelLength = 600, .gaugeDelay = 1};
@@ -274,8 +276,12 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     director()->buttonpress_scoreSkip();
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsIdle; }, 30));
     director()->buttonpress_scoreOK();
-    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReplayIdle; }, 3));
+    // The first clear earns the Wings, which are announced over the replay window once the coins are in.
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::UnlockMessageIdle; }, 3));
     EXPECT_EQ(save().coins, 10);
+    EXPECT_TRUE(isTextOnScreen("Wings"));
+    director()->buttonpress_unlockMessageOk();
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReplayIdle; }, 3));
     EXPECT_TRUE(windows()->replayWindow->isActive());
 
     const int effectsBefore = static_cast<int>(findAll<effectsScript>().size());
