@@ -2,6 +2,7 @@
 // hurls along the slide, and the Rainbow Beam mounts a beam on its horn that points at the finger and grows with
 // every kill.
 
+#include "game/creatures/unicorn/unicorn.h"
 #include "game/effects/bounce.h"
 #include "game/effects/effect.h"
 #include "game/match/follow_target.h"
@@ -26,6 +27,7 @@ constexpr float dashCloudPush = -10;
 constexpr int blobSwellSteps = 34;
 constexpr float blobSwellStep = 0.03f;
 constexpr float beamSeconds = 20;
+constexpr float rollCatchUp = 0.08f;
 
 bool isDyingOrReviving(int state) {
     return state == RunWindow::Lost || (state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveClosing);
@@ -88,6 +90,7 @@ Routine SGmanagerScript::curseOfTheBlobAnimation(bool activating) {
             if (blobProjColl) blobProjColl->setEnabled(true);
         }
         curseOfTheBlob = true;
+        restart(&SGmanagerScript::blobRollCo);
         if (runnerConfig().selectedUnicorn != static_cast<int>(UnicornType::Fat))
             restart(&SGmanagerScript::checkBlobPowerLife);
     } else if (blobProj) {
@@ -124,6 +127,17 @@ void SGmanagerScript::colourBlobProj() {
     if (const Ref<Object> wings = blobProj->findChild("wings")) {
         wings->setActive(powersList[code(RunnerPower::Wings)]);
         if (const Ref<Sprite> wing = wings->get<Sprite>(); wing && blobWingSprite) wing->image = blobWingSprite;
+    }
+}
+
+/// The ball rolls on at the Unicorn's rushing pace, so that the run goes on inside it; a dash can outrun that pace,
+/// and a dash backwards is won back gently.
+Routine SGmanagerScript::blobRollCo() {
+    while (curseOfTheBlob && blobProjRB) {
+        const float pace = theHeroScript ? theHeroScript->getChargeSpeed() : 0;
+        const Vec2 velocity = blobProjRB->velocity();
+        if (velocity.x < pace) blobProjRB->setVelocity({velocity.x + (pace - velocity.x) * rollCatchUp, velocity.y});
+        co_await wait(stepSeconds);
     }
 }
 

@@ -1,5 +1,5 @@
 // Three powers that a slide fires: the Zoom Dash throws the hero forward in a frozen flash, the Death Wave sends a
-// dark wave back along the ground with a sung note, and the Zap Cloud calls a thunder cloud where the finger came
+// dark wave ahead along the ground with a sung note, and the Zap Cloud calls a thunder cloud where the finger came
 // down.
 
 #include "game/match/director.h"
@@ -28,6 +28,8 @@ constexpr float noteFadeStep = 0.05f;
 constexpr float noteCutSeconds = 3;
 constexpr float deathWaveSeconds = 30;
 constexpr float speedFactorRecovery = 0.02f;
+/// The cloud stays as long as its bolt.
+constexpr float zapCloudSeconds = 1.2f;
 
 }  // namespace
 
@@ -193,7 +195,7 @@ void SGmanagerScript::stopDeathPower() {
 
 void SGmanagerScript::thunderAttack() {
     if (mainMenuState != RunWindow::Playing) return;
-    if (thunderObject) spawn(thunderObject, startPos, 0);
+    if (thunderObject) destroyAfter(spawn(thunderObject, startPos, 0), zapCloudSeconds);
     modifyPowerSlider(code(RunnerPower::ZapCloud), -maxSliderValue);
 }
 

@@ -219,6 +219,7 @@ public:
 
     Routine curseOfTheBlobAnimation(bool activating);
     Routine checkBlobPowerLife();
+    Routine blobRollCo();
     void blobDashAttack();
     Routine blobDeathAnimationCo();
     void createRainbowBeam();
