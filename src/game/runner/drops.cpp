@@ -25,6 +25,7 @@ constexpr float coinRowAhead = 7;
 constexpr float coinRowShift = 4;
 constexpr float coinFlightStep = 0.1f;
 
+constexpr Vec2 explosionPush{40, 0};
 constexpr float goreSeconds = 3;
 constexpr float goreScale = 2;
 
@@ -127,6 +128,12 @@ bool SGmanagerScript::bossLevelCheckSpawnRBpup(Vec2 position) {
     trySpawnPower(position);
     if (bossLevelItemSpawn >= bossLevelItemSpawnMax) bossLevelItemSpawn = 0;
     return false;
+}
+
+void SGmanagerScript::explosionForce(Ref<Object> /*explosionSource*/) {
+    // The blow always pushes to the right, toward where the run goes. The hero removed after its death, as a wave
+    // that lingers may still set off a bomb bird then, takes no push.
+    if (theHeroRB) theHeroRB->addImpulse(explosionPush);
 }
 
 void SGmanagerScript::spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts) {

@@ -117,6 +117,7 @@ public:
     void spawnCoins(Vec2 initialPos, int nbCoins);
     /// The coin in pool slot `slot` flies to `target`, and can be taken once it is there.
     Routine coinMovement(int slot, Vec2 target);
+    void explosionForce(Ref<Object> explosionSource);
     void spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts);
     /// Coins per kill at a combo spree.
     static int coinsForSpree(int spree);
