@@ -295,3 +295,21 @@ TEST_F(PowersTest, WithNoJumpLeftTheWingsPayHalfTheirGaugeForAJump) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The wave belongs to the hero's side: it breaks the boxes and fells the enemies that it rolls into.
+TEST_F(PowersTest, TheDeathWaveBreaksABoxAndFellsAnEnemyAhead) {
+    const Vec2 hero = director()->theHeroTransform->position();
+    const Ref<Object> crate = spawn(Template::named("runner/world0/level/crate"), hero + Vec2{9, 0.5f});
+    ASSERT_FALSE(director()->preEnemies.empty());
+    const Ref<Object> enemy = spawn(director()->preEnemies[0], hero + Vec2{16, 1});
+    director()->activatePower(deathWave, true);
+    drag({-300, 0});
+    lift();
+    // Far faster than the hero, the wave gets there long before it can.
+    EXPECT_TRUE(runUntil([&] { return !crate; }, 0.4f)) << "the crate still stands";
+    EXPECT_TRUE(runUntil([&] { return !enemy || enemy->isBeingRemoved(); }, 0.6f)) << "the enemy still stands";
+}
+
+}  // namespace

@@ -36,7 +36,14 @@ public:
         director()->buttonpress_scoreSkip();
         if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsIdle; }, 30)) return false;
         director()->buttonpress_scoreOK();
-        return runUntil([] { return director()->mainMenuState == RunWindow::ReplayIdle; }, 2);
+        // Each power that the run unlocked is announced, and its message taken, before the replay window is ready.
+        return runUntil(
+            [] {
+                if (director()->mainMenuState == RunWindow::UnlockMessageIdle)
+                    director()->buttonpress_unlockMessageOk();
+                return director()->mainMenuState == RunWindow::ReplayIdle;
+            },
+            5);
     }
 
     /// Lettering whose letters are objects of their own.
