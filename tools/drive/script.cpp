@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/engine.h"
 #include "engine/input/controls.h"
 #include "engine/platform/device.h"
 #include "engine/ui/font.h"
@@ -138,6 +139,14 @@ Script::Command Script::parse(Line& line) {
         };
     }
     if (verb == "shot") return atOnce([file = line.word("FILE")](Run& run) { run.saveShot(file); });
+    if (verb == "spawn") {
+        const std::string name = line.word("TEMPLATE");
+        const Vec2 offset{line.number("DX", -100, 100), line.number("DY", -100, 100)};
+        return atOnce([=](Run&) {
+            const Ref<Camera> camera = Camera::main();
+            spawn(Template::named(name), (camera ? camera->position() : Vec2{0, 0}) + offset);
+        });
+    }
     if (verb == "until") return parseUntil(line);
     line.fail(fmt::format("there is no command \"{}\"", verb));
 }

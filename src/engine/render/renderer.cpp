@@ -143,13 +143,13 @@ void cutIntoCells(const ImageDrawable& drawable, const Coverage& coverage, const
     }
 }
 
-/// Hands `use` the cells that hold `wanted` in rectangles, each as its drawn area and its area on the page, and
-/// empties them. A software driver skips whatever lies behind a square of the window that one opaque triangle covers
-/// whole, so they are made as large as they can be. A rectangle over several rows meets its neighbours' corners along
-/// its sides; in a turned picture, those corners are rounded off its edges and leave pinholes, so `mayJoinRows` is for
-/// upright ones.
+/// Hands `use` the cells that hold `wanted` in rectangles, each as its drawn and its page area, and empties them. A
+/// software driver skips whatever lies behind a square of the window that one opaque triangle covers whole, so they are
+/// made as large as they can be. But a large rectangle meets the corners of smaller neighbours along its sides, and in
+/// a turned picture those corners are rounded off its edges and leave pinholes: there each cell stands alone, unless
+/// `mayJoin`.
 template <class Use>
-void takeRectangles(Cut& cut, Coverage::Cell wanted, bool mayJoinRows, Use use) {
+void takeRectangles(Cut& cut, Coverage::Cell wanted, bool mayJoin, Use use) {
     const auto& columns = cut.columns;
     const auto& rows = cut.rows;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -159,9 +159,9 @@ void takeRectangles(Cut& cut, Coverage::Cell wanted, bool mayJoinRows, Use use) 
                 continue;
             }
             std::size_t right = column;
-            while (columns[right].joinsNext && cut.at(right + 1, row) == wanted) ++right;
+            while (mayJoin && columns[right].joinsNext && cut.at(right + 1, row) == wanted) ++right;
             std::size_t top = row;
-            while (mayJoinRows && rows[top].joinsNext &&
+            while (mayJoin && rows[top].joinsNext &&
                    std::all_of(&cut.at(column, top + 1), &cut.at(right, top + 1) + 1,
                                [&](Coverage::Cell cell) { return cell == wanted; }))
                 ++top;

@@ -70,8 +70,10 @@ void visitDrawn(const Object& object, const std::function<void(Button&)>& visit)
         if (child->isActive()) visitDrawn(*child, visit);
 }
 
+}  // namespace
+
 /// Canvases are drawn by their order, then oldest first, each in tree order; buttons outside them lie below.
-Ref<Button> topmostAt(Vec2 pixel) {
+Ref<Button> Button::topmostAt(Vec2 pixel) {
     Ref<Button> found;
     forEachLive<Button>([&](Button& button) {
         if (!button.getInParents<Canvas>() && button.contains(pixel)) found = &button;
@@ -85,8 +87,6 @@ Ref<Button> topmostAt(Vec2 pixel) {
         });
     return found;
 }
-
-}  // namespace
 
 void Button::onFrame() {
     if (touches().empty()) {

@@ -64,6 +64,8 @@ public:
     void press();
     /// The words on it, from the texts below it, for scripts.
     std::string words() const;
+    /// The button that a touch beginning there would press, or none.
+    static Ref<Button> topmostAt(Vec2 pixel);
 
     Vec2 size{0, 0};
     std::function<void()> onPress;

@@ -60,6 +60,9 @@ public:
     void resetUnicornColors();
     Routine wingsAnimCo();
 
+    /// The Butt Unicorn's add-on, from which it farts; empty for the other unicorns.
+    Ref<Object> buttVAO;
+
     // Scrolling background: scrolling_background.cpp
 
     Routine scrollingBGco();
@@ -97,10 +100,39 @@ public:
 
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
+    /// The level's table: which of the world's enemy kinds come, how densely, and whether critters and hazards do.
+    void initializeEnemyAppearRate();
+    Routine enemyAppearanceDelay();
     Routine enemySpawning();
+    /// Keeps the enemy in the first free slot of the enemy pool; a full pool leaves it unlisted.
+    void pushToListOfEnemies(Ref<Object> theObj);
+    /// The world's list of six: five enemy kinds by score type, then its coin.
+    const List<Template>& enemiesOfWorld() const;
     Routine critterSpawning();
+    void spawnCritter(Vec2 spawnPos, bool isBaby);
+    void hitCritter() { ++rank_crittersHit; }
+    /// A kill's roll for powers and coins, by the running combo.
+    void trySpawnPower(Vec2 pupSpawnPos);
+    void spawnPower(int thePower, Vec2 pupSpawnPos);
+    void spawnCoins(Vec2 initialPos, int nbCoins);
+    /// The coin in pool slot `slot` flies to `target`, and can be taken once it is there.
+    Routine coinMovement(int slot, Vec2 target);
+    void explosionForce(Ref<Object> explosionSource);
+    void spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts);
+    /// Coins per kill at a combo spree.
+    static int coinsForSpree(int spree);
     /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
     int bossLevelItemSpawn = 0;
+    int currentMinorPowersSpawned = 0;
+    int currentMajorPowersSpawned = 0;
+    bool doingDashAttack = false;
+    /// The newest kind-0 enemy: a height reference for the next ones.
+    Ref<Object> lastBasicEnemy;
+    List<Template> preEnemies;
+    List<Template> preEnemies1;
+    List<Template> preEnemies2;
+    List<Template> preCritters;
+    LayerMask enemiesLayerMask = Layer::Enemy;
 
     // Touch controls and jumping: touch_controls.cpp
 
@@ -108,6 +140,7 @@ public:
     /// Step 0 begins a touch, 1 moves it. The tip's demonstration drives it with `realTouch` false.
     void simulateTouch(int theStep, bool realTouch);
     void jump();
+    bool wingsCanJump() const;
     void changeJumps(int newValue);
     void spawnTouchArrow();
     void modTouchArrow();
@@ -150,14 +183,103 @@ public:
 
     // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
 
+    /// Gives a power (true) or takes it away (false). A power given again refills its gauge and charges it twice as
+    /// fast, up to `fastestChargeSpeed`.
     void activatePower(int power, bool activating);
+    /// Adds to a power's gauge, within 0 and `maxSliderValue`; reaching full sounds and bounces its icon.
+    void modifyPowerSlider(int power, float modPower);
+    Routine fillPowersGaugeCo(int power);
+    /// Arms the power that the slide points at (`currentPowerCondition`), or disarms it.
+    void checkPowersConditions();
+    void checkConditionsToDash();
+    void checkConditionsToDeath();
+    void checkConditionsToBlobDash();
+    void checkConditionsToThunder();
+    /// Which sector a slide lies in, for each power's arming.
+    static bool slideArmsDash(Vec2 slide);
+    static bool slideArmsDeath(Vec2 slide);
+    static bool slideArmsBlobDash(Vec2 slide);
+    static bool slideArmsThunder(Vec2 slide);
+    /// Any finger on a pick-up draws it to the hero.
+    void checkItemGrabbing();
+    /// Each kill while the beam shines makes it longer and its hum higher.
+    void growRainbowBeam();
+
+    void dash();
+    Routine dashFX();
+    void deathAttack();
+    void changeDeathProjSpeedFactor(float newFactor);
+    Routine deathChargeSpeedCo();
+    Routine deathASourceVolumeCo();
+    Routine deathNoteCheckCo();
+    Routine checkDeathPowerLife();
+    void stopDeathPower();
+    void thunderAttack();
+    /// The Death Wave's note for a finger at this height: 0 in the bottom band of the screen.
+    static int deathNoteIndex(float fingerHeight, float screenHeight, int notes);
+
+    Routine curseOfTheBlobAnimation(bool activating);
+    Routine checkBlobPowerLife();
+    Routine blobRollCo();
+    void blobDashAttack();
+    Routine blobDeathAnimationCo();
+    void createRainbowBeam();
+    Routine rainbowBeamLife();
+    void rotateRainbowBeam();
     void stopRainbowBeam();
     void stopBlobPower();
+
+    /// Doubling stops here: a gauge then fills in one step.
+    int fastestChargeSpeed() const { return static_cast<int>(maxSliderValue) * 10; }
+    List<RoutineHandle> powersFillCoroutines;
+    bool curseOfTheBlob = false;
+    float deathProjSpeedFactor = 1;
+    Ref<Object> lastRainbow;
+    Ref<Object> blobProj;
+    Ref<Body> blobProjRB;
+    Ref<Collider> blobProjColl;
+    Ref<Object> myRainbowBeam;
+    Ref<SoundSource> rainbowBeamasource;
+    Ref<Object> overloadIndicator;
+    List<Ref<Sprite>> levelBGdarkenableSky;
+    int tipsDisplayedPower = 0;
+    Sound sfxPowerReady;
 
     // Score, combo and coins: score.cpp (the enemies' issue)
 
     int getScoreForEnemy(int category) const;
     void modifyKilledScore(int category);
+    void addToCombo();
+    void changeComboGauge(float newValue);
+    Routine countdownComboGauge();
+    Routine comboSpreeParentSizeCo();
+    Routine totalComboScoreDisplayDelayCo();
+    /// A taken coin flies to the coin display and counts when it gets there.
+    Routine coinFlight(int coinValue, Ref<Object> theCoin);
+    /// An ordinary enemy has died: counted, and its drops rolled.
+    void enemydeath(Vec2 deathPos);
+    /// The run has stopped: a running combo ends at once and shows its total for a second.
+    Routine endCombo();
+
+    float comboGaugeValue = 0;
+    int currentComboSpree = 0;
+    bool comboing = false;
+    /// The fighter restarts the combo gauge at every pick-up, and a longer spree drains the gauge faster.
+    static constexpr bool itemResetsComboTimer = true;
+    static constexpr bool fasterComboTimerWithNumber = true;
+    // The combo's and the coins' display and sounds.
+    Ref<Slider> comboSlider;
+    Ref<Text> txt_currentComboSpree;
+    Ref<Object> txt_currentComboSpreeParent;
+    Ref<Text> txt_totalComboScore;
+    Ref<Object> coinHUD;
+    Ref<SoundSource> comboasource;
+    Ref<SoundSource> Coinasource;
+    Sound sfxCombo;
+    Sound sfxBigCombo;
+    Sound sfxComboResult;
+    Sound sfxGetRainbow;
+    Sound sfxFart2;
 
     // Results, rank and experience: results.cpp
 
@@ -168,7 +290,9 @@ public:
     Routine scoreSkip();
     void buttonpress_scoreOK();
     void buttonpress_scoreSkip();
-    /// How thoroughly the level was cleared: about 1 for every enemy killed, less the critters hit.
+    /// How thoroughly the level was cleared: 1 when three in four of the enemies that came were killed, each tenth of
+    /// a combo counting as a kill and each critter hit against. A boss level without enemies starts at 1.5 and loses
+    /// 0.2 for each hurt.
     float rankValue() const;
     /// The title that the results give for a rank value and the longest combo of the run.
     static std::string_view rankTitleFor(float rank, int longestCombo);
@@ -185,6 +309,22 @@ public:
     int maxComboScore = 0;
     /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
     List<int> enemyAppearRate;
+
+    // Power unlocking and the unlock message: power_unlocks.cpp
+
+    /// One pass: unlocks the first power whose condition is met and announces it, or, when none is, readies the
+    /// replay window (`ReplayIdle`). Closing the message starts the next pass.
+    Routine checkForPowerUnlocking();
+    Routine displayUnlockMessage(int thePower);
+    void buttonpress_unlockMessageOk();
+    Routine closeUnlockMessageWindow();
+    /// Whether a locked power's counter or the highest unlocked level has reached its condition.
+    static bool powerQualifies(int power);
+    /// The message, with one page per power: its icon, name and description.
+    Ref<Object> unlockMessageWindow;
+    List<Ref<Object>> unlockMessagePowers_Objects;
+    /// The replay window's OK, shown once every new power has been announced.
+    Ref<Object> replayOKbutton;
 
     // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
     // revive offer and the replay window; the windows' issues replace them.
@@ -334,6 +474,12 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+    void describePowerUnlocks(Fields& fields);
+    void describeEnemySpawning(Fields& fields);
+    void describeDrops(Fields& fields);
+    void describeCritters(Fields& fields);
+    void describeScore(Fields& fields);
+    void describePowers(Fields& fields);
 
     // Scrolling background
     List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
@@ -359,6 +505,20 @@ private:
     Ref<Object> lastPlatform;
     bool timeToSpawnBox = false;
     bool timeToSpawnHazard = false;
+
+    // Hero set-up and the unicorn variants
+    /// Places an add-on on the anchor that is the first child of the hero's sprite.
+    Ref<Object> addVisualAddon(const Template& addon, Vec2 offset, bool keepsRotation);
+    Template goldSparkleFX;
+    Template VAOcrown;
+    Template VAOhorns;
+    Template VAObutt;
+    Sound sfxFart;
+    // The Dragorn's flames and the Butt Unicorn's fart, which every jump of theirs adds.
+    Template dragUniFlame;
+    Template fartCloud;
+    Ref<SoundSource> randomFXasource;
+    Sound sfxDragonFlame;
 
     // Run life cycle
     Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops
@@ -388,6 +548,55 @@ private:
     Sound sfxCannotJump;
     /// The jump cloud's puff, a little higher for each jump taken in the air.
     Sound sfxJumpPuff;
+
+    // Enemy spawning
+    Template tutorialAttackPreObj;
+    Ref<Object> tutorialAttackMyObj;
+    Ref<Object> tutorialAttackFollowObj;
+    void pointAttackTutorial(Ref<Object> enemy);
+
+    // Drops, gore and the rainbow notes
+    List<Template> powersPickupsList;
+    Template boneObject;
+    Template gutsObject;
+    List<Image> bonesSprites;
+    List<Image> gutsSprites;
+    Template preRBparticle;
+    Ref<Object> numbersHUDParent;
+    Template tutorialGrabRBpreObj;
+    Ref<Object> tutorialGrabRBMyObj;
+    Ref<Object> tutorialGrabFollowObj;
+    Routine flyToRainbowGauge(Ref<Object> particle);
+
+    // Critters
+    Template tutorialDontAttackpreObj;
+    Ref<Object> tutorialDontAttackMyObj;
+    // Powers
+    void armPower(int condition, bool armed, Color color);
+    void colourBlobProj();
+    Template grabBubbleFX;
+    LayerMask pickableLayerMask = Layer::Collectible;
+    Sound sfxBoop;
+    Template dashFXParticle;
+    Template dashFXspriteObj;
+    Sound sfxDashInitiate;
+    Sound sfxDash;
+    Template deathProjectile;
+    Ref<SoundSource> deathAsource;
+    List<Sound> sfxDeathNotesList;
+    List<Sound> sfxVocals;
+    Sound previousMusic;
+    float previousVolume = 1;
+    RoutineHandle deathLifeRoutine;
+    Template thunderObject;
+    Template preblobProj;
+    Template dashCloud;
+    List<Image> blobSprites;
+    Image blobWingSprite;
+    Sound sfxBlobStart;
+    Sound sfxBlobEnd;
+    Sound sfxBlobDash;
+    Template rainbowBeam;
 
     // Results, rank and experience
     Routine countResultsRow(int row);

@@ -36,7 +36,14 @@ public:
         director()->buttonpress_scoreSkip();
         if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsIdle; }, 30)) return false;
         director()->buttonpress_scoreOK();
-        return runUntil([] { return director()->mainMenuState == RunWindow::ReplayIdle; }, 2);
+        // Each power that the run unlocked is announced, and its message taken, before the replay window is ready.
+        return runUntil(
+            [] {
+                if (director()->mainMenuState == RunWindow::UnlockMessageIdle)
+                    director()->buttonpress_unlockMessageOk();
+                return director()->mainMenuState == RunWindow::ReplayIdle;
+            },
+            5);
     }
 
     /// Lettering whose letters are objects of their own.
@@ -159,17 +166,25 @@ TEST_F(RunTest, TheWatchdogsPutAFallenOrLeftBehindHeroBack) {
 
 TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
     openAndStart();
+    const Ref<Slider> gauge = director()->RBgaugeSlider;
+    const Ref<Picture> groove = gauge->getInChildren<Picture>();
+    const Color grooveColor = groove->color;
     director()->currentCoins = 5;
     director()->start(&SGmanagerScript::stopGame, 0);
     step();
     EXPECT_EQ(director()->mainMenuState, RunWindow::Lost);
     EXPECT_FALSE(director()->matchon);
     EXPECT_TRUE(hero()->isDead());
+    // The emptied gauge turns red and pulses until the revive offer is answered.
+    EXPECT_EQ(groove->color, (Color{1, 0, 0}));
+    EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.3f; }, 1.5f));
     // A second stop, as a hit on an empty gauge would make, changes nothing.
     director()->start(&SGmanagerScript::stopGame, 0);
     ASSERT_TRUE(runEnds(5));
     EXPECT_FALSE(runState().theHero);
     EXPECT_EQ(save().coins, 5);
+    EXPECT_EQ(groove->color, grooveColor);
+    EXPECT_EQ(gauge->scale(), (Vec2{1, 1}));
 }
 
 TEST_F(RunTest, RestartingALevelStartsItAfreshInTheSelectedLevel) {
