@@ -111,6 +111,9 @@ public:
     Routine critterSpawning();
     void spawnCritter(Vec2 spawnPos, bool isBaby);
     void hitCritter() { ++rank_crittersHit; }
+    /// In the level that first has critters, the pointer that warns off the newest critter, which it follows.
+    Ref<Object> tutorialDontAttackMyObj;
+    Ref<Object> tutorialDontAttackFollowObj;
     /// A kill's roll for powers and coins, by the running combo.
     void trySpawnPower(Vec2 pupSpawnPos);
     void spawnPower(int thePower, Vec2 pupSpawnPos);
@@ -570,7 +573,6 @@ private:
 
     // Critters
     Template tutorialDontAttackpreObj;
-    Ref<Object> tutorialDontAttackMyObj;
     // Powers
     void armPower(int condition, bool armed, Color color);
     void colourBlobProj();
