@@ -5,7 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/engine.h"
 #include "engine/input/controls.h"
+#include "engine/platform/device.h"
 #include "engine/ui/font.h"
 #include "runner.h"
 
@@ -137,16 +139,27 @@ Script::Command Script::parse(Line& line) {
         };
     }
     if (verb == "shot") return atOnce([file = line.word("FILE")](Run& run) { run.saveShot(file); });
+    if (verb == "spawn") {
+        const std::string name = line.word("TEMPLATE");
+        const Vec2 offset{line.number("DX", -100, 100), line.number("DY", -100, 100)};
+        return atOnce([=](Run&) {
+            const Ref<Camera> camera = Camera::main();
+            spawn(Template::named(name), (camera ? camera->position() : Vec2{0, 0}) + offset);
+        });
+    }
     if (verb == "until") return parseUntil(line);
     line.fail(fmt::format("there is no command \"{}\"", verb));
 }
 
 Script::Command Script::parseUntil(Line& line) {
-    const std::string kind = line.word(R"("scene" or "text")");
-    if (kind != "scene" && kind != "text") line.fail(R"(until needs "scene" or "text")");
-    const std::string wanted = line.word(kind == "scene" ? "NAME" : "WORDS");
+    const std::string kind = line.word(R"("scene", "text" or "quit")");
+    if (kind != "scene" && kind != "text" && kind != "quit") line.fail(R"(until needs "scene", "text" or "quit")");
+    const std::string wanted = kind == "quit" ? "request" : line.word(kind == "scene" ? "NAME" : "WORDS");
     return [=, limit = line.frames(), place = line.place](Run& run, int frames) {
-        if (kind == "scene" ? sceneName() == wanted : isTextOnScreen(wanted)) return true;
+        const bool came = kind == "quit"    ? appState<DeviceRequests>().quit
+                          : kind == "scene" ? sceneName() == wanted
+                                            : isTextOnScreen(wanted);
+        if (came) return true;
         if (frames >= limit) run.fail(fmt::format("{}: the {} \"{}\" did not come", place, kind, wanted));
         return frames >= limit;
     };

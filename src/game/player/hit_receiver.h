@@ -6,7 +6,7 @@
 namespace game {
 
 /// The hit receiver: decides whether a hitbox's touch counts, and hurts its fighter or tells its owner object.
-class dmgPPROJscript final : public Component {
+class dmgPPROJscript final : public Component, public Dying {
 public:
     void describe(Fields& fields) override;
     void onCreate() override;
@@ -20,7 +20,7 @@ public:
 
     /// Resolves one hit of that hitbox object.
     void doCollision(Ref<Object> hitbox, bool firstContact);
-    void die() { amDead = true; }
+    void die() override { amDead = true; }
     void ninereflection(bool on) { ninereflect = on; }
     void setisboss(bool isit) { isboss = isit; }
     void setIgnoreHazards(bool ignore) { ignoreHazards = ignore; }

@@ -88,11 +88,15 @@ void SGmanagerScript::toggleObjectsSpawning(bool thetoggle) {
         start(&SGmanagerScript::highPlatformSpawning);
         start(&SGmanagerScript::boxSpawnTimer);
         if (!dontSpawnHazards) start(&SGmanagerScript::hazardSpawnTimer);
+        start(&SGmanagerScript::enemySpawning);
+        if (!dontSpawnCritters) start(&SGmanagerScript::critterSpawning);
     } else {
         stop(&SGmanagerScript::autoPlatformSpawning);
         stop(&SGmanagerScript::highPlatformSpawning);
         stop(&SGmanagerScript::boxSpawnTimer);
         stop(&SGmanagerScript::hazardSpawnTimer);
+        stop(&SGmanagerScript::enemySpawning);
+        stop(&SGmanagerScript::critterSpawning);
     }
 }
 
@@ -204,6 +208,11 @@ Routine SGmanagerScript::highPlatformSpawning() {
             } else if (const Ref<Object> platform = spawnPooled(entryOf(preHighPlatforms, world), {x, y})) {
                 lastHighPlatform = platform;
                 platform->setScale({platform->scale().x * randomFloat(0.2f, 0.5f), platform->scale().y});
+                // The blob rolls through high platforms. A ball whose hero died in it has lost its collider, though
+                // the ball stays a moment longer.
+                if (blobProj && blobProjColl)
+                    if (const auto collider = platform->getInChildren<Collider>())
+                        ignoreContacts(blobProjColl, collider);
                 if (timeToSpawnBox) {
                     spawnBox(platform, true, true);
                     timeToSpawnBox = false;

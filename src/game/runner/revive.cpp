@@ -121,6 +121,8 @@ void SGmanagerScript::buttonpress_revive_gems() {
         return;
     }
     playOn(asource, sfx_coin);
+    if (coinHUD)
+        if (const Ref<Text> shown = coinHUD->get<Text>()) shown->text = std::to_string(currentCoins);
     if (reviveGemsCounter) reviveGemsCounter->text = std::to_string(savedParametersScript2::current().coins);
     start(&SGmanagerScript::closeReviveWindow, 1);
 }

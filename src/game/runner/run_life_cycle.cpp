@@ -63,6 +63,9 @@ Routine SGmanagerScript::waitForHero() {
     if (mainMenuState == RunWindow::Leaving) co_return;
     co_await nextFrame();
     setUnicornData();
+    // Powers picked up in a level that was reloaded without a fresh start come back, as often as they were taken.
+    for (int power = 0; power < runState().gainedPowers.count() && power < runnerPowerCount; ++power)
+        for (int pickups = 0; pickups < runState().gainedPowers[power]; ++pickups) activatePower(power, true);
     toggleObjectsSpawning(true);
 
     while (!theGMscript->getmatchon()) co_await wait(pollSeconds);
@@ -79,7 +82,10 @@ Routine SGmanagerScript::waitForHero() {
         const int wanted = testPowers[power];
         if (wanted > 0 || wanted == -2) savedParametersScript2::setUnlockedPower(power, true);
         if (wanted <= 0) continue;
-        if (wanted > 1) powersChargeSpeed[power] *= 2 * wanted;
+        activatePower(power, true);
+        if (wanted > 1)
+            powersChargeSpeed[power] = std::min(powersChargeSpeed[power] * 2 * wanted, fastestChargeSpeed());
+        if (power == code(RunnerPower::DeathWave)) changeDeathProjSpeedFactor(1);
         co_await wait(pollSeconds);
         if (mainMenuState == RunWindow::Leaving) co_return;
     }
@@ -115,7 +121,8 @@ Routine SGmanagerScript::clearLevelTimer() {
         }
     }
 
-    // Enemies that the hero is still fighting hold the end, for a few seconds at most.
+    // Enemies that the hero is still fighting hold the end, for a few seconds at most; no more come.
+    stop(&SGmanagerScript::enemySpawning);
     cantEndGlobal = true;
     start(&SGmanagerScript::cantEndDelay);
     for (bool held = true; held && cantEndGlobal;) {
@@ -179,12 +186,15 @@ Routine SGmanagerScript::stopGame(int reason) {
             ++run.selectedSubLevel;
         }
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         start(&SGmanagerScript::resultsScreen);
     } else {
+        if (myRainbowBeam) stopRainbowBeam();
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
         theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
+        co_await endCombo();
         // The fallen hero is gone by now, and with it whatever the blob had made of it.
         if (theHeroPscript) stopBlobPower();
         start(&SGmanagerScript::openReviveWindow);

@@ -1,5 +1,6 @@
-// The run's opening and the advertisement break before it. The tips, the pause menu and the revive offer have files
-// of their own; the replay window is still a short stand-in that only pays the run's coins in.
+// The run's opening and the advertisement break before it; the tips, the pause menu and the revive offer have files of
+// their own. The windows after the results are the ones that the runner menu shows too (shared_windows.cpp); the
+// run's copy counts the run's coins in.
 
 #include "engine/services/services.h"
 #include "game/effects/effect.h"
@@ -7,6 +8,7 @@
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -45,11 +47,9 @@ void SGmanagerScript::describeWindows(Fields& fields) {
     fields.optional("htpPowerIconList", htpPowerIconList);
     fields.optional("htpPowerIconBG", htpPowerIconBG);
     fields.optional("ogTouchIconPos", ogTouchIconPos);
-    fields.optional("grabBubbleFX", grabBubbleFX);
     fields.optional("tutorialRBgaugeParentObj", tutorialRBgaugeParentObj);
     fields.optional("tutorialRBgaugeSlider", tutorialRBgaugeSlider);
     fields.optional("tutorialRBgaugeDeathImage", tutorialRBgaugeDeathImage);
-    fields.optional("sfxPowerReady", sfxPowerReady);
     fields.handler("buttonpress_tipsOK", &SGmanagerScript::buttonpress_tipsOK);
     fields.handler("buttonpress_dontShowAgain", &SGmanagerScript::buttonpress_dontShowAgain);
 
@@ -75,6 +75,23 @@ void SGmanagerScript::describeWindows(Fields& fields) {
     fields.handler("buttonpress_revive_no", &SGmanagerScript::buttonpress_revive_no);
     fields.handler("buttonpress_revive_ad", &SGmanagerScript::buttonpress_revive_ad);
     fields.handler("buttonpress_revive_gems", &SGmanagerScript::buttonpress_revive_gems);
+    fields.handler("buttonpress_lsGO", &SGmanagerScript::buttonpress_lsGO);
+    fields.handler("buttonpress_LSBACK", &SGmanagerScript::buttonpress_LSBACK);
+    fields.handler("buttonpress_LSprev", &SGmanagerScript::buttonpress_LSprev);
+    fields.handler("buttonpress_LSnext", &SGmanagerScript::buttonpress_LSnext);
+    fields.handler("buttonpress_LSdirect", &SGmanagerScript::buttonpress_LSdirect);
+    fields.handler("buttonpress_LSdirectWorld", &SGmanagerScript::buttonpress_LSdirectWorld);
+    fields.handler("buttonpress_replayGO", &SGmanagerScript::buttonpress_replayGO);
+    fields.handler("buttonpress_replayBACK", &SGmanagerScript::buttonpress_replayBACK);
+    fields.handler("buttonpress_unicornSelect_left", &SGmanagerScript::buttonpress_unicornSelect_left);
+    fields.handler("buttonpress_unicornSelect_right", &SGmanagerScript::buttonpress_unicornSelect_right);
+    fields.handler("buttonpress_unlock", &SGmanagerScript::buttonpress_unlock);
+    fields.handler("buttonpress_openPurchasesWindow", &SGmanagerScript::buttonpress_openPurchasesWindow);
+    fields.handler("buttonpress_purchases_BACK", &SGmanagerScript::buttonpress_purchases_BACK);
+    fields.handler("buttonpress_purchase", &SGmanagerScript::buttonpress_purchase);
+    fields.handler("purchaseGems_success", &SGmanagerScript::purchaseGems_success);
+    fields.handler("purchaseGems_fail", &SGmanagerScript::purchaseGems_fail);
+    fields.handler("buttonpress_replay_adForCoins", &SGmanagerScript::buttonpress_replay_adForCoins);
 }
 
 void SGmanagerScript::rainbowFade(int fadeType) {
@@ -157,12 +174,79 @@ Routine SGmanagerScript::initialGameTip() {
         for (const int tutorial : secondLevelTutorials) start(&SGmanagerScript::tutorialsCo, tutorial);
 }
 
-// Pays the run's coins in and stays idle, which tools take for the end of a run.
+// Shared windows ------------------------------------------------------------------------------------------------
+
+Ref<runnerWindowsScript> SGmanagerScript::sharedWindows() const { return object()->get<runnerWindowsScript>(); }
+
+WindowSounds SGmanagerScript::windowSounds() const {
+    return {.ok = sfxMenuOK,
+            .cancel = sfxMenuCancel,
+            .move = sfxMenuMove,
+            .error = sfx_menuError,
+            .appear = sfxWindowAppear,
+            .close = sfxWindowClose,
+            .coin = sfx_coin,
+            .unlock = sfxUnlock,
+            .unlock2 = sfxUnlock2};
+}
+
+// A scene without the windows (a test's bare run) pays the run's coins in as the window would and goes on to the
+// power-unlock check, which ends in the idle replay state that tools take for the end of a run.
 Routine SGmanagerScript::openReplayWindow() {
-    savedParametersScript2::modifyCoins(currentCoins);
-    currentCoins = 0;
-    mainMenuState = RunWindow::ReplayIdle;
+    mainMenuState = RunWindow::ReplayOpening;
+    const Ref<runnerWindowsScript> windows = sharedWindows();
+    if (!windows) {
+        savedParametersScript2::modifyCoins(currentCoins);
+        currentCoins = 0;
+        co_await afterReplayOpened();
+        co_return;
+    }
+    windows->runCoins = &currentCoins;
+    windows->restart(&runnerWindowsScript::openReplayWindow);
+}
+
+// The powers that this run unlocked are announced one by one; the check ends in the replay window's idle state.
+Routine SGmanagerScript::afterReplayOpened() {
+    RunnerConfig::initializePowerUnlockScoreList();
+    restart(&SGmanagerScript::checkForPowerUnlocking);
     co_return;
 }
+
+void SGmanagerScript::leaveReplay() { restart(&SGmanagerScript::quitLevel, 1); }
+
+void SGmanagerScript::playSelectedLevel() { restart(&SGmanagerScript::quitLevel, 0); }
+
+Routine SGmanagerScript::openLSwindow() {
+    if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->restart(&runnerWindowsScript::openLSwindow);
+    co_return;
+}
+
+#define FORWARD(name)                                                                  \
+    void SGmanagerScript::name() {                                                     \
+        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(); \
+    }
+#define FORWARD_INT(name)                                                                   \
+    void SGmanagerScript::name(int value) {                                                 \
+        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
+    }
+FORWARD(buttonpress_lsGO)
+FORWARD(buttonpress_LSBACK)
+FORWARD(buttonpress_LSprev)
+FORWARD(buttonpress_LSnext)
+FORWARD_INT(buttonpress_LSdirect)
+FORWARD_INT(buttonpress_LSdirectWorld)
+FORWARD(buttonpress_replayGO)
+FORWARD(buttonpress_replayBACK)
+FORWARD(buttonpress_unicornSelect_left)
+FORWARD(buttonpress_unicornSelect_right)
+FORWARD(buttonpress_unlock)
+FORWARD(buttonpress_openPurchasesWindow)
+FORWARD(buttonpress_purchases_BACK)
+FORWARD(buttonpress_purchase)
+FORWARD_INT(purchaseGems_success)
+FORWARD(purchaseGems_fail)
+FORWARD(buttonpress_replay_adForCoins)
+#undef FORWARD
+#undef FORWARD_INT
 
 }  // namespace game

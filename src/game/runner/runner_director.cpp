@@ -76,7 +76,13 @@ void SGmanagerScript::describe(Fields& fields) {
     describeLevelGeneration(fields);
     describeTouch(fields);
     describeWindows(fields);
+    describePowerUnlocks(fields);
     describeResults(fields);
+    describeEnemySpawning(fields);
+    describeDrops(fields);
+    describeCritters(fields);
+    describeScore(fields);
+    describePowers(fields);
 }
 
 void SGmanagerScript::onCreate() {
@@ -104,6 +110,7 @@ void SGmanagerScript::onCreate() {
         setLevelLength();
     }
     bossLevel = isBossLevel(run.selectedSubLevel);
+    initializeEnemyAppearRate();
 
     for (int world = 0; world < levelBGs.count(); ++world) {
         if (!levelBGs[world]) continue;
@@ -147,6 +154,7 @@ void SGmanagerScript::onCreate() {
     powersFillValue.assign(runnerPowerCount, 0.f);
     originalPowersChargeSpeed.assign(chargeSpeeds.begin(), chargeSpeeds.end());
     powersChargeSpeed = originalPowersChargeSpeed;
+    powersFillCoroutines.assign(runnerPowerCount, RoutineHandle());
     for (const Ref<Slider>& slider : powersSlidersList)
         if (slider) slider->setMaximum(maxSliderValue);
 

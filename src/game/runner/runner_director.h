@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner/run_state.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/shared/runner_director.h"
 
 namespace game {
@@ -15,7 +16,7 @@ class UnicornCTRL;
 /// The director of a runner level: it builds the level ahead of the running Unicorn, turns touches into jumps and
 /// powers, keeps the combo and ends the run in a revive offer or in results. Each group below has a source file of
 /// its own; the match director beside it keeps the run score and the rainbow gauge (director_runner.cpp).
-class SGmanagerScript final : public RunnerDirector {
+class SGmanagerScript final : public RunnerDirector, public RunnerWindowHost {
 public:
     /// Empty outside a run scene.
     static Ref<SGmanagerScript>& mainInstance() { return appState<Ref<SGmanagerScript>>(); }
@@ -61,6 +62,9 @@ public:
     void resetUnicornColors();
     Routine wingsAnimCo();
 
+    /// The Butt Unicorn's add-on, from which it farts; empty for the other unicorns.
+    Ref<Object> buttVAO;
+
     // Scrolling background: scrolling_background.cpp
 
     Routine scrollingBGco();
@@ -98,10 +102,42 @@ public:
 
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
+    /// The level's table: which of the world's enemy kinds come, how densely, and whether critters and hazards do.
+    void initializeEnemyAppearRate();
+    Routine enemyAppearanceDelay();
     Routine enemySpawning();
+    /// Keeps the enemy in the first free slot of the enemy pool; a full pool leaves it unlisted.
+    void pushToListOfEnemies(Ref<Object> theObj);
+    /// The world's list of six: five enemy kinds by score type, then its coin.
+    const List<Template>& enemiesOfWorld() const;
     Routine critterSpawning();
+    void spawnCritter(Vec2 spawnPos, bool isBaby);
+    void hitCritter() { ++rank_crittersHit; }
+    /// In the level that first has critters, the pointer that warns off the newest critter, which it follows.
+    Ref<Object> tutorialDontAttackMyObj;
+    Ref<Object> tutorialDontAttackFollowObj;
+    /// A kill's roll for powers and coins, by the running combo.
+    void trySpawnPower(Vec2 pupSpawnPos);
+    void spawnPower(int thePower, Vec2 pupSpawnPos);
+    void spawnCoins(Vec2 initialPos, int nbCoins);
+    /// The coin in pool slot `slot` flies to `target`, and can be taken once it is there.
+    Routine coinMovement(int slot, Vec2 target);
+    void explosionForce(Ref<Object> explosionSource);
+    void spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts);
+    /// Coins per kill at a combo spree.
+    static int coinsForSpree(int spree);
     /// Boxes broken in the running cycle of a boss level, which gives powers in place of some rainbows.
     int bossLevelItemSpawn = 0;
+    int currentMinorPowersSpawned = 0;
+    int currentMajorPowersSpawned = 0;
+    bool doingDashAttack = false;
+    /// The newest kind-0 enemy: a height reference for the next ones.
+    Ref<Object> lastBasicEnemy;
+    List<Template> preEnemies;
+    List<Template> preEnemies1;
+    List<Template> preEnemies2;
+    List<Template> preCritters;
+    LayerMask enemiesLayerMask = Layer::Enemy;
 
     // Touch controls and jumping: touch_controls.cpp
 
@@ -109,6 +145,7 @@ public:
     /// Step 0 begins a touch, 1 moves it. The tip's demonstration drives it with `realTouch` false.
     void simulateTouch(int theStep, bool realTouch);
     void jump();
+    bool wingsCanJump() const;
     void changeJumps(int newValue);
     void spawnTouchArrow();
     void modTouchArrow();
@@ -151,14 +188,103 @@ public:
 
     // Powers: powers.cpp, powers_dash_wave_zap.cpp, powers_blob_beam.cpp (the powers' issue)
 
+    /// Gives a power (true) or takes it away (false). A power given again refills its gauge and charges it twice as
+    /// fast, up to `fastestChargeSpeed`.
     void activatePower(int power, bool activating);
+    /// Adds to a power's gauge, within 0 and `maxSliderValue`; reaching full sounds and bounces its icon.
+    void modifyPowerSlider(int power, float modPower);
+    Routine fillPowersGaugeCo(int power);
+    /// Arms the power that the slide points at (`currentPowerCondition`), or disarms it.
+    void checkPowersConditions();
+    void checkConditionsToDash();
+    void checkConditionsToDeath();
+    void checkConditionsToBlobDash();
+    void checkConditionsToThunder();
+    /// Which sector a slide lies in, for each power's arming.
+    static bool slideArmsDash(Vec2 slide);
+    static bool slideArmsDeath(Vec2 slide);
+    static bool slideArmsBlobDash(Vec2 slide);
+    static bool slideArmsThunder(Vec2 slide);
+    /// Any finger on a pick-up draws it to the hero.
+    void checkItemGrabbing();
+    /// Each kill while the beam shines makes it longer and its hum higher.
+    void growRainbowBeam();
+
+    void dash();
+    Routine dashFX();
+    void deathAttack();
+    void changeDeathProjSpeedFactor(float newFactor);
+    Routine deathChargeSpeedCo();
+    Routine deathASourceVolumeCo();
+    Routine deathNoteCheckCo();
+    Routine checkDeathPowerLife();
+    void stopDeathPower();
+    void thunderAttack();
+    /// The Death Wave's note for a finger at this height: 0 in the bottom band of the screen.
+    static int deathNoteIndex(float fingerHeight, float screenHeight, int notes);
+
+    Routine curseOfTheBlobAnimation(bool activating);
+    Routine checkBlobPowerLife();
+    Routine blobRollCo();
+    void blobDashAttack();
+    Routine blobDeathAnimationCo();
+    void createRainbowBeam();
+    Routine rainbowBeamLife();
+    void rotateRainbowBeam();
     void stopRainbowBeam();
     void stopBlobPower();
+
+    /// Doubling stops here: a gauge then fills in one step.
+    int fastestChargeSpeed() const { return static_cast<int>(maxSliderValue) * 10; }
+    List<RoutineHandle> powersFillCoroutines;
+    bool curseOfTheBlob = false;
+    float deathProjSpeedFactor = 1;
+    Ref<Object> lastRainbow;
+    Ref<Object> blobProj;
+    Ref<Body> blobProjRB;
+    Ref<Collider> blobProjColl;
+    Ref<Object> myRainbowBeam;
+    Ref<SoundSource> rainbowBeamasource;
+    Ref<Object> overloadIndicator;
+    List<Ref<Sprite>> levelBGdarkenableSky;
+    int tipsDisplayedPower = 0;
+    Sound sfxPowerReady;
 
     // Score, combo and coins: score.cpp (the enemies' issue)
 
     int getScoreForEnemy(int category) const;
     void modifyKilledScore(int category);
+    void addToCombo();
+    void changeComboGauge(float newValue);
+    Routine countdownComboGauge();
+    Routine comboSpreeParentSizeCo();
+    Routine totalComboScoreDisplayDelayCo();
+    /// A taken coin flies to the coin display and counts when it gets there.
+    Routine coinFlight(int coinValue, Ref<Object> theCoin);
+    /// An ordinary enemy has died: counted, and its drops rolled.
+    void enemydeath(Vec2 deathPos);
+    /// The run has stopped: a running combo ends at once and shows its total for a second.
+    Routine endCombo();
+
+    float comboGaugeValue = 0;
+    int currentComboSpree = 0;
+    bool comboing = false;
+    /// The fighter restarts the combo gauge at every pick-up, and a longer spree drains the gauge faster.
+    static constexpr bool itemResetsComboTimer = true;
+    static constexpr bool fasterComboTimerWithNumber = true;
+    // The combo's and the coins' display and sounds.
+    Ref<Slider> comboSlider;
+    Ref<Text> txt_currentComboSpree;
+    Ref<Object> txt_currentComboSpreeParent;
+    Ref<Text> txt_totalComboScore;
+    Ref<Object> coinHUD;
+    Ref<SoundSource> comboasource;
+    Ref<SoundSource> Coinasource;
+    Sound sfxCombo;
+    Sound sfxBigCombo;
+    Sound sfxComboResult;
+    Sound sfxGetRainbow;
+    Sound sfxFart2;
 
     // Results, rank and experience: results.cpp
 
@@ -189,8 +315,24 @@ public:
     /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
     List<int> enemyAppearRate;
 
+    // Power unlocking and the unlock message: power_unlocks.cpp
+
+    /// One pass: unlocks the first power whose condition is met and announces it, or, when none is, readies the
+    /// replay window (`ReplayIdle`). Closing the message starts the next pass.
+    Routine checkForPowerUnlocking();
+    Routine displayUnlockMessage(int thePower);
+    void buttonpress_unlockMessageOk();
+    Routine closeUnlockMessageWindow();
+    /// Whether a locked power's counter or the highest unlocked level has reached its condition.
+    static bool powerQualifies(int power);
+    /// The message, with one page per power: its icon, name and description.
+    Ref<Object> unlockMessageWindow;
+    List<Ref<Object>> unlockMessagePowers_Objects;
+    /// The replay window's OK, shown once every new power has been announced.
+    Ref<Object> replayOKbutton;
+
     // Windows: run_windows.cpp (the opening and the advertisement break), tips.cpp (tips and tutorial pointers),
-    // pause.cpp and revive.cpp. The replay window is still the first run's stand-in.
+    // pause.cpp and revive.cpp.
 
     Routine showAd();
     Routine openReviveWindow();
@@ -212,8 +354,8 @@ public:
     /// The tip's title and sentence; the jump tip names the hero's number of jumps.
     static std::string tipTitle(int tip);
     static std::string tipSentence(int tip, int jumps);
-    /// The tip to show: a power 0 to 5, or 10 the jump tip. Set before `displayGameTip` starts.
-    int tipsDisplayedPower = jumpTip;
+    /// The jump tip's number; the powers' tips are numbered by their power. `tipsDisplayedPower` (the powers'
+    /// group) names the tip to show before `displayGameTip` starts.
     static constexpr int jumpTip = 10;
     /// The tick of the open tip window.
     bool dontShowAgain = false;
@@ -241,6 +383,42 @@ public:
     void buttonpress_revive_gems();
     /// Spends the price of a revive, the run's coins first; false when they and the saved gems fall short.
     bool payRevive();
+
+    // Shared windows: run_windows.cpp. The level select, the replay window, the gem store and the coins for an
+    // advertisement are the scene's `runnerWindowsScript` (shared_windows.h); these start them and take their buttons.
+
+    Routine openLSwindow();
+    void buttonpress_lsGO();
+    void buttonpress_LSBACK();
+    void buttonpress_LSprev();
+    void buttonpress_LSnext();
+    void buttonpress_LSdirect(int pressedLevel);
+    void buttonpress_LSdirectWorld(int pressedWorld);
+    void buttonpress_replayGO();
+    void buttonpress_replayBACK();
+    void buttonpress_unicornSelect_left();
+    void buttonpress_unicornSelect_right();
+    void buttonpress_unlock();
+    void buttonpress_openPurchasesWindow();
+    void buttonpress_purchases_BACK();
+    void buttonpress_purchase();
+    void purchaseGems_success(int GemsGotten);
+    void purchaseGems_fail();
+    void buttonpress_replay_adForCoins();
+    Ref<runnerWindowsScript> sharedWindows() const;
+
+    int& windowState() override { return mainMenuState; }
+    Ref<SoundSource> windowSource() const override { return asource; }
+    WindowSounds windowSounds() const override;
+    int replayIdleState() const override { return RunWindow::ReplayIdle; }
+    int replayBusyState() const override { return RunWindow::ReplayBusy; }
+    int replayBackState() const override { return RunWindow::ReplayClosing; }
+    int& shownWorld() override { return runState().theLevel; }
+    Template unlockEffect() const override { return unlockedLevelFX; }
+    bool marksNewUnlock() const override { return unlockedNextLevel; }
+    Routine afterReplayOpened() override;
+    void leaveReplay() override;
+    void playSelectedLevel() override;
 
     // What versus code tells a run (RunnerDirector). Each lives in the file of its group.
 
@@ -379,6 +557,12 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+    void describePowerUnlocks(Fields& fields);
+    void describeEnemySpawning(Fields& fields);
+    void describeDrops(Fields& fields);
+    void describeCritters(Fields& fields);
+    void describeScore(Fields& fields);
+    void describePowers(Fields& fields);
 
     // Scrolling background
     List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
@@ -405,6 +589,20 @@ private:
     bool timeToSpawnBox = false;
     bool timeToSpawnHazard = false;
 
+    // Hero set-up and the unicorn variants
+    /// Places an add-on on the anchor that is the first child of the hero's sprite.
+    Ref<Object> addVisualAddon(const Template& addon, Vec2 offset, bool keepsRotation);
+    Template goldSparkleFX;
+    Template VAOcrown;
+    Template VAOhorns;
+    Template VAObutt;
+    Sound sfxFart;
+    // The Dragorn's flames and the Butt Unicorn's fart, which every jump of theirs adds.
+    Template dragUniFlame;
+    Template fartCloud;
+    Ref<SoundSource> randomFXasource;
+    Sound sfxDragonFlame;
+
     // Run life cycle
     Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops
     Ref<Collider> camBackGuardColl;    ///< at the camera's left edge; the hero is kept to its right
@@ -429,11 +627,9 @@ private:
     Ref<Object> htpPowerIconBG;
     Ref<Object> ogTouchIconPos;
     Vec2 ogTouchIconPosition{0, 0};
-    Template grabBubbleFX;
     Ref<Object> tutorialRBgaugeParentObj;
     Ref<Slider> tutorialRBgaugeSlider;
     Ref<Object> tutorialRBgaugeDeathImage;
-    Sound sfxPowerReady;
     Ref<Object> pauseMenuWindow;
     /// 0 resume, 1 main menu, 2 the question, 3 cancel, 4 confirm.
     List<Ref<Object>> pauseMenuObjects;
@@ -465,6 +661,54 @@ private:
     Sound sfxCannotJump;
     /// The jump cloud's puff, a little higher for each jump taken in the air.
     Sound sfxJumpPuff;
+
+    // Enemy spawning
+    Template tutorialAttackPreObj;
+    Ref<Object> tutorialAttackMyObj;
+    Ref<Object> tutorialAttackFollowObj;
+    void pointAttackTutorial(Ref<Object> enemy);
+
+    // Drops, gore and the rainbow notes
+    List<Template> powersPickupsList;
+    Template boneObject;
+    Template gutsObject;
+    List<Image> bonesSprites;
+    List<Image> gutsSprites;
+    Template preRBparticle;
+    Ref<Object> numbersHUDParent;
+    Template tutorialGrabRBpreObj;
+    Ref<Object> tutorialGrabRBMyObj;
+    Ref<Object> tutorialGrabFollowObj;
+    Routine flyToRainbowGauge(Ref<Object> particle);
+
+    // Critters
+    Template tutorialDontAttackpreObj;
+    // Powers
+    void armPower(int condition, bool armed, Color color);
+    void colourBlobProj();
+    Template grabBubbleFX;
+    LayerMask pickableLayerMask = Layer::Collectible;
+    Sound sfxBoop;
+    Template dashFXParticle;
+    Template dashFXspriteObj;
+    Sound sfxDashInitiate;
+    Sound sfxDash;
+    Template deathProjectile;
+    Ref<SoundSource> deathAsource;
+    List<Sound> sfxDeathNotesList;
+    List<Sound> sfxVocals;
+    Sound previousMusic;
+    float previousVolume = 1;
+    RoutineHandle deathLifeRoutine;
+    Template thunderObject;
+    Template preblobProj;
+    Template dashCloud;
+    List<Image> blobSprites;
+    Image blobWingSprite;
+    Sound sfxBlobStart;
+    Sound sfxBlobEnd;
+    Sound sfxBlobDash;
+    Template rainbowBeam;
 
     // Results, rank and experience
     Routine countResultsRow(int row);

@@ -259,17 +259,21 @@ Routine SGmanagerScript::tutorialsCo(int theTutorial) {
         co_return;
     }
 
-    // The pointers: the break pointer until the first rainbow is taken, the ride pointer until its rainbow lies
-    // behind the hero. The grab, attack and don't-attack pointers are made by the enemies' and drops' code, and
-    // follow theirs once it is here; until then those tutorials have nothing to move.
+    // The pointers: the break and grab pointers until the first rainbow is taken, the others for as long as what they
+    // follow is there; in the second level also until it lies behind the hero.
     while (true) {
-        if (theTutorial == 1) {
+        if (theTutorial == 1 || theTutorial == 2) {
+            Ref<Object>& pointer = theTutorial == 1 ? tutorialBreakMyObj : tutorialGrabRBMyObj;
             if (gainedRB) {
-                if (tutorialBreakMyObj) tutorialBreakMyObj->destroy();
-                tutorialBreakMyObj = {};
+                if (pointer) pointer->destroy();
+                pointer = {};
                 co_return;
             }
-            followPointer(tutorialBreakMyObj, tutorialBreakFollowBox, false);
+            followPointer(pointer, theTutorial == 1 ? tutorialBreakFollowBox : tutorialGrabFollowObj, false);
+        } else if (theTutorial == 3) {
+            followPointer(tutorialAttackMyObj, tutorialAttackFollowObj, false);
+        } else if (theTutorial == 4) {
+            followPointer(tutorialDontAttackMyObj, tutorialDontAttackFollowObj, true);
         } else if (theTutorial == 5) {
             followPointer(tutorialRideMyObj, tutorialRideFollowObj, true);
         } else {

@@ -91,11 +91,22 @@ void SGmanagerScript::onFrame() {
     }
 
     if (!directionChosen) return;
-    if (mainMenuState == RunWindow::Playing && isJumpGesture(direction)) {
-        if (currentJumps > 0) {
-            jump();
-        } else {
-            restart(&SGmanagerScript::cannotJumpIndicatorCo);
+    if (mainMenuState == RunWindow::Playing) {
+        if (curseOfTheBlob && currentPowerCondition == 3) {
+            blobDashAttack();
+        } else if (currentPowerCondition == 4) {
+            thunderAttack();
+        } else if (currentPowerCondition == 1) {
+            dash();
+        } else if (isJumpGesture(direction)) {
+            if (currentJumps > 0) {
+                jump();
+            } else if (wingsCanJump()) {
+                jump();
+                restart(&SGmanagerScript::wingsAnimCo);
+            } else {
+                restart(&SGmanagerScript::cannotJumpIndicatorCo);
+            }
         }
     }
     despawnArrow();
@@ -103,19 +114,24 @@ void SGmanagerScript::onFrame() {
 }
 
 void SGmanagerScript::simulateTouch(int theStep, bool realTouch) {
+    const bool grabs = realTouch && theHeroTransform && mainMenuState == RunWindow::Playing;
     if (theStep == 0) {
         if (!realTouch && touchIcon) startPos = touchIcon->position();
+        if (grabs) checkItemGrabbing();
         directionChosen = false;
         currentPowerCondition = -1;
         direction = prevDirection = {0, 0};
         spawnTouchArrow();
     } else if (theStep == 1) {
+        if (grabs) checkItemGrabbing();
         if (!realTouch && touchIcon) direction = touchIcon->position() - startPos;
         if (!realTouch || distance(direction, prevDirection) > arrowReshapeDistance) {
             modTouchArrow();
             prevDirection = direction;
         }
+        checkPowersConditions();
     }
+    if (myRainbowBeam) rotateRainbowBeam();
 }
 
 // The touch arrow
@@ -187,10 +203,19 @@ Routine SGmanagerScript::resetArrowColor() {
 // Jumping
 
 void SGmanagerScript::jump() {
+    // The Butt Unicorn farts at every jump, also while it cannot jump.
+    if (currentUnicorn == code(UnicornType::Butt) && buttVAO) fart();
     if (!theHeroScript) return;
     placeTouchArrow(0);
+    // The blob ball cannot jump.
+    if (curseOfTheBlob) return;
+    if (currentUnicorn == code(UnicornType::Dragorn)) restart(&SGmanagerScript::dragonFireCo);
     const int jumpsUsed = maxJumps - currentJumps;
-    if (currentJumps > 0) changeJumps(-1);
+    if (currentJumps > 0) {
+        changeJumps(-1);
+    } else if (wingsCanJump()) {
+        modifyPowerSlider(code(RunnerPower::Wings), -static_cast<float>(static_cast<int>(maxSliderValue) / 2));
+    }
     theHeroScript->jump();
 
     mainSoundPlayerScript::playAtPitch(sfxJumpPuff, 1 + puffPitchRise * static_cast<float>(jumpsUsed));
@@ -200,6 +225,12 @@ void SGmanagerScript::jump() {
         const Ref<Object> cloud = spawn(jumpCloud, hooves, -side * cloudTilt);
         if (const Ref<Body> body = cloud->get<Body>()) body->addImpulse({side * cloudPush.x, cloudPush.y});
     }
+}
+
+/// With no jump left, the Wings pay for one from their gauge when it is more than half full.
+bool SGmanagerScript::wingsCanJump() const {
+    return powersList[code(RunnerPower::Wings)] &&
+           powersFillValue[code(RunnerPower::Wings)] > static_cast<float>(static_cast<int>(maxSliderValue) / 2);
 }
 
 void SGmanagerScript::changeJumps(int newValue) {

@@ -38,4 +38,19 @@ struct Reflectable {
     virtual void changePProjRotation() = 0;
 };
 
+/// What a runner enemy tells the components that give it its own behaviour. None is required to listen.
+struct EnemyBehavior {
+    virtual ~EnemyBehavior() = default;
+    /// A hit that did not kill: hold still for a second; each further hit starts the second again.
+    virtual void pauseEnemyBehavior() {}
+    /// The enemy is dying.
+    virtual void stopEnemyBehavior() {}
+};
+
+/// Sent during a runner enemy's death; its hit receiver then ignores every later hit.
+struct Dying {
+    virtual ~Dying() = default;
+    virtual void die() = 0;
+};
+
 }  // namespace game

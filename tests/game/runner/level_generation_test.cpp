@@ -70,7 +70,9 @@ public:
             EXPECT_GT(ground.back().max.x, heroX + 100);
             for (int i = 1; i < ground.count(); ++i) {
                 EXPECT_LE(ground[i].min.x, ground[i - 1].max.x) << "a gap at x " << ground[i - 1].max.x;
-                EXPECT_NEAR(ground[i].max.y, -9.5f, 0.02f);
+                // Emerald Dunes' quicksand lies on a bed 1.5 lower than the ground's top.
+                const float top = ground[i].max.y;
+                EXPECT_TRUE(std::abs(top + 9.5f) < 0.02f || std::abs(top + 11) < 0.02f) << "a top at " << top;
             }
             EXPECT_TRUE(lineCast({heroX, -9}, {heroX, -11}, LayerMask(Layer::Ground)));
             for (const Ref<Object>& object : pooled()) {
@@ -106,7 +108,6 @@ TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool
     for (const Ref<Object>& object : pooled()) EXPECT_EQ(object->layer(), Layer::Ground) << object->name();
 }
 
-// They borrow Sky Terrace's pieces until they have their own.
 TEST_F(LevelGenerationTest, TheOtherWorldsRunOnTheirListsToo) {
     for (const int level : {12, 25}) {
         SCOPED_TRACE(level);

@@ -60,6 +60,7 @@ public:
     void stopTheCharge() { dontStopAtk1 = false; }
     void changeJumpHeight(float impulse) { jumpspeed = impulse; }
     void setChargeSpeed(float speed) { chargespeed = speed; }
+    float getChargeSpeed() const { return chargespeed; }
     Ref<Object> getHornTransform() const { return myhorn; }
     /// True silences the battle cry.
     void setPlaySoundOnCharge(bool silent) { dontPlaySoundOnCharge = silent; }

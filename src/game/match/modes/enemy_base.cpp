@@ -5,9 +5,79 @@ namespace game {
 REGISTER_COMPONENT(enemyscript);
 REGISTER_COMPONENT(scoutscript);
 
+void enemyscript::describe(Fields& fields) {
+    fields.optional("objectParent", objectParent);
+    fields.optional("dontusestate", dontusestate);
+    fields.optional("isinvincible", isinvincible);
+    fields.optional("maxHP", maxHP);
+    fields.optional("upgcrys", upgcrys);
+    fields.optional("presfxhit", presfxhit);
+    fields.optional("explodeFX", explodeFX);
+    fields.optional("preObjPiece", preObjPiece);
+    fields.optional("preVisualPieceObj", preVisualPieceObj);
+    fields.optional("sfxHurt", sfxHurt);
+    fields.optional("sfxDeath", sfxDeath);
+    fields.optional("enemyScoreType", enemyScoreType);
+    fields.optional("isBoss", isBoss);
+    fields.optional("maxkbCD", maxkbCD);
+    fields.optional("kbforce", kbforce);
+    fields.optional("upkbforce", upkbforce);
+    fields.optional("maxstunCD", maxstunCD);
+}
+
+void enemyscript::onFirstFrame() {
+    if (!objectParent) objectParent = object();
+    if (dontusestate) mystate = EnemyState::Inactive;
+    rb = getInParents<Body>();
+    myHP = maxHP;
+    start(&enemyscript::spawnCollisionCheck);
+}
+
+/// An enemy that appears inside a high platform climbs out of it during its first second.
+Routine enemyscript::spawnCollisionCheck() {
+    platformChecking = true;
+    co_await wait(1);
+    platformChecking = false;
+}
+
+void enemyscript::onCollisionStay(const Contact& contact) {
+    constexpr float climbOut = 8;
+    if (platformChecking && contact.object->layer() == Layer::Ground && contact.object->hasTag(Tag::secondaryPlatform))
+        object()->translate({0, climbOut});
+}
+
 void enemyscript::onFrame() {
-    if (const float speedx = std::exchange(newspeedx, 0.f); speedx != 0) rb->setVelocity({speedx, rb->velocity().y});
-    rb->addImpulse({0, std::exchange(newspeedy, 0.f)});
+    if (mystate == EnemyState::Inactive || mystate == EnemyState::Dead) return;
+    speedx = std::exchange(newspeedx, 0.f);
+    speedy = std::exchange(newspeedy, 0.f);
+
+    if (kbCD > 0) {
+        --kbCD;
+        speedx = kbforce * static_cast<float>(mydirection);
+        // The push lifts only in the first frames of the knock-back.
+        if (static_cast<float>(kbCD) >= static_cast<float>(maxkbCD) / 1.25f && rb)
+            speedy = upkbforce * rb->gravityScale;
+        if (kbCD == 0) {
+            mystate = EnemyState::Stunned;
+            speedx = 0;
+            stunCD = maxstunCD;
+        }
+    }
+    if (stunCD > 0 && --stunCD == 0) mystate = EnemyState::Idle;
+
+    if (speedx > 0) mydirection = 1;
+    if (speedx < 0) mydirection = -1;
+
+    if (!rb) return;
+    if (mystate == EnemyState::Stunned) {
+        rb->setVelocity({0, 0});
+        rb->setSpin(0);
+        return;
+    }
+    // The behaviours set speeds and leave the moving to us: a horizontal one is the body's new velocity, a vertical
+    // one an impulse, so that gravity and the push of a jump add up.
+    if (speedx != 0) rb->setVelocity({speedx, rb->velocity().y});
+    if (speedy != 0) rb->addImpulse({0, speedy});
 }
 
 void enemyscript::onTriggerBegin(const Contact& contact) {
@@ -17,29 +87,95 @@ void enemyscript::onTriggerBegin(const Contact& contact) {
 void enemyscript::setstate(EnemyState news) {
     mystate = news;
     if (news != EnemyState::Held) return;
-    newspeedx = newspeedy = 0;
-    rb->setVelocity({0, rb->velocity().y});
+    speedx = speedy = newspeedx = newspeedy = 0;
+    if (rb) rb->setVelocity({0, rb->velocity().y});
 }
 
+void enemyscript::flip() { object()->mirror(); }
+
 void enemyscript::setFacing(int newface) {
-    if (newface != getfacing()) object()->mirror();
+    mydirection = newface;
+    if (newface != getfacing()) flip();
+}
+
+void enemyscript::getknockedback(int dir) {
+    if (mystate == EnemyState::Hit) return;
+    mystate = EnemyState::Hit;
+    mydirection = dir;
+    kbCD = maxkbCD;
+}
+
+void enemyscript::getStunned() {
+    mystate = EnemyState::Stunned;
+    speedx = 0;
+    stunCD = maxstunCD;
 }
 
 void scoutscript::onTriggerBegin(const Contact& contact) {
-    if (contact.object->layer() == Layer::Player) myplist.push_back(contact.object);
+    if (contact.object->layer() != Layer::Player) return;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (myplist[slot] == contact.object) return;
+        if (myplist[slot]) continue;
+        myplist[slot] = contact.object;
+        chaseable[slot] = true;
+        if (numpchasing++ == 0) {
+            target = contact.object;
+            myparent->acquireTarget(target);
+        }
+        return;
+    }
+}
+
+void scoutscript::onTriggerEnd(const Contact& contact) {
+    if (contact.object->layer() != Layer::Player) return;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (myplist[slot] != contact.object) continue;
+        myplist[slot] = nullptr;
+        if (std::exchange(chaseable[slot], false)) --numpchasing;
+        return;
+    }
+}
+
+void scoutscript::Setunchaseable(Ref<Object> theplayer, bool ischaseable) {
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (myplist[slot] && myplist[slot] == theplayer) chaseable[slot] = ischaseable;
+    numpchasing += ischaseable ? 1 : -1;
+}
+
+void scoutscript::forgetRemoved() {
+    // A fighter removed inside the zone never leaves it.
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (myplist[slot] || !chaseable[slot]) continue;
+        chaseable[slot] = false;
+        --numpchasing;
+    }
 }
 
 void scoutscript::onFrame() {
-    std::erase(myplist, nullptr);
+    forgetRemoved();
     const EnemyState state = myparent->GetState();
-    if (state == EnemyState::Held) return;
-    if (myplist.empty()) {
-        if (state == EnemyState::Alert) myparent->setstate(EnemyState::TargetLost);
-        return;
+    if (numpchasing > 0 && (state == EnemyState::Idle || state == EnemyState::TargetLost)) {
+        myparent->setstate(EnemyState::Alert);
+    } else if (numpchasing <= 0 && state == EnemyState::Alert) {
+        myparent->setstate(EnemyState::TargetLost);
     }
-    myparent->setstate(EnemyState::Alert);
-    myparent->acquireTarget(std::ranges::min(
-        myplist, {}, [&](const Ref<Object>& fighter) { return distance(fighter->position(), position()); }));
+    if (myparent->GetState() != EnemyState::Alert) return;
+
+    Ref<Object> nearest;
+    float nearestDistance = 0;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (!myplist[slot] || !chaseable[slot]) continue;
+        const float away = distance(myplist[slot]->position(), position());
+        if (nearest && away >= nearestDistance) continue;
+        nearest = myplist[slot];
+        nearestDistance = away;
+    }
+    if (nearest && nearest != target) {
+        target = nearest;
+        myparent->acquireTarget(target);
+    }
+    // A count kept up by fighters that are held elsewhere chases the old target only while it is there.
+    if (!myparent->GetTarget()) myparent->setstate(EnemyState::TargetLost);
 }
 
 }  // namespace game

@@ -1,0 +1,147 @@
+#include "game/runner/enemies/scripted.h"
+
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/effects/effect.h"
+#include "game/match/modes/enemy_base.h"
+#include "game/player/fighter.h"
+#include "game/runner/runner_director.h"
+
+namespace game {
+
+REGISTER_COMPONENT(enemyBehaviorScript);
+
+void enemyBehaviorScript::describe(Fields& fields) {
+    fields.optional("sfx", sfx);
+    fields.required("enemyType", enemyType);
+    fields.optional("objectsList", objectsList);
+    fields.optional("anim", anim);
+    fields.check(enemyType != spider || (!sfx.empty() && !objectsList.empty()),
+                 "a spider needs its drop sound and what it drops");
+    fields.check(enemyType != rattleSnake || !sfx.empty(), "a rattlesnake needs its leap sound");
+}
+
+void enemyBehaviorScript::onFirstFrame() {
+    asource = get<SoundSource>();
+    rb = get<Body>();
+    start(&enemyBehaviorScript::waitForMatchToStart);
+}
+
+Routine enemyBehaviorScript::waitForMatchToStart() {
+    for (;;) {
+        const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance();
+        if (run && run->getMatchOn()) break;
+        co_await wait(0.1f);
+    }
+    switch (enemyType) {
+        case spider: start(&enemyBehaviorScript::spiderBehavior); break;
+        case rattleSnake: start(&enemyBehaviorScript::rattleSnakeBehavior); break;
+        case rivalUnicorn: start(&enemyBehaviorScript::rivalUnicornBehavior); break;
+        // The sawsect and the manticore come with the boss levels.
+        default: break;
+    }
+}
+
+void enemyBehaviorScript::setPose(EnemyState state) const { setPose(code(state)); }
+
+void enemyBehaviorScript::setPose(int state) const {
+    if (anim) anim->setState(state);
+}
+
+Routine enemyBehaviorScript::pauseEnemyBehaviorCo() {
+    pauseBehavior = true;
+    setPose(EnemyState::Hit);
+    co_await wait(1);
+    pauseBehavior = false;
+    setPose(EnemyState::Idle);
+}
+
+Routine enemyBehaviorScript::waitWhilePaused() {
+    while (pauseBehavior) co_await wait(tick);
+}
+
+bool enemyBehaviorScript::findHero() {
+    if (playerTransform) return true;
+    if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance()) playerTransform = run->tryGetHeroTransform();
+    return static_cast<bool>(playerTransform);
+}
+
+/// Once a second, while it can be seen, the spider lets something drop on its thread.
+Routine enemyBehaviorScript::spiderBehavior() {
+    const Ref<enemyscript> base = get<enemyscript>();
+    const Ref<Sprite> sprite = getInChildren<Sprite>();
+    for (;;) {
+        co_await wait(1);
+        if (!base || base->GetState() == EnemyState::Dead) co_return;
+        if (!sprite || !sprite->isOnScreen()) continue;
+        if (asource) asource->playOnce(sfx[0]);
+        spawn(objectsList[0], position())->destroyAfter(5);
+    }
+}
+
+/// Two hops and a leap, to the left, for ever.
+Routine enemyBehaviorScript::rattleSnakeBehavior() {
+    constexpr int hops = 2;
+    constexpr int leapPose = 1;
+    const Ref<effectsScript> bounce = getInChildren<effectsScript>();
+    for (;;) {
+        for (int hop = 0; hop < hops; ++hop) {
+            co_await waitWhilePaused();
+            if (bounce) bounce->ResetEffect();
+            if (!pauseBehavior) setPose(EnemyState::Idle);
+            rb->addImpulse({-25, 0});
+            co_await wait(0.5f);
+        }
+        co_await waitWhilePaused();
+        if (asource) asource->playOnce(sfx[0]);
+        setPose(leapPose);
+        rb->addImpulse({-15, 50});
+        co_await wait(0.5f);
+    }
+}
+
+/// The rival keeps near the hero by switching between fixed rush speeds, and jumps to stay at its height.
+Routine enemyBehaviorScript::rivalUnicornBehavior() {
+    enum Mode { start, chase, slowAhead, catchUp };
+    constexpr std::array<float, 4> speedOf{15, 20, 5, 40};
+    const Ref<UnicornCTRL> controller = get<UnicornCTRL>();
+    const Ref<playerscript> fighter = get<playerscript>();
+    int mode = start;
+    if (controller) controller->setChargeSpeed(speedOf[start]);
+    const auto enter = [&](int next) {
+        mode = next;
+        controller->setChargeSpeed(speedOf[next]);
+    };
+    for (;;) {
+        while (!controller || !fighter || !findHero()) co_await nextFrame();
+        if (code(fighter->Getstate()) <= code(FighterState::Fall)) {
+            controller->changeHspeed(1);
+            controller->startCharge();
+            controller->AIpressatk1 = true;
+        }
+        const float x = position().x;
+        const float hx = playerTransform->position().x;
+        bool settled = false;
+        if (mode == start && x > hx - 3) {
+            enter(chase);
+        } else if ((mode == slowAhead || mode == catchUp) && x > hx - 15 && x < hx - 5) {
+            enter(chase);
+            settled = true;
+        }
+        if (!settled) {
+            if ((mode == chase || mode == catchUp) && x > hx + 5) enter(slowAhead);
+            if (mode != catchUp && x < hx - 15) enter(catchUp);
+        }
+
+        const float y = position().y;
+        const float hy = playerTransform->position().y;
+        const bool wantsJump =
+            mode == slowAhead ? (std::abs(y - hy) < 3 && x - hx < 4) || y < floorY : y < hy - 3 || y < floorY;
+        if (wantsJump && rb->velocity().y < 3 && controller->getCanJump()) {
+            controller->jump();
+            co_await wait(0.3f);
+        }
+        co_await wait(0.25f);
+    }
+}
+
+}  // namespace game

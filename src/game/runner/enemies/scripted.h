@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/match/modes/enemy_base.h"
+
+namespace game {
+
+/// Enemy types whose behaviour is a script chosen by `enemyType`: the spider that drops on its thread, the
+/// rattlesnake that hops and leaps, and the rival unicorn that races the hero. Nothing acts before the run starts.
+class enemyBehaviorScript final : public Component, public EnemyBehavior {
+public:
+    /// The codes of `enemyType`.
+    enum Kind { spider = 14, rattleSnake = 20, rivalUnicorn = 30, sawsectBoss = 32, manticoreBoss = 33 };
+
+    void describe(Fields& fields) override;
+    void onFirstFrame() override;
+
+    void setPlayerTransform(Ref<Object> newTransform) { playerTransform = newTransform; }
+    void setFloorY(float newfloory) { floorY = newfloory; }
+    /// Only the rattlesnake honours the pause.
+    void pauseEnemyBehavior() override { restart(&enemyBehaviorScript::pauseEnemyBehaviorCo); }
+    /// Only the pose changes: the loops run on through the death throw.
+    void stopEnemyBehavior() override { setPose(EnemyState::Dead); }
+    int getEnemyType() const { return enemyType; }
+
+private:
+    Routine waitForMatchToStart();
+    Routine spiderBehavior();
+    Routine rattleSnakeBehavior();
+    Routine rivalUnicornBehavior();
+    Routine pauseEnemyBehaviorCo();
+    Routine waitWhilePaused();
+    /// The hero's transform, asked of the run until it has one.
+    bool findHero();
+    void setPose(EnemyState state) const;
+    void setPose(int state) const;
+
+    Ref<SoundSource> asource;
+    List<Sound> sfx;
+    int enemyType = 0;
+    Ref<Body> rb;
+    float floorY = -10;
+    Ref<Object> playerTransform;
+    bool pauseBehavior = false;
+    List<Template> objectsList;
+    /// Poses: 0 at rest or hopping, 1 leaping, 3 hurt, 5 dying.
+    Ref<Animator> anim;
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/runner/enemies/suction_zone.h"
+
+#include "game/match/modes/enemy_base.h"
+#include "game/player/fighter.h"
+
+namespace game {
+
+REGISTER_COMPONENT(swallowzonescript);
+
+void swallowzonescript::describe(Fields& fields) {
+    fields.required("myenemy", myenemy);
+    fields.optional("sstrengthx", sstrengthx);
+    fields.optional("sstrengthy", sstrengthy);
+}
+
+void swallowzonescript::onFirstFrame() {
+    mysprite = get<Sprite>();
+    SetActivated(false);
+}
+
+void swallowzonescript::SetActivated(bool newa) {
+    imactive = newa;
+    if (mysprite) mysprite->setEnabled(newa);
+}
+
+void swallowzonescript::onTriggerBegin(const Contact& contact) {
+    if (contact.object->layer() != Layer::Player) return;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (myplayerlist[slot] == contact.object) return;
+        if (myplayerlist[slot]) continue;
+        myplayerlist[slot] = contact.object;
+        pscriptlist[slot] = contact.object->get<playerscript>();
+        return;
+    }
+}
+
+void swallowzonescript::onTriggerEnd(const Contact& contact) {
+    if (contact.object->layer() != Layer::Player) return;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (myplayerlist[slot] != contact.object) continue;
+        myplayerlist[slot] = nullptr;
+        pscriptlist[slot] = nullptr;
+        vacuumlist[slot] = 0;
+        return;
+    }
+}
+
+void swallowzonescript::swallowedplayer(Ref<Object> theplayer, bool isswallowed) {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (!myplayerlist[slot] || myplayerlist[slot] != theplayer) continue;
+        vacuumlist[slot] = 0;
+        swallowedlist[slot] = isswallowed;
+        if (!isswallowed) {
+            myplayerlist[slot] = nullptr;
+            pscriptlist[slot] = nullptr;
+        }
+        return;
+    }
+}
+
+int swallowzonescript::pulledFrames(Ref<Object> theplayer) const {
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (myplayerlist[slot] && myplayerlist[slot] == theplayer) return vacuumlist[slot];
+    return -1;
+}
+
+bool swallowzonescript::isSwallowed(Ref<Object> theplayer) const {
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (myplayerlist[slot] && myplayerlist[slot] == theplayer) return swallowedlist[slot];
+    return false;
+}
+
+void swallowzonescript::onFrame() {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        // A fighter removed inside the zone never leaves it: its slot is free again.
+        if (myplayerlist[slot] && pscriptlist[slot]) continue;
+        myplayerlist[slot] = nullptr;
+        pscriptlist[slot] = nullptr;
+        vacuumlist[slot] = 0;
+        swallowedlist[slot] = false;
+    }
+    if (!imactive) return;
+    const Vec2 centre = myenemy->position();
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (!myplayerlist[slot] || swallowedlist[slot]) continue;
+        ++vacuumlist[slot];
+        const Vec2 at = myplayerlist[slot]->position();
+        pscriptlist[slot]->Setnewsx(centre.x > at.x ? sstrengthx : -sstrengthx);
+        pscriptlist[slot]->Setnewsy(centre.y > at.y ? sstrengthy : -sstrengthy);
+    }
+}
+
+}  // namespace game

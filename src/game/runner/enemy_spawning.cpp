@@ -1,0 +1,206 @@
+// The enemies of a run: each level's table says which of the world's five kinds come and how densely, and each kind
+// is placed ahead of the hero whenever the hero has run its spacing since its last one.
+
+#include "game/runner/runner_director.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view poolFullLine = "can't spawn object, list full";
+
+/// Rates of the five enemy kinds per runner level, and whether the level has critters and hazards.
+struct LevelEnemies {
+    Array<int, 5> rates;
+    bool critters;
+    bool hazards;
+};
+
+constexpr auto levelEnemies = arrayOf<LevelEnemies>({
+    {{{0, 0, 0, 0, 0}}, false, false},  // 1-1: its first enemies come half a minute in
+    {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 2, 0}}, false, true}, {{{1, 0, 2, 1, 0}}, true, true},
+    {{{2, 0, 1, 1, 0}}, true, true},   {{{1, 1, 0, 1, 0}}, true, true},  {{{1, 1, 1, 1, 0}}, true, true},
+    {{{1, 0, 0, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
+    {{{1, 0, 0, 0, 0}}, true, true},   {{{2, 0, 0, 0, 0}}, true, true},  {{{1, 1, 0, 0, 0}}, true, true},
+    {{{1, 1, 2, 1, 0}}, true, true},   {{{2, 1, 3, 0, 0}}, true, true},  {{{1, 1, 2, 1, 1}}, true, true},
+    {{{1, 2, 2, 0, 2}}, true, true},   {{{2, 1, 3, 1, 1}}, true, true},  {{{3, 2, 8, 1, 2}}, true, true},
+    {{{0, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 0, 0}}, true, true},  {{{1, 0, 1, 0, 0}}, true, true},
+    {{{2, 0, 2, 1, 0}}, true, true},   {{{2, 2, 0, 1, 0}}, true, true},  {{{1, 2, 3, 0, 0}}, true, true},
+    {{{1, 2, 1, 1, 1}}, true, true},   {{{1, 3, 1, 1, 2}}, true, true},  {{{1, 3, 1, 0, 2}}, true, true},
+    {{{1, 4, 2, 1, 3}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
+});
+static_assert(levelEnemies.count() == runnerLevelCount);
+
+/// Where each kind comes: its spacing along the hero's way, how far ahead, the spread, and its height band.
+struct KindPlacement {
+    float spacing;
+    float ahead;
+    float spread;
+    float spreadFactor;
+    float miny;
+    float maxy;
+    bool capped;
+};
+
+constexpr float floorY = SGmanagerScript::floorY;
+constexpr auto kindPlacements = arrayOf<KindPlacement>({
+    {10, 55, 3, 0.5f, -8, 5, true},
+    {50, 50, 3, 0.5f, floorY + 5, floorY + 10, true},
+    {100, 80, 3, 0.5f, floorY + 5, floorY + 12, true},
+    {150, 70, 3, 0.5f, floorY + 5, floorY + 14, true},
+    {120, 80, 3, 0.5f, 6, 10, false},
+});
+
+constexpr int firstLevel = 0;
+/// The opening group of three comes from level 1-3 on.
+constexpr int openingGroupFrom = 2;
+constexpr int openingGroupSize = 3;
+constexpr float firstLevelEnemyDelay = 30;
+constexpr float spawnStep = 0.1f;
+constexpr float openingStep = 0.2f;
+/// A standing enemy is looked for this far above and below the new one's point, at most this many times.
+constexpr float overlapReach = 15;
+constexpr float overlapShift = 3;
+constexpr int maxSteps = 5;
+/// Enemies never stand more than this above the newest high platform (the opening group: less).
+constexpr float heightCapLift = 5;
+constexpr float openingCapLift = 2;
+
+Bounds spriteBounds(const Ref<Object>& object) {
+    if (const auto sprite = object->getInChildren<Sprite>()) return sprite->bounds();
+    return Bounds::around(object->position(), {0, 0});
+}
+
+}  // namespace
+
+void SGmanagerScript::describeEnemySpawning(Fields& fields) {
+    fields.optional("preEnemies", preEnemies);
+    fields.optional("preEnemies1", preEnemies1);
+    fields.optional("preEnemies2", preEnemies2);
+    fields.optional("enemiesLayerMask", enemiesLayerMask);
+    fields.optional("tutorialAttackPreObj", tutorialAttackPreObj);
+}
+
+const List<Template>& SGmanagerScript::enemiesOfWorld() const {
+    const int world = runState().theLevel;
+    return world == 0 ? preEnemies : world == 1 ? preEnemies1 : preEnemies2;
+}
+
+void SGmanagerScript::initializeEnemyAppearRate() {
+    enemyAppearRate.assign(std::max(preEnemies.count(), kindPlacements.count()), 0);
+    dontSpawnCritters = dontSpawnHazards = false;
+    const int level = runState().selectedSubLevel;
+    if (level < 0 || level >= runnerLevelCount) return;
+    const LevelEnemies& table = levelEnemies[level];
+    for (int kind = 0; kind < table.rates.count(); ++kind) enemyAppearRate[kind] = table.rates[kind];
+    dontSpawnCritters = !table.critters;
+    dontSpawnHazards = !table.hazards;
+    if (level == firstLevel) start(&SGmanagerScript::enemyAppearanceDelay);
+}
+
+Routine SGmanagerScript::enemyAppearanceDelay() {
+    co_await wait(firstLevelEnemyDelay);
+    if (!enemyAppearRate.empty()) enemyAppearRate[0] = 1;
+}
+
+Routine SGmanagerScript::enemySpawning() {
+    const List<Template>& enemies = enemiesOfWorld();
+    const int kinds = std::min(enemies.count(), kindPlacements.count());
+    const auto heroX = [this] { return theHeroTransform ? theHeroTransform->position().x : 0.f; };
+    List<float> lastHeroXThresholds;
+    lastHeroXThresholds.assign(kinds, heroX());
+    const auto rateOf = [this](int kind) { return kind < enemyAppearRate.count() ? enemyAppearRate[kind] : 0; };
+
+    const int level = runState().selectedSubLevel;
+    if (level >= openingGroupFrom && !bossLevel && kinds > 0 && enemies[0]) {
+        for (int i = 0; i < openingGroupSize; ++i) {
+            const int slot = getFreeObjectIndex(true);
+            if (slot < 0) {
+                logDebug("{}", poolFullLine);
+                continue;
+            }
+            const float fi = static_cast<float>(i);
+            const float x = heroX() + 25 + 8 * fi;
+            float y = randomFloat(floorY + 3 + 4 * fi, floorY + 5 + 2 * fi);
+            const float cap = lastHighPlatform ? lastHighPlatform->position().y + openingCapLift
+                              : lastBasicEnemy ? lastBasicEnemy->position().y + openingCapLift
+                                               : kindPlacements[0].maxy;
+            y = std::min(y, cap);
+            listOfObjects[slot] = spawn(enemies[0], {x, y}, 0);
+            ++rank_enemiesSpawned;
+            co_await wait(openingStep);
+        }
+    }
+
+    while (!levelOver) {
+        if (theHeroTransform) {
+            for (int i = 0; i < kinds; ++i) {
+                const int rate = rateOf(i);
+                const KindPlacement& kind = kindPlacements[i];
+                if (rate <= 0 || !enemies[i]) continue;
+                const float spacing = kind.spacing / static_cast<float>(rate);
+                if (heroX() <= lastHeroXThresholds[i] + spacing) continue;
+
+                float x = heroX() + kind.ahead +
+                          randomFloat(kind.spread * (1 - kind.spreadFactor), kind.spread * (1 + kind.spreadFactor));
+                float y = randomFloat(kind.miny, kind.maxy);
+                const int slot = getFreeObjectIndex(true);
+                if (slot < 0) {
+                    logDebug("{}", poolFullLine);
+                    continue;
+                }
+                for (int step = 0; step < maxSteps; ++step) {
+                    const CastHit hit = lineCast({x, y + overlapReach}, {x, y - overlapReach}, enemiesLayerMask);
+                    if (!hit) break;
+                    x = hit.collider->bounds().max.x + overlapShift;
+                }
+                if (kind.capped) {
+                    const float cap = lastHighPlatform ? lastHighPlatform->position().y + heightCapLift
+                                      : lastBasicEnemy ? lastBasicEnemy->position().y + heightCapLift
+                                                       : kind.maxy;
+                    y = std::min(y, cap);
+                }
+                const Ref<Object> enemy = spawn(enemies[i], {x, y}, 0);
+                listOfObjects[slot] = enemy;
+                ++rank_enemiesSpawned;
+                if (level == firstLevel) pointAttackTutorial(enemy);
+                if (i == 0) lastBasicEnemy = enemy;
+                pushToListOfEnemies(enemy);
+                lastHeroXThresholds[i] = heroX();
+            }
+        }
+        co_await wait(spawnStep);
+    }
+}
+
+void SGmanagerScript::pushToListOfEnemies(Ref<Object> theObj) {
+    for (Ref<Object>& slot : listOfEnemies) {
+        if (!slot || slot->isBeingRemoved()) {
+            slot = theObj;
+            return;
+        }
+    }
+}
+
+/// In the first level a pointer shows the newest enemy ahead of the hero.
+void SGmanagerScript::pointAttackTutorial(Ref<Object> enemy) {
+    if (!tutorialAttackPreObj) return;
+    const auto onEnemy = [&] {
+        if (!tutorialAttackFollowObj) tutorialAttackFollowObj = createObject("attack pointer's enemy");
+        const auto collider = enemy->getInChildren<Collider>();
+        tutorialAttackFollowObj->setParent(collider ? collider->object() : enemy);
+        tutorialAttackFollowObj->setPosition(spriteBounds(enemy).center());
+    };
+    if (!tutorialAttackMyObj) {
+        onEnemy();
+        tutorialAttackMyObj = spawn(tutorialAttackPreObj, enemy->position(), 0, canvasIndicatorPositionParent);
+        return;
+    }
+    const Ref<Object> hero = runState().theHero;
+    if (!hero) return;
+    if (!tutorialAttackFollowObj) return onEnemy();
+    const float followX = tutorialAttackFollowObj->position().x;
+    if (followX > enemy->position().x || followX < hero->position().x) onEnemy();
+}
+
+}  // namespace game

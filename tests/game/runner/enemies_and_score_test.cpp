@@ -1,0 +1,301 @@
+// What the run makes of its enemies and critters: where and how often they come, what a kill, a combo, a coin and a
+// critter hit are worth, and how the combo shows on the display.
+
+#include "game/match/director.h"
+#include "game/player/fighter.h"
+#include "game/player/pickup.h"
+#include "game/runner/critter.h"
+#include "game/runner/runner_director.h"
+#include "game/save/save_record.h"
+#include "support/world_test.h"
+
+using namespace game;
+
+namespace {
+
+constexpr float gaugeKeptUp = 1000;
+
+class RunEnemies : public WorldTest {
+public:
+    /// Opens the run of a level with the stand-in enemies as its world's five kinds.
+    void open(int level) {
+        runState().notTesting = true;
+        runState().selectedSubLevel = level;
+        world->openScene("RunArea1");
+        step();
+        GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
+        List<Template>& kinds = worldOf(level) == 0   ? director()->preEnemies
+                                : worldOf(level) == 1 ? director()->preEnemies1
+                                                      : director()->preEnemies2;
+        for (int kind = 0; kind < 5; ++kind)
+            kinds[kind] = Template::named(fmt::format("test/run_enemies/kind{}", kind));
+    }
+    void openAndStart(int level) {
+        open(level);
+        ASSERT_TRUE(runUntil([] { return director()->matchon && hero()->Getstate() == FighterState::Attack; }, 15));
+    }
+
+    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
+    static Ref<playerscript> hero() { return director()->theHeroPscript; }
+    static int score() { return GMscript::getSGscore(); }
+    /// The listed enemies of each kind, by their height band: kind 4 alone flies above 5.
+    static int enemiesIn(const List<Ref<Object>>& pool) {
+        int live = 0;
+        for (const Ref<Object>& enemy : pool) live += enemy && !enemy->isBeingRemoved() ? 1 : 0;
+        return live;
+    }
+    static std::string totalText() {
+        const Ref<Text> total = director()->txt_totalComboScore;
+        return total->object()->isActive() ? total->text : "";
+    }
+    static bool comboShown() { return director()->comboSlider->object()->isActive(); }
+    static void kill(ScoreCategory category) { GMscript::SGscoreModstatic(category); }
+};
+
+}  // namespace
+
+TEST_F(RunEnemies, EachLevelTakesItsRatesAndSwitchesFromItsTable) {
+    struct Case {
+        int level;
+        List<int> rates;
+        bool critters;
+        bool hazards;
+    };
+    const List<Case> cases{
+        {0, {0, 0, 0, 0, 0, 0}, false, false}, {2, {1, 0, 0, 2, 0, 0}, false, true},
+        {8, {1, 1, 1, 1, 1, 0}, true, true},   {9, {0, 0, 0, 0, 0, 0}, true, true},
+        {18, {3, 2, 8, 1, 2, 0}, true, true},  {28, {1, 4, 2, 1, 3, 0}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        EXPECT_EQ(director()->enemyAppearRate, c.rates);
+        EXPECT_EQ(director()->checkIfOkSpawnCritters(), c.critters);
+        EXPECT_EQ(director()->dontSpawnHazards, !c.hazards);
+    }
+}
+
+TEST_F(RunEnemies, TheFirstLevelHasNoEnemiesForHalfAMinuteAndBossLevelsNone) {
+    openAndStart(0);
+    run(20);
+    EXPECT_EQ(director()->rank_enemiesSpawned, 0);
+    EXPECT_EQ(enemiesIn(director()->listOfEnemies), 0);
+    run(15);
+    EXPECT_EQ(director()->enemyAppearRate[0], 1);
+    EXPECT_GT(director()->rank_enemiesSpawned, 0);
+
+    openAndStart(9);
+    run(20);
+    EXPECT_EQ(director()->rank_enemiesSpawned, 0);
+}
+
+TEST_F(RunEnemies, KindsComeByTheirSpacingAheadOfTheHeroAndThePoolKeepsFifty) {
+    openAndStart(18);
+    const float startX = director()->theHeroTransform->position().x;
+    // The opening group of three comes first, and stays out of the enemy pool.
+    ASSERT_TRUE(runUntil([] { return director()->rank_enemiesSpawned >= 3; }, 2));
+    EXPECT_EQ(enemiesIn(director()->listOfEnemies), 0);
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        run(0.5f);
+        most = std::max(most, enemiesIn(director()->listOfEnemies));
+        EXPECT_EQ(director()->listOfEnemies.count(), SGmanagerScript::enemyPoolSize);
+    }
+    const float ran = director()->theHeroTransform->position().x - startX;
+    ASSERT_GT(ran, 150);
+    // Rates 3, 2, 8, 1 and 2 over spacings of 10, 50, 100, 150 and 120: one enemy every 12.5 units for kind 2.
+    const float expected = ran * (3.f / 10 + 2.f / 50 + 8.f / 100 + 1.f / 150 + 2.f / 120);
+    EXPECT_NEAR(static_cast<float>(director()->rank_enemiesSpawned - 3), expected, expected * 0.25f);
+    EXPECT_GT(most, 0);
+
+    // A full enemy pool leaves a new enemy unlisted; a slot whose enemy is gone is taken again.
+    List<Ref<Object>>& pool = director()->listOfEnemies;
+    for (Ref<Object>& slot : pool)
+        if (!slot) slot = createObject("standing enemy");
+    const Ref<Object> extra = createObject("unlisted enemy");
+    director()->pushToListOfEnemies(extra);
+    EXPECT_EQ(std::ranges::count(pool, extra), 0);
+    pool[7]->destroy();
+    step();
+    director()->pushToListOfEnemies(extra);
+    EXPECT_EQ(pool[7], extra);
+}
+
+TEST_F(RunEnemies, EnemiesStandApartAndBelowTheNewestPlatform) {
+    openAndStart(8);
+    run(20);
+    List<Ref<Object>> enemies;
+    for (const Ref<Object>& enemy : director()->listOfEnemies)
+        if (enemy && !enemy->isBeingRemoved()) enemies.push_back(enemy);
+    ASSERT_GT(enemies.count(), 5);
+    for (const Ref<Object>& enemy : enemies) {
+        // Kind 4 alone flies at 6 to 10; the others are never more than 5 above the highest platform, itself 5 at most.
+        EXPECT_LE(enemy->position().y, 10.01f) << enemy->name();
+        for (const Ref<Object>& other : enemies) {
+            if (other != enemy && std::abs(other->position().y - enemy->position().y) < 15) {
+                EXPECT_GT(distance(other->position(), enemy->position()), 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(RunEnemies, AKillScoresItsCategoryAndTwoMakeACombo) {
+    openAndStart(1);
+    const int before = score();
+    kill(ScoreCategory::Enemy2);
+    EXPECT_EQ(score(), before + 300);
+    EXPECT_EQ(director()->enemiesKilledScore[2], 1);
+    EXPECT_EQ(director()->currentComboSpree, 1);
+    EXPECT_FALSE(comboShown());
+    // A single kill that runs out shows nothing and is no combo.
+    run(3.2f);
+    EXPECT_EQ(director()->currentComboSpree, 0);
+    EXPECT_EQ(totalText(), "");
+    EXPECT_EQ(director()->maxComboScore, 0);
+
+    kill(ScoreCategory::Enemy0);
+    kill(ScoreCategory::Enemy0);
+    EXPECT_EQ(score(), before + 300 + 50 + 50 + 50);
+    EXPECT_TRUE(comboShown());
+    EXPECT_EQ(director()->txt_currentComboSpree->text, "2");
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::ComboStep)], 1);
+    // Critter hits, hurts and coins count, but add nothing to the spree.
+    kill(ScoreCategory::CritterHit);
+    kill(ScoreCategory::HeroHurt);
+    EXPECT_EQ(director()->currentComboSpree, 2);
+    EXPECT_EQ(score(), before + 450 - 50 - 25);
+
+    // At spree 2 a full gauge lasts about 2.8 seconds.
+    run(2.5f);
+    EXPECT_TRUE(comboShown());
+    run(0.5f);
+    EXPECT_FALSE(comboShown());
+    EXPECT_EQ(totalText(), "Combo + 50");
+    EXPECT_EQ(director()->maxComboScore, 1);
+    run(3.1f);
+    EXPECT_EQ(totalText(), "");
+}
+
+TEST_F(RunEnemies, ALongComboRisesInPitchPaysRainbowsAndShowsItsTotal) {
+    openAndStart(1);
+    GMscript::mainInstance()->changeRainbowGauge(-100, false);
+    const float gauge = GMscript::mainInstance()->getRainbowGauge();
+    List<float> pitches;
+    for (int i = 0; i < 10; ++i) {
+        kill(ScoreCategory::Enemy1);
+        pitches.push_back(director()->comboasource->pitch);
+        run(0.5f);
+    }
+    // Steps 2 to 9 climb by 0.05 each; the tenth plays its big sound at the pitch before.
+    EXPECT_NEAR(pitches[1], 0.6f, 1e-4);
+    EXPECT_NEAR(pitches[8], 0.95f, 1e-4);
+    EXPECT_NEAR(pitches[9], pitches[8], 1e-4);
+    EXPECT_EQ(director()->txt_currentComboSpree->text, "10");
+    EXPECT_EQ(director()->rank_tenthsComboReached, 1);
+    EXPECT_NEAR(GMscript::mainInstance()->getRainbowGauge(), gauge + 40, 1.5f);
+    ASSERT_TRUE(runUntil([] { return !comboShown(); }, 4));
+    EXPECT_EQ(totalText(), "Combo + 450");
+    EXPECT_EQ(director()->maxComboScore, 9);
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::ComboStep)], 9);
+}
+
+TEST_F(RunEnemies, KillsInAComboBurstCoinsThatFlyToTheCounter) {
+    openAndStart(1);
+    for (const auto& [spree, coins] : List<std::pair<int, int>>{
+             {4, 0}, {5, 2}, {6, 1}, {9, 1}, {10, 3}, {11, 2}, {15, 3}, {20, 4}, {30, 5}, {40, 6}, {41, 5}, {90, 6}})
+        EXPECT_EQ(SGmanagerScript::coinsForSpree(spree), coins) << spree;
+
+    const int before = score();
+    director()->currentComboSpree = 5;
+    director()->enemydeath(director()->theHeroTransform->position() + Vec2{2, 1});
+    EXPECT_EQ(director()->rank_enemiesKilled, 1);
+    List<Ref<Object>> coins;
+    for (const Ref<Object>& object : director()->listOfObjects)
+        if (object && object->childCount() > 0)
+            if (const auto pickup = object->child(0)->get<collCryAppearScript>();
+                pickup && pickup->getType() == PickupType::RunnerCoin)
+                coins.push_back(object);
+    ASSERT_EQ(coins.count(), 2);
+    run(0.3f);
+    // They rest in a row ahead of the kill, where the hero can take them.
+    EXPECT_NEAR(coins[1]->position().x - coins[0]->position().x, 1.8f, 0.05f);
+
+    for (const Ref<Object>& coin : coins) director()->getCoin(1, coin->child(0));
+    EXPECT_EQ(score(), before + 20);
+    EXPECT_EQ(director()->currentCoins, 0);
+    ASSERT_TRUE(runUntil([] { return director()->currentCoins == 2; }, 2));
+    EXPECT_FALSE(coins[0]);
+    EXPECT_EQ(director()->coinHUD->getInChildren<Text>()->text, "2");
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::Coin)], 2);
+}
+
+TEST_F(RunEnemies, CrittersComeOnlyWhereAllowedFleeFromHitsAndCostFiftyAHit) {
+    openAndStart(2);
+    run(30);
+    EXPECT_TRUE(findAll<bgCreature>().empty());
+
+    openAndStart(1);
+    ASSERT_TRUE(runUntil([] { return !findAll<bgCreature>().empty(); }, 16));
+    run(1);
+    const Ref<bgCreature> critter = findAll<bgCreature>()[0];
+    const Ref<Object> spot = critter->object();
+
+    // An enemy's hitbox frightens nothing; the hero's does.
+    const Ref<Object> enemyThing =
+        make("{layer: PProj, tag: Enemy, components: {CircleCollider: {radius: 0.3, trigger: true}}}");
+    enemyThing->setPosition(spot->position() + Vec2{-2, 0});
+    run(0.1f);
+    EXPECT_NE(critter->mystate, bgCreature::Panicking);
+    const Ref<Object> heroThing = make("{layer: PProj, components: {CircleCollider: {radius: 0.3, trigger: true}}}");
+    heroThing->setPosition(spot->position() + Vec2{-2, 0});
+    run(0.1f);
+    EXPECT_EQ(critter->mystate, bgCreature::Panicking);
+    EXPECT_GT(critter->speedx, 0);
+
+    const int before = score();
+    critter->hurt(Hit{1, 1, false, -1});
+    critter->hurt(Hit{1, 1, false, -1});
+    EXPECT_EQ(score(), before - 50);
+    EXPECT_EQ(director()->rank_crittersHit, 1);
+    EXPECT_EQ(critter->mystate, bgCreature::Tumbling);
+    run(3.2f);
+    EXPECT_FALSE(critter->invincible);
+    critter->hurt(Hit{1, 1, false, -1});
+    EXPECT_EQ(score(), before - 100);
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::CritterHit)], 2);
+    EXPECT_EQ(director()->currentComboSpree, 0);
+}
+
+TEST_F(RunEnemies, AStoppedRunEndsItsComboAtOnceAndShowsItsTotal) {
+    openAndStart(1);
+    kill(ScoreCategory::Enemy0);
+    kill(ScoreCategory::Enemy0);
+    ASSERT_TRUE(comboShown());
+    director()->start(&SGmanagerScript::stopGame, 0);
+    // Pick-ups keep the gauge full for a while; on its own it would last 2.8 seconds more after the last of them.
+    for (int i = 0; i < 5; ++i) {
+        director()->resetComboTimer();
+        run(0.5f);
+    }
+    EXPECT_TRUE(comboShown());
+    // The stop ends it 3 seconds after it began.
+    ASSERT_TRUE(runUntil([] { return !comboShown(); }, 1));
+    EXPECT_EQ(totalText(), "Combo + 50");
+    EXPECT_EQ(director()->maxComboScore, 1);
+}
+
+TEST_F(RunEnemies, NewHighPlatformsLetTheBlobThroughAndSkipABallThatLostItsCollider) {
+    openAndStart(3);
+    const Ref<Object> ball = make("{components: {Body: {gravityScale: 0}, CircleCollider: {radius: 1}}}");
+    director()->blobProj = ball;
+    director()->blobProjColl = ball->get<Collider>();
+    const Ref<Object> before = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != before; }, 5));
+    EXPECT_TRUE(director()->lastHighPlatform->getInChildren<Collider>()->ignores(*ball->get<Collider>()));
+
+    // Dying in the blob takes the ball's collider; the platforms that come then still come, and nothing faults.
+    ball->get<Collider>()->remove();
+    step();
+    const Ref<Object> last = director()->lastHighPlatform;
+    ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != last; }, 5));
+}
