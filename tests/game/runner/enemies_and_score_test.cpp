@@ -21,6 +21,8 @@ public:
     void open(int level) {
         runState().notTesting = true;
         runState().selectedSubLevel = level;
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
         GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;

@@ -347,6 +347,8 @@ public:
     void openAndStart() {
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = 0, .levelLength = 100, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
@@ -404,6 +406,7 @@ TEST_F(RunEnemyTest, AGoryKillLeavesBonesByItsKindAndSendsNoPieces) {
 TEST_F(RunEnemyTest, TheSpiderDropsSpiderlingsOnlyOnceTheRunHasBegunWhileItIsSeenAndAlive) {
     runState().notTesting = false;
     runTestSetup() = {.active = true, .level = 0, .levelLength = 100, .gaugeDelay = 1};
+    game::runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     step();
     const Ref<enemyscript> base = enemy("spider", inView({6, 4}));

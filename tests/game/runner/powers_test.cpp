@@ -20,6 +20,8 @@ class PowersTest : public WorldTest {
 public:
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5));
@@ -184,6 +186,7 @@ TEST_F(PowersTest, ASlideLeftFiresDeathWavesWhileHeldAndTheyDarkenTheSky) {
 TEST_F(PowersTest, TheNextLevelAfterADeathWaveStartsAtFullVolume) {
     director()->activatePower(deathWave, true);
     ASSERT_EQ(runState().volumeModifer, 0.5f);
+    game::runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 30));
     EXPECT_EQ(runState().volumeModifer, 1);
@@ -242,8 +245,8 @@ TEST_F(PowersTest, TheRainbowBeamFollowsTheFingerGrowsWithKillsAndEnds) {
     director()->activatePower(beam, true);
     const Ref<Object> shaft = director()->myRainbowBeam;
     ASSERT_TRUE(shaft);
-    press({1200, 700});
-    const Vec2 aim = director()->thecam->get<Camera>()->screenToWorld({1200, 700}) - shaft->position();
+    press({1100, 620});  // clear of the pause button in the corner
+    const Vec2 aim = director()->thecam->get<Camera>()->screenToWorld({1100, 620}) - shaft->position();
     EXPECT_GT(dot(normalized(shaft->up()), normalized(aim)), 0.99f);
     lift();
 

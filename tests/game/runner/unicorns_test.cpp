@@ -21,6 +21,8 @@ public:
         runTestSetup() = {.active = true, .level = level, .unicorn = code(unicorn), .gaugeDelay = 1};
         runState().selectedSubLevel = level;
         runnerConfig().selectedUnicorn = code(unicorn);
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }

@@ -93,6 +93,8 @@ TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
 // A run scene started straight away, without the menu, has built none of the runner's lists.
 TEST_F(RunnerMenuTest, APowerHintShowsTheAmountEvenWithoutTheMenu) {
     ASSERT_TRUE(runnerConfig().powersUnlockConditionsIntList.empty());
+    // As for a player who has had the jump tip in this app run, which would stop the clock.
+    game::runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     step(2);
     for (int attempt = 0; attempt < 40; ++attempt) {

@@ -25,6 +25,8 @@ public:
         SaveLoad::Save();  // the scene reads the file as it opens
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = runState().selectedSubLevel, .levelLength = 600, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
         director()->thecanvas->setActive(true);
@@ -258,7 +260,8 @@ TEST_F(SharedWindowsTest, TheLevelSelectKeepsToUnlockedLevelsAndGoRestartsTheRun
                 if (lettering->thestring == "Level 1-2") return true;
             return false;
         },
-        6));
+        // The second run of an app run begins with an advertisement break.
+        10));
 }
 
 TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecondWithItsUnlockMarked) {
@@ -268,6 +271,7 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     runState().notTesting = false;
     runState().selectedSubLevel = 0;
     runTestSetup() = {.active = true, .level = 0, .levelLength = 3, .gaugeDelay = 1};
+    game::runState().showedInitialJumpTip = true;
     world->openScene("RunArea1");
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 12));
@@ -300,7 +304,8 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
                 if (lettering->thestring == "Level 1-2") return true;
             return false;
         },
-        6));
+        // The second run of an app run begins with an advertisement break.
+        10));
 }
 
 }  // namespace
