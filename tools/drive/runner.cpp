@@ -29,10 +29,26 @@ struct Outcome {
     std::string rank;
     int kills = 0;
     int windowState = RunWindow::Playing;
+    /// The powers whose unlock message was shown, in order.
+    std::vector<int> announced;
 };
 
+/// The power whose page the unlock message shows, or -1.
+int shownUnlockPage(const SGmanagerScript& director) {
+    for (int page = 0; page < director.unlockMessagePowers_Objects.count(); ++page)
+        if (director.unlockMessagePowers_Objects[page] && director.unlockMessagePowers_Objects[page]->isActive())
+            return page;
+    return -1;
+}
+
+/// The replay window is ready once the new powers have been announced; the messages come before it.
 bool resultsAreDone(int windowState) {
-    return windowState >= RunWindow::ReplayOpening && windowState <= RunWindow::ReplayClosing;
+    return windowState >= RunWindow::ReplayIdle && windowState <= RunWindow::ReplayClosing;
+}
+
+/// The windows whose OK the finger presses when it shows: the results and each unlock message.
+bool waitsForOK(int windowState) {
+    return windowState == RunWindow::ResultsIdle || windowState == RunWindow::UnlockMessageIdle;
 }
 
 std::string flagsOf(const std::vector<bool>& flags) {
@@ -92,16 +108,22 @@ void playRunner(Run& run, const RunnerOptions& options) {
         if (script) {
             script->advance(run);
         } else if (frame % framesBetweenTaps == 0) {
-            // The results' OK is a button like any other: the finger presses it when it shows.
-            const bool isResults = outcome.windowState == RunWindow::ResultsIdle;
-            const std::optional<Vec2> ok = isResults ? placeOfButton("OK") : std::nullopt;
+            // The OKs of the results and of the unlock messages are buttons like any other: the finger presses
+            // them when they show.
+            const std::optional<Vec2> ok = waitsForOK(outcome.windowState) ? placeOfButton("OK") : std::nullopt;
             controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
             controls.liftTouch(0);
         }
         run.step();
         if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
-            outcome = {director->levelCleared, director->currentCoins, director->rankTitle,
-                       director->rank_enemiesKilled, director->mainMenuState};
+            if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
+                outcome.windowState != RunWindow::UnlockMessageIdle)
+                outcome.announced.push_back(shownUnlockPage(*director));
+            outcome.cleared = director->levelCleared;
+            outcome.coins = director->currentCoins;
+            outcome.rank = director->rankTitle;
+            outcome.kills = director->rank_enemiesKilled;
+            outcome.windowState = director->mainMenuState;
         }
         if (!options.shots.empty() && frame % framesBetweenShots == 0)
             run.saveShot(options.shots / fmt::format("{:04.0f}.png", realTime()));
@@ -118,6 +140,7 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("kills", std::to_string(outcome.kills));
     run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));
     run.report("unlockedPowers", flagsOf(save.unlockedPowers));
+    run.report("unlockMessages", fmt::format("[{}]", fmt::join(outcome.announced, ", ")));
     run.report("playerLevel", std::to_string(save.playerLevel));
     run.report("experience", std::to_string(save.playerExperience));
     run.report("ads", std::to_string(requests.ads));

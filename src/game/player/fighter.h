@@ -149,6 +149,8 @@ public:
     void die();
     void spawnhurtstars(float dmg, int lasthitdir, Vec2 lasthitpos);
     void playhurtsound();
+    /// The runner gives the Butt Unicorn a sound of its own.
+    void setHurtSound(Sound sound) { hurtsound = sound; }
     void setCorpsecolliders();
     void hitByPoop(float hitSize, Ref<Object> thePoop, Color poopStainColor);
     void splatterCo(Ref<Object> theSplatter);

@@ -1,10 +1,13 @@
-// The hero's set-up: the runner director takes the spawned Unicorn over, and keeps track of the look that the powers
-// change and restore.
+// The hero's set-up: the runner director takes the spawned Unicorn over, gives it the perks and the look of the
+// unicorn that the player chose, and keeps track of the look that the powers change and restore. The Dragorn's
+// flames and the Butt Unicorn's fart, which come with every jump of theirs, are here too.
 
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
+#include "game/match/sound_player.h"
 #include "game/player/fighter.h"
+#include "game/player/hitbox.h"
 #include "game/runner/runner_director.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -12,11 +15,42 @@ namespace game {
 namespace {
 
 constexpr Color darkRedWings{0.5f, 0.1f, 0.1f};
+constexpr Color royalRedWings{1, 0, 0};
 constexpr int whiteWings = 0;
 constexpr int darkWings = 1;
-/// The look whose colour index the Death Wave borrows; it is never remembered as the one to return to.
-constexpr int deathColorIndex = 2;
+
+/// The colour indices, which also pick the blob ball's picture.
+namespace Colour {
+constexpr int plain = 0;
+constexpr int gold = 1;
+/// The Death Wave's look; it is never remembered as the one to return to.
+constexpr int dark = 2;
+constexpr int royal = 3;
+constexpr int dragorn = 4;
+constexpr int butt = 5;
+}  // namespace Colour
+
+/// Where each add-on sits on the anchor of the hero's sprite, in the sprite's units.
+constexpr Vec2 crownOffset{0.058f, -0.022f};
+constexpr Vec2 hornsOffset{0.029f, 0.011f};
+constexpr Vec2 buttOffset{-0.035f, -0.134f};
+/// The Royal Unicorn's gauge drains this much more slowly, again after every revive.
+constexpr float royalDrainFactor = 1.5f;
+
 constexpr float wingFlapSeconds = 0.35f;
+
+constexpr int dragonFlames = 4;
+constexpr float flameSeconds = 0.06f;
+constexpr float flameAngle = 90;
+constexpr float flameSpeed = 30;
+/// Each flame follows the hero's new heading only a little, so that the four fan out along its path.
+constexpr float flameTurn = 0.05f;
+constexpr float flameMinPitch = 0.8f;
+constexpr float flameMaxPitch = 1.2f;
+
+constexpr float fartMinPitch = 0.7f;
+constexpr float fartMaxPitch = 1.3f;
+constexpr Color fartColor{0.5f, 0.3f, 0};
 
 void tintWings(Ref<Object> wings, Color color) {
     if (!wings) return;
@@ -24,9 +58,26 @@ void tintWings(Ref<Object> wings, Color color) {
         sprite->color = color.withAlpha(sprite->color.a);
 }
 
+/// The index tint touches the wings' own picture only: 1 dark red, 0 white, anything else leaves it.
+void tintWingsByIndex(Ref<Object> wings, int index) {
+    if (!wings || (index != whiteWings && index != darkWings)) return;
+    if (const Ref<Sprite> sprite = wings->get<Sprite>())
+        sprite->color = (index == darkWings ? darkRedWings : Color::white).withAlpha(sprite->color.a);
+}
+
 }  // namespace
 
-void SGmanagerScript::describeHero(Fields& /*fields*/) {}
+void SGmanagerScript::describeHero(Fields& fields) {
+    fields.optional("goldSparkleFX", goldSparkleFX);
+    fields.optional("VAOcrown", VAOcrown);
+    fields.optional("VAOhorns", VAOhorns);
+    fields.optional("VAObutt", VAObutt);
+    fields.optional("sfxFart", sfxFart);
+    fields.optional("dragUniFlame", dragUniFlame);
+    fields.optional("fartCloud", fartCloud);
+    fields.optional("randomFXasource", randomFXasource);
+    fields.optional("sfxDragonFlame", sfxDragonFlame);
+}
 
 void SGmanagerScript::setUnicornData() {
     const Ref<Object> hero = runState().theHero;
@@ -42,30 +93,81 @@ void SGmanagerScript::setUnicornData() {
 
     floorX = hero->position().x - 5;
     theHeroScript->changeSpriteVisualsPos(poseOf(FighterState::Idle));
-    if (unicornColorIndex == deathColorIndex) {
+    if (unicornColorIndex == Colour::dark) {
         changeACTRL(HeroLook::deathWave);
         checkColorOfSprites();
     }
 
-    // Each variant's perks are applied here, on every new hero: the plain Unicorn has none.
-    switch (static_cast<UnicornType>(currentUnicorn)) {
-        case UnicornType::Plain:
-        default: break;
+    // Every new hero gets its perks again, also after a revive.
+    const auto unicorn = static_cast<UnicornType>(currentUnicorn);
+    const auto is = [unicorn](std::initializer_list<UnicornType> kinds) {
+        return std::ranges::find(kinds, unicorn) != kinds.end();
+    };
+    if (is({UnicornType::Pegasus, UnicornType::Lucky, UnicornType::Death, UnicornType::Dragorn}))
+        activatePower(code(RunnerPower::Wings), true);
+    if (is({UnicornType::Gold, UnicornType::Lucky})) {
+        if (goldSparkleFX) spawn(goldSparkleFX, hero->position(), 0, hero);
+        changeACTRL(HeroLook::gold);
+        theHeroPscript->toggleinvincible(true);
+        unicornColorIndex = previousColorindex = Colour::gold;
+    }
+    if (is({UnicornType::Dark, UnicornType::Death})) {
+        activatePower(code(RunnerPower::DeathWave), true);
+        unicornColorIndex = Colour::dark;
+        wingsColorIndex = darkWings;
+    }
+    if (unicorn == UnicornType::Royal) {
+        addVisualAddon(VAOcrown, crownOffset, true);
+        changeACTRL(HeroLook::royal);
+        // Meant: each revive slows the drain once more, so a Royal Unicorn that is revived often lasts longer.
+        theGMscript->rbGaugeDelay *= royalDrainFactor;
+        unicornColorIndex = previousColorindex = Colour::royal;
+    }
+    if (unicorn == UnicornType::Dragorn) {
+        addVisualAddon(VAOhorns, hornsOffset, false);
+        changeACTRL(HeroLook::dragorn);
+        previousColorindex = unicornColorIndex = Colour::dragorn;
+        previousWingsColorIndex = wingsColorIndex = darkWings;
+    }
+    if (unicorn == UnicornType::Fat) activatePower(code(RunnerPower::Blob), true);
+    if (unicorn == UnicornType::Butt) {
+        buttVAO = addVisualAddon(VAObutt, buttOffset, true);
+        if (const Ref<PPROJscript> horn = hero->getInChildren<PPROJscript>(Search::IncludeInactive))
+            horn->hitsound = sfxFart;
+        theHeroPscript->setHurtSound(sfxFart2);
+        sfxNeigh = sfxFart2;
+        previousColorindex = unicornColorIndex = Colour::butt;
     }
 
     if (powersList[code(RunnerPower::Wings)]) setUnicornWings();
     theHeroScript->setSGmode();
 }
 
+Ref<Object> SGmanagerScript::addVisualAddon(const Template& addon, Vec2 offset, bool keepsRotation) {
+    if (!addon || !theHeroSR || theHeroSR->object()->childCount() == 0) return {};
+    const Ref<Object> anchor = theHeroSR->object()->child(0);
+    const Ref<Object> added = spawnChild(addon, anchor);
+    added->setLocalPosition(offset);
+    if (!keepsRotation) added->setLocalAngle(0);
+    return added;
+}
+
 void SGmanagerScript::setUnicornWings() {
-    if (theHeroPscript && !theHeroPscript->getHasWings()) theHeroPscript->unicornGetWings();
+    if (theHeroPscript && !theHeroPscript->getHasWings()) {
+        theHeroPscript->unicornGetWings();
+        if (currentUnicorn == code(UnicornType::Dark)) tintWings(theHeroPscript->mywings, darkRedWings);
+        if (currentUnicorn == code(UnicornType::Royal)) tintWings(theHeroPscript->mywings, royalRedWings);
+    }
     checkColorOfSprites();
 }
 
 void SGmanagerScript::checkColorOfSprites() {
+    // The blob ball shows the look's colour, and its wings only while the Wings power is on.
+    colourBlobProj();
+    if (blobProj && powersList[code(RunnerPower::Wings)])
+        tintWingsByIndex(blobProj->findChild("wings"), wingsColorIndex);
     if (!powersList[code(RunnerPower::Wings)] || !theHeroPscript) return;
-    if (wingsColorIndex == darkWings) tintWings(theHeroPscript->mywings, darkRedWings);
-    if (wingsColorIndex == whiteWings) tintWings(theHeroPscript->mywings, Color::white);
+    tintWingsByIndex(theHeroPscript->mywings, wingsColorIndex);
 }
 
 void SGmanagerScript::changeACTRL(int newIndex) {
@@ -75,7 +177,7 @@ void SGmanagerScript::changeACTRL(int newIndex) {
 
 void SGmanagerScript::setColorIndex(int newIndex) {
     unicornColorIndex = newIndex;
-    if (newIndex != deathColorIndex) previousColorindex = newIndex;
+    if (newIndex != Colour::dark) previousColorindex = newIndex;
 }
 
 void SGmanagerScript::setWingsColorIndex(int newIndex, bool isDeath) {
@@ -94,6 +196,46 @@ Routine SGmanagerScript::wingsAnimCo() {
     if (theHeroPscript) theHeroPscript->changeWingsAnim(1);
     co_await wait(wingFlapSeconds);
     if (theHeroPscript) theHeroPscript->changeWingsAnim(0);
+}
+
+// The unicorns' extras to a jump
+
+/// Four flames from the mouth, 0.06 s apart, each thrown along the hero's path as it was a moment before.
+Routine SGmanagerScript::dragonFireCo() {
+    if (mainMenuState != RunWindow::Playing || !theHeroPscript || !theHeroRB || !dragUniFlame) co_return;
+    const Ref<Object> mouth = theHeroPscript->mouthPos;
+    Vec2 heading = theHeroRB->velocity();
+    for (int flame = 0; flame < dragonFlames; ++flame) {
+        if (!mouth || !theHeroRB) co_return;
+        if (randomFXasource) {
+            randomFXasource->stop();
+            randomFXasource->pitch = randomFloat(flameMinPitch, flameMaxPitch);
+            randomFXasource->playOnce(sfxDragonFlame);
+        }
+        const Ref<Object> fire = spawn(dragUniFlame, mouth->position(), flameAngle);
+        if (const Ref<PPROJscript> hitbox = fire->getInChildren<PPROJscript>())
+            hitbox->setPlayerbynum(0, 0, Color::black);
+        const Vec2 push =
+            lerp(normalized(heading) * flameSpeed, normalized(theHeroRB->velocity()) * flameSpeed, flameTurn);
+        if (const Ref<Body> body = fire->get<Body>()) body->addImpulse(push);
+        heading = push;
+        co_await wait(flameSeconds);
+    }
+}
+
+void SGmanagerScript::fart() {
+    if (!buttVAO) return;
+    if (const Ref<SoundSource> source = mainSoundPlayerScript::randomPitchASource()) {
+        source->stop();
+        source->pitch = randomFloat(fartMinPitch, fartMaxPitch);
+        source->playOnce(sfxFart2);
+    }
+    if (fartCloud) {
+        const Ref<Object> cloud = spawn(fartCloud, buttVAO->position(), 0);
+        if (const Ref<PPROJscript> hitbox = cloud->getInChildren<PPROJscript>())
+            hitbox->setPlayerbynum(0, 0, fartColor);
+    }
+    GMscript::doOno(buttVAO->position(), ComicWord::Poop);
 }
 
 }  // namespace game

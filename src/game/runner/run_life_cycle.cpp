@@ -189,6 +189,7 @@ Routine SGmanagerScript::stopGame(int reason) {
         co_await endCombo();
         start(&SGmanagerScript::resultsScreen);
     } else {
+        if (myRainbowBeam) stopRainbowBeam();
         asource->playOnce(sfxNeigh);
         if (theHeroPscript) theHeroPscript->die();
         theGMscript->start(&GMscript::fadeoutmusic);

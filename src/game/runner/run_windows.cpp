@@ -1,6 +1,6 @@
 // The run's windows. For now the opening, the advertisement break, the revive offer and the replay window are short
 // stand-ins: the opening announces the level, no advertisement is shown, a lost run is not revived, and the replay
-// window only pays the run's coins in.
+// window only pays the run's coins in and has the new powers announced.
 
 #include "game/effects/rainbow.h"
 #include "game/match/director.h"
@@ -66,11 +66,13 @@ Routine SGmanagerScript::openReviveWindow() {
     co_return;
 }
 
-// Pays the run's coins in and stays idle, which tools take for the end of a run.
+// Pays the run's coins in and announces the powers that the run unlocked, as the replay window will; the check ends
+// in the window's idle state, which tools take for the end of a run.
 Routine SGmanagerScript::openReplayWindow() {
     savedParametersScript2::modifyCoins(currentCoins);
     currentCoins = 0;
-    mainMenuState = RunWindow::ReplayIdle;
+    RunnerConfig::initializePowerUnlockScoreList();
+    restart(&SGmanagerScript::checkForPowerUnlocking);
     co_return;
 }
 

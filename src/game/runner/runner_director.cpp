@@ -76,6 +76,7 @@ void SGmanagerScript::describe(Fields& fields) {
     describeLevelGeneration(fields);
     describeTouch(fields);
     describeWindows(fields);
+    describePowerUnlocks(fields);
     describeResults(fields);
     describeEnemySpawning(fields);
     describeDrops(fields);

@@ -60,6 +60,9 @@ public:
     void resetUnicornColors();
     Routine wingsAnimCo();
 
+    /// The Butt Unicorn's add-on, from which it farts; empty for the other unicorns.
+    Ref<Object> buttVAO;
+
     // Scrolling background: scrolling_background.cpp
 
     Routine scrollingBGco();
@@ -108,6 +111,9 @@ public:
     Routine critterSpawning();
     void spawnCritter(Vec2 spawnPos, bool isBaby);
     void hitCritter() { ++rank_crittersHit; }
+    /// In the level that first has critters, the pointer that warns off the newest critter, which it follows.
+    Ref<Object> tutorialDontAttackMyObj;
+    Ref<Object> tutorialDontAttackFollowObj;
     /// A kill's roll for powers and coins, by the running combo.
     void trySpawnPower(Vec2 pupSpawnPos);
     void spawnPower(int thePower, Vec2 pupSpawnPos);
@@ -307,6 +313,22 @@ public:
     /// Per enemy score type: 0 when that kind never appears in this level. Entries beyond the list count as 0.
     List<int> enemyAppearRate;
 
+    // Power unlocking and the unlock message: power_unlocks.cpp
+
+    /// One pass: unlocks the first power whose condition is met and announces it, or, when none is, readies the
+    /// replay window (`ReplayIdle`). Closing the message starts the next pass.
+    Routine checkForPowerUnlocking();
+    Routine displayUnlockMessage(int thePower);
+    void buttonpress_unlockMessageOk();
+    Routine closeUnlockMessageWindow();
+    /// Whether a locked power's counter or the highest unlocked level has reached its condition.
+    static bool powerQualifies(int power);
+    /// The message, with one page per power: its icon, name and description.
+    Ref<Object> unlockMessageWindow;
+    List<Ref<Object>> unlockMessagePowers_Objects;
+    /// The replay window's OK, shown once every new power has been announced.
+    Ref<Object> replayOKbutton;
+
     // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
     // revive offer and the replay window; the windows' issues replace them.
 
@@ -455,6 +477,7 @@ private:
     void describeTouch(Fields& fields);
     void describeResults(Fields& fields);
     void describeWindows(Fields& fields);
+    void describePowerUnlocks(Fields& fields);
     void describeEnemySpawning(Fields& fields);
     void describeDrops(Fields& fields);
     void describeCritters(Fields& fields);
@@ -485,6 +508,20 @@ private:
     Ref<Object> lastPlatform;
     bool timeToSpawnBox = false;
     bool timeToSpawnHazard = false;
+
+    // Hero set-up and the unicorn variants
+    /// Places an add-on on the anchor that is the first child of the hero's sprite.
+    Ref<Object> addVisualAddon(const Template& addon, Vec2 offset, bool keepsRotation);
+    Template goldSparkleFX;
+    Template VAOcrown;
+    Template VAOhorns;
+    Template VAObutt;
+    Sound sfxFart;
+    // The Dragorn's flames and the Butt Unicorn's fart, which every jump of theirs adds.
+    Template dragUniFlame;
+    Template fartCloud;
+    Ref<SoundSource> randomFXasource;
+    Sound sfxDragonFlame;
 
     // Run life cycle
     Ref<Object> levelAnnouncementObj;  ///< the boss titles' board, hidden when the run stops
@@ -536,7 +573,6 @@ private:
 
     // Critters
     Template tutorialDontAttackpreObj;
-    Ref<Object> tutorialDontAttackMyObj;
     // Powers
     void armPower(int condition, bool armed, Color color);
     void colourBlobProj();

@@ -201,10 +201,13 @@ Routine SGmanagerScript::resetArrowColor() {
 // Jumping
 
 void SGmanagerScript::jump() {
+    // The Butt Unicorn farts at every jump, also while it cannot jump.
+    if (currentUnicorn == code(UnicornType::Butt) && buttVAO) fart();
     if (!theHeroScript) return;
     placeTouchArrow(0);
     // The blob ball cannot jump.
     if (curseOfTheBlob) return;
+    if (currentUnicorn == code(UnicornType::Dragorn)) restart(&SGmanagerScript::dragonFireCo);
     const int jumpsUsed = maxJumps - currentJumps;
     if (currentJumps > 0) {
         changeJumps(-1);

@@ -180,6 +180,30 @@ TEST_F(PowersTest, ASlideLeftFiresDeathWavesWhileHeldAndTheyDarkenTheSky) {
     EXPECT_FALSE(director()->powersList[deathWave]);
 }
 
+/// A level that ends inside the Death Wave leaves no quieter sounds behind it in the next.
+TEST_F(PowersTest, TheNextLevelAfterADeathWaveStartsAtFullVolume) {
+    director()->activatePower(deathWave, true);
+    ASSERT_EQ(runState().volumeModifer, 0.5f);
+    world->openScene("RunArea1");
+    ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 30));
+    EXPECT_EQ(runState().volumeModifer, 1);
+    EXPECT_FALSE(director()->deathMusicOn);
+}
+
+/// Doubling the charge speed at every pick-up and at every new hero of a revive stops at the speed that fills the
+/// gauge in one step.
+TEST_F(PowersTest, ChargeSpeedsSaturateOverManyPickupsAndHeroes) {
+    for (int hero = 0; hero < 50; ++hero) {
+        director()->activatePower(wings, true);
+        director()->activatePower(deathWave, true);
+    }
+    EXPECT_EQ(director()->powersChargeSpeed[wings], director()->fastestChargeSpeed());
+    EXPECT_EQ(director()->powersChargeSpeed[deathWave], director()->fastestChargeSpeed());
+    director()->modifyPowerSlider(wings, -full());
+    run(0.1f);
+    EXPECT_EQ(fill(wings), full());
+}
+
 TEST_F(PowersTest, TheBlobShutsTheHeroInABallThatAReleaseHurlsAlongTheSlide) {
     director()->activatePower(blob, true);
     EXPECT_EQ(director()->mainMenuState, RunWindow::BlobTransforming);
@@ -246,6 +270,46 @@ TEST_F(PowersTest, AFingerOnAPickupDrawsItToTheHeroWhoGainsThePower) {
     lift();
     ASSERT_TRUE(pickup->get<followTargetScript>());
     EXPECT_TRUE(runUntil([] { return director()->powersList[zapCloud]; }, 3));
+}
+
+}  // namespace
+
+namespace {
+
+/// With no jump left, the Wings pay for one from their gauge when it is more than half full, and flap.
+TEST_F(PowersTest, WithNoJumpLeftTheWingsPayHalfTheirGaugeForAJump) {
+    director()->activatePower(wings, true);
+    director()->changeJumps(-SGmanagerScript::maxJumps);
+    press(middle);
+    lift();
+    EXPECT_NEAR(fill(wings), full() / 2, 1);
+    EXPECT_TRUE(runUntil([] { return director()->theHeroRB->velocity().y > 5; }, 0.2f));
+
+    director()->changeJumps(-SGmanagerScript::maxJumps);
+    director()->modifyPowerSlider(wings, full() / 2 - 2 - fill(wings));
+    const float before = fill(wings);
+    press(middle);
+    lift();
+    EXPECT_NEAR(fill(wings), before, 1.5f) << "half or less is not enough";
+    EXPECT_GT(director()->jumpSliderBGimg->color.r, 0.8f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The wave belongs to the hero's side: it breaks the boxes and fells the enemies that it rolls into.
+TEST_F(PowersTest, TheDeathWaveBreaksABoxAndFellsAnEnemyAhead) {
+    const Vec2 hero = director()->theHeroTransform->position();
+    const Ref<Object> crate = spawn(Template::named("runner/world0/level/crate"), hero + Vec2{9, 0.5f});
+    ASSERT_FALSE(director()->preEnemies.empty());
+    const Ref<Object> enemy = spawn(director()->preEnemies[0], hero + Vec2{16, 1});
+    director()->activatePower(deathWave, true);
+    drag({-300, 0});
+    lift();
+    // Far faster than the hero, the wave gets there long before it can.
+    EXPECT_TRUE(runUntil([&] { return !crate; }, 0.4f)) << "the crate still stands";
+    EXPECT_TRUE(runUntil([&] { return !enemy || enemy->isBeingRemoved(); }, 0.6f)) << "the enemy still stands";
 }
 
 }  // namespace
