@@ -22,6 +22,8 @@ public:
     /// Only the pose changes: the loops run on through the death throw.
     void stopEnemyBehavior() override { setPose(EnemyState::Dead); }
     int getEnemyType() const { return enemyType; }
+    /// Whom a boss shadows; a revived hero is taken up again in the next cycle.
+    Ref<Object> followedHero() const { return playerTransform; }
 
 private:
     Routine waitForMatchToStart();
