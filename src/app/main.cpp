@@ -7,7 +7,7 @@
 namespace {
 
 /// Where the runner begins.
-constexpr const char* runnerScene = "RunArea1";
+constexpr const char* runnerScene = "IntroScene";
 
 }  // namespace
 

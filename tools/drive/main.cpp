@@ -4,6 +4,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/services/services.h"
 #include "match.h"
 #include "runner.h"
 #include "script.h"
@@ -16,6 +18,10 @@ void playScript(drive::Run& run, const std::string& file) {
     drive::Script script(file);
     run.open(firstScene);
     while (script.advance(run)) run.step();
+    const engine::ServiceRequests& requests = engine::serviceRequests();
+    run.report("pages", std::to_string(requests.pages));
+    run.report("ads", std::to_string(requests.ads));
+    run.report("quit", engine::appState<engine::DeviceRequests>().quit ? "true" : "false");
 }
 
 /// The runner's scenes are played by touch.

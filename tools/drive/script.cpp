@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/controls.h"
+#include "engine/platform/device.h"
 #include "engine/ui/font.h"
 #include "runner.h"
 
@@ -151,11 +152,14 @@ Script::Command Script::parse(Line& line) {
 }
 
 Script::Command Script::parseUntil(Line& line) {
-    const std::string kind = line.word(R"("scene" or "text")");
-    if (kind != "scene" && kind != "text") line.fail(R"(until needs "scene" or "text")");
-    const std::string wanted = line.word(kind == "scene" ? "NAME" : "WORDS");
+    const std::string kind = line.word(R"("scene", "text" or "quit")");
+    if (kind != "scene" && kind != "text" && kind != "quit") line.fail(R"(until needs "scene", "text" or "quit")");
+    const std::string wanted = kind == "quit" ? "request" : line.word(kind == "scene" ? "NAME" : "WORDS");
     return [=, limit = line.frames(), place = line.place](Run& run, int frames) {
-        if (kind == "scene" ? sceneName() == wanted : isTextOnScreen(wanted)) return true;
+        const bool came = kind == "quit"    ? appState<DeviceRequests>().quit
+                          : kind == "scene" ? sceneName() == wanted
+                                            : isTextOnScreen(wanted);
+        if (came) return true;
         if (frames >= limit) run.fail(fmt::format("{}: the {} \"{}\" did not come", place, kind, wanted));
         return frames >= limit;
     };

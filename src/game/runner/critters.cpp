@@ -90,6 +90,7 @@ void SGmanagerScript::spawnCritter(Vec2 spawnPos, bool isBaby) {
     if (runState().selectedSubLevel == secondLevel && !tutorialDontAttackMyObj && tutorialDontAttackpreObj) {
         tutorialDontAttackMyObj =
             spawn(tutorialDontAttackpreObj, critter->position(), 0, canvasIndicatorPositionParent);
+        tutorialDontAttackFollowObj = critter;
     }
 }
 

@@ -1,11 +1,12 @@
-// The run's windows. For now the opening, the advertisement break, the revive offer and the replay window are short
-// stand-ins: the opening announces the level, no advertisement is shown, a lost run is not revived, and the replay
-// window only pays the run's coins in and has the new powers announced.
+// The run's windows. For now the opening, the advertisement break and the revive offer are short stand-ins: the
+// opening announces the level, no advertisement is shown and a lost run is not revived. The windows after the results
+// are the ones that the runner menu shows too (shared_windows.cpp); the run's copy counts the run's coins in.
 
 #include "game/effects/rainbow.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -22,6 +23,23 @@ constexpr float announcementSeconds = 2.5f;
 void SGmanagerScript::describeWindows(Fields& fields) {
     fields.optional("levelAnnounceTitleRotBox", levelAnnounceTitleRotBox);
     fields.optional("levelAnnounceTextRotBox", levelAnnounceTextRotBox);
+    fields.handler("buttonpress_lsGO", &SGmanagerScript::buttonpress_lsGO);
+    fields.handler("buttonpress_LSBACK", &SGmanagerScript::buttonpress_LSBACK);
+    fields.handler("buttonpress_LSprev", &SGmanagerScript::buttonpress_LSprev);
+    fields.handler("buttonpress_LSnext", &SGmanagerScript::buttonpress_LSnext);
+    fields.handler("buttonpress_LSdirect", &SGmanagerScript::buttonpress_LSdirect);
+    fields.handler("buttonpress_LSdirectWorld", &SGmanagerScript::buttonpress_LSdirectWorld);
+    fields.handler("buttonpress_replayGO", &SGmanagerScript::buttonpress_replayGO);
+    fields.handler("buttonpress_replayBACK", &SGmanagerScript::buttonpress_replayBACK);
+    fields.handler("buttonpress_unicornSelect_left", &SGmanagerScript::buttonpress_unicornSelect_left);
+    fields.handler("buttonpress_unicornSelect_right", &SGmanagerScript::buttonpress_unicornSelect_right);
+    fields.handler("buttonpress_unlock", &SGmanagerScript::buttonpress_unlock);
+    fields.handler("buttonpress_openPurchasesWindow", &SGmanagerScript::buttonpress_openPurchasesWindow);
+    fields.handler("buttonpress_purchases_BACK", &SGmanagerScript::buttonpress_purchases_BACK);
+    fields.handler("buttonpress_purchase", &SGmanagerScript::buttonpress_purchase);
+    fields.handler("purchaseGems_success", &SGmanagerScript::purchaseGems_success);
+    fields.handler("purchaseGems_fail", &SGmanagerScript::purchaseGems_fail);
+    fields.handler("buttonpress_replay_adForCoins", &SGmanagerScript::buttonpress_replay_adForCoins);
 }
 
 void SGmanagerScript::rainbowFade(int fadeType) {
@@ -66,14 +84,79 @@ Routine SGmanagerScript::openReviveWindow() {
     co_return;
 }
 
-// Pays the run's coins in and announces the powers that the run unlocked, as the replay window will; the check ends
-// in the window's idle state, which tools take for the end of a run.
+// Shared windows ------------------------------------------------------------------------------------------------
+
+Ref<runnerWindowsScript> SGmanagerScript::sharedWindows() const { return object()->get<runnerWindowsScript>(); }
+
+WindowSounds SGmanagerScript::windowSounds() const {
+    return {.ok = sfxMenuOK,
+            .cancel = sfxMenuCancel,
+            .move = sfxMenuMove,
+            .error = sfx_menuError,
+            .appear = sfxWindowAppear,
+            .close = sfxWindowClose,
+            .coin = sfx_coin,
+            .unlock = sfxUnlock,
+            .unlock2 = sfxUnlock2};
+}
+
+// A scene without the windows (a test's bare run) pays the run's coins in as the window would and goes on to the
+// power-unlock check, which ends in the idle replay state that tools take for the end of a run.
 Routine SGmanagerScript::openReplayWindow() {
-    savedParametersScript2::modifyCoins(currentCoins);
-    currentCoins = 0;
+    mainMenuState = RunWindow::ReplayOpening;
+    const Ref<runnerWindowsScript> windows = sharedWindows();
+    if (!windows) {
+        savedParametersScript2::modifyCoins(currentCoins);
+        currentCoins = 0;
+        co_await afterReplayOpened();
+        co_return;
+    }
+    windows->runCoins = &currentCoins;
+    windows->restart(&runnerWindowsScript::openReplayWindow);
+}
+
+// The powers that this run unlocked are announced one by one; the check ends in the replay window's idle state.
+Routine SGmanagerScript::afterReplayOpened() {
     RunnerConfig::initializePowerUnlockScoreList();
     restart(&SGmanagerScript::checkForPowerUnlocking);
     co_return;
 }
+
+void SGmanagerScript::leaveReplay() { restart(&SGmanagerScript::quitLevel, 1); }
+
+void SGmanagerScript::playSelectedLevel() { restart(&SGmanagerScript::quitLevel, 0); }
+
+Routine SGmanagerScript::openLSwindow() {
+    if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->restart(&runnerWindowsScript::openLSwindow);
+    co_return;
+}
+
+#define FORWARD(name)                                                                  \
+    void SGmanagerScript::name() {                                                     \
+        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(); \
+    }
+#define FORWARD_INT(name)                                                                   \
+    void SGmanagerScript::name(int value) {                                                 \
+        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
+    }
+FORWARD(buttonpress_lsGO)
+FORWARD(buttonpress_LSBACK)
+FORWARD(buttonpress_LSprev)
+FORWARD(buttonpress_LSnext)
+FORWARD_INT(buttonpress_LSdirect)
+FORWARD_INT(buttonpress_LSdirectWorld)
+FORWARD(buttonpress_replayGO)
+FORWARD(buttonpress_replayBACK)
+FORWARD(buttonpress_unicornSelect_left)
+FORWARD(buttonpress_unicornSelect_right)
+FORWARD(buttonpress_unlock)
+FORWARD(buttonpress_openPurchasesWindow)
+FORWARD(buttonpress_purchases_BACK)
+FORWARD(buttonpress_purchase)
+FORWARD_INT(purchaseGems_success)
+FORWARD(purchaseGems_fail)
+FORWARD(buttonpress_replay_adForCoins)
+#undef FORWARD
+#undef FORWARD_INT
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner/run_state.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/shared/runner_director.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class UnicornCTRL;
 /// The director of a runner level: it builds the level ahead of the running Unicorn, turns touches into jumps and
 /// powers, keeps the combo and ends the run in a revive offer or in results. Each group below has a source file of
 /// its own; the match director beside it keeps the run score and the rainbow gauge (director_runner.cpp).
-class SGmanagerScript final : public RunnerDirector {
+class SGmanagerScript final : public RunnerDirector, public RunnerWindowHost {
 public:
     /// Empty outside a run scene.
     static Ref<SGmanagerScript>& mainInstance() { return appState<Ref<SGmanagerScript>>(); }
@@ -122,6 +123,9 @@ public:
     Routine critterSpawning();
     void spawnCritter(Vec2 spawnPos, bool isBaby);
     void hitCritter() { ++rank_crittersHit; }
+    /// In the level that first has critters, the pointer that warns off the newest critter, which it follows.
+    Ref<Object> tutorialDontAttackMyObj;
+    Ref<Object> tutorialDontAttackFollowObj;
     /// A kill's roll for powers and coins, by the running combo.
     void trySpawnPower(Vec2 pupSpawnPos);
     void spawnPower(int thePower, Vec2 pupSpawnPos);
@@ -337,16 +341,52 @@ public:
     /// The replay window's OK, shown once every new power has been announced.
     Ref<Object> replayOKbutton;
 
-    // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break, the
-    // revive offer and the replay window; the windows' issues replace them.
+    // Windows: run_windows.cpp. The first run has small stand-ins for the opening, the advertisement break and the
+    // revive offer; the windows' issues replace them.
 
     Routine showAd();
     Routine openReviveWindow();
-    Routine openReplayWindow();
     /// The run's opening: shows the canvas, announces the level and lets the match director start.
     Routine tipsCoroutine(int tipNumber);
     /// Closes or opens the screen cover; see `Cover`.
     void rainbowFade(int fadeType);
+
+    // Shared windows: run_windows.cpp. The level select, the replay window, the gem store and the coins for an
+    // advertisement are the scene's `runnerWindowsScript` (shared_windows.h); these start them and take their buttons.
+
+    Routine openReplayWindow();
+    Routine openLSwindow();
+    void buttonpress_lsGO();
+    void buttonpress_LSBACK();
+    void buttonpress_LSprev();
+    void buttonpress_LSnext();
+    void buttonpress_LSdirect(int pressedLevel);
+    void buttonpress_LSdirectWorld(int pressedWorld);
+    void buttonpress_replayGO();
+    void buttonpress_replayBACK();
+    void buttonpress_unicornSelect_left();
+    void buttonpress_unicornSelect_right();
+    void buttonpress_unlock();
+    void buttonpress_openPurchasesWindow();
+    void buttonpress_purchases_BACK();
+    void buttonpress_purchase();
+    void purchaseGems_success(int GemsGotten);
+    void purchaseGems_fail();
+    void buttonpress_replay_adForCoins();
+    Ref<runnerWindowsScript> sharedWindows() const;
+
+    int& windowState() override { return mainMenuState; }
+    Ref<SoundSource> windowSource() const override { return asource; }
+    WindowSounds windowSounds() const override;
+    int replayIdleState() const override { return RunWindow::ReplayIdle; }
+    int replayBusyState() const override { return RunWindow::ReplayBusy; }
+    int replayBackState() const override { return RunWindow::ReplayClosing; }
+    int& shownWorld() override { return runState().theLevel; }
+    Template unlockEffect() const override { return unlockedLevelFX; }
+    bool marksNewUnlock() const override { return unlockedNextLevel; }
+    Routine afterReplayOpened() override;
+    void leaveReplay() override;
+    void playSelectedLevel() override;
 
     // What versus code tells a run (RunnerDirector). Each lives in the file of its group.
 
@@ -587,7 +627,6 @@ private:
 
     // Critters
     Template tutorialDontAttackpreObj;
-    Ref<Object> tutorialDontAttackMyObj;
     // Powers
     void armPower(int condition, bool armed, Color color);
     void colourBlobProj();

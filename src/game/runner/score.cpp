@@ -29,6 +29,9 @@ constexpr float pulseStep = 0.2f;
 constexpr float coinArrival = 1;
 constexpr float coinLerpStep = 0.02f;
 
+/// The blob bursts a little lower than a bubble.
+constexpr float blobPopPitch = 0.8f;
+
 }  // namespace
 
 void SGmanagerScript::describeScore(Fields& fields) {
@@ -212,6 +215,7 @@ void SGmanagerScript::enemydeath(Vec2 deathPos) {
 }
 
 void SGmanagerScript::deathSound() {
+    if (blobProj) mainSoundPlayerScript::playAtPitch(sfxBubblePop, blobPopPitch);
     if (currentUnicorn == code(UnicornType::Butt) && asource) asource->playOnce(sfxFart2);
 }
 

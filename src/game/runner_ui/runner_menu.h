@@ -29,12 +29,17 @@ public:
     void buttonpress_privacyPolicy();
     void buttonpress_ppYES();
     void buttonpress_ppNO();
-    Routine buttonsFXdelay(int theButton);
+    Routine buttonsFXdelay();
     Routine iconsAnimation_0();
     Routine iconsAnimation_1();
     Routine iconsAnimation_2();
     void destroyAnimationObjects();
     Routine scrollingBGco();
+    Routine buttonPressFX(int theButton);
+    Routine displayValueModifiers(Ref<Object> figure);
+    Routine exitCoroutine();
+    /// The world x of the canvas's right corner minus that of its left.
+    float getCanvasRealWidth() const;
 
     // How to play and options: runner_menu_help.cpp
 
@@ -83,6 +88,52 @@ public:
     Sound sfx_coin;
     Sound sfxUnlock;
     Sound sfxUnlock2;
+
+    // The main menu's objects.
+    List<Ref<Button>> menuButtons;
+    List<Ref<Object>> buttonsubObjects;
+    List<Ref<Picture>> buttonsOverlays;
+    List<Ref<Text>> buttonsTextOverlays;
+    List<Ref<effectsScript>> buttonsTextFXscripts;
+    Ref<Object> levelIndicator;
+    Ref<Object> mainLogo;
+    Template selectFXobj;
+    Ref<Text> txt_highScore;
+    Ref<Text> txt_playerLevel;
+    Ref<Text> txt_maxRBenergy;
+    Template heroObject;
+    Ref<Object> animation0_spawnSpot;
+    Template animation_1_object;
+    Template animation_2_object;
+    Ref<BoxCollider> animation1_spawnBox;
+    Ref<BoxCollider> animation2_spawnBox;
+    List<Ref<Object>> animationObjects;
+    Ref<UIrotatingLettersScript> playLetters;  ///< the play caption's circling letters
+    /// The scrolling background's tiles, in pairs.
+    List<Ref<Object>> menuBGsScrollable;
+    List<Ref<Object>> menuBGsScrollable2;
+
+    // How to play and options.
+    Ref<Object> htpWindow;
+    List<Ref<Object>> htpTabs;
+    List<Ref<Picture>> htpButtonsImage;
+    List<Color> htpButtonColors;
+    List<Ref<Text>> htpPowersTitleText;
+    List<Ref<Text>> htpPowersDescText;
+    int selectedHTPwindow = 0;
+    Ref<Object> optionsWindow;
+    Ref<Object> ppWindow;
+    Ref<Object> replayWindow;
+
+    // The question and the bonus power.
+    Ref<Object> lgbtqiQobj;
+    Ref<Text> lgbtqiQtext;
+    Ref<Object> lgbtQbutton_yes;
+    Ref<Object> lgbtQbutton_no;
+    Ref<Object> lgbtQbutton_OK;
+    List<Ref<Picture>> lgbtQimages;
+    bool unlockBonusPower = false;
+    Ref<Object> unlockMessageWindow;
 
 private:
     // Each group lists its own fields in a function of its file, which `describe` calls.

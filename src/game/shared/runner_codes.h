@@ -115,6 +115,7 @@ inline constexpr int LevelSelectClosing = 27;
 inline constexpr int StoreSwitching = 50;
 inline constexpr int StoreIdle = 51;
 inline constexpr int StorePurchasing = 55;
+inline constexpr int PrivacyQuestion = 70;
 inline constexpr int AdCoinsGranting = 99;
 }  // namespace MenuWindow
 

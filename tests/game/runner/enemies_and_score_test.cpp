@@ -266,18 +266,22 @@ TEST_F(RunEnemies, CrittersComeOnlyWhereAllowedFleeFromHitsAndCostFiftyAHit) {
     EXPECT_EQ(director()->currentComboSpree, 0);
 }
 
-TEST_F(RunEnemies, AStoppedRunEndsItsComboAndAGoneHeroTakesNoPush) {
+TEST_F(RunEnemies, AStoppedRunEndsItsComboAtOnceAndShowsItsTotal) {
     openAndStart(1);
     kill(ScoreCategory::Enemy0);
     kill(ScoreCategory::Enemy0);
     ASSERT_TRUE(comboShown());
     director()->start(&SGmanagerScript::stopGame, 0);
-    ASSERT_TRUE(runUntil([] { return !comboShown(); }, 5));
+    // Pick-ups keep the gauge full for a while; on its own it would last 2.8 seconds more after the last of them.
+    for (int i = 0; i < 5; ++i) {
+        director()->resetComboTimer();
+        run(0.5f);
+    }
+    EXPECT_TRUE(comboShown());
+    // The stop ends it 3 seconds after it began.
+    ASSERT_TRUE(runUntil([] { return !comboShown(); }, 1));
     EXPECT_EQ(totalText(), "Combo + 50");
-    // A blast after the fallen hero has gone pushes nothing.
-    ASSERT_TRUE(runUntil([] { return !director()->theHeroRB; }, 5));
-    director()->explosionForce(createObject("bomb"));
-    step();
+    EXPECT_EQ(director()->maxComboScore, 1);
 }
 
 TEST_F(RunEnemies, NewHighPlatformsLetTheBlobThroughAndSkipABallThatLostItsCollider) {

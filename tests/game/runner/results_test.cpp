@@ -218,7 +218,8 @@ TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) 
         director()->buttonpress_scoreSkip();
         ASSERT_TRUE(resultsEnd());
         tap("ok");
-        run(1);
+        // The replay window counts the coins in one by one before it saves them.
+        run(2);
         EXPECT_EQ(sceneName(), each.next);
         EXPECT_EQ(saved().coins, 137);
     }

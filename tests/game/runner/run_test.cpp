@@ -31,11 +31,14 @@ public:
         ASSERT_TRUE(runUntil([] { return hero() && hero()->Getstate() == FighterState::Attack; }, 2));
     }
     /// Through the results, skipped, and their OK to the replay window. `seconds` is the time until the results.
+    static bool isLastBoss() { return runState().selectedSubLevel == SGmenuManagerScriptStatics::maxUnlockableLevels; }
     bool runEnds(float seconds) {
         if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, seconds)) return false;
         director()->buttonpress_scoreSkip();
         if (!runUntil([] { return director()->mainMenuState == RunWindow::ResultsIdle; }, 30)) return false;
         director()->buttonpress_scoreOK();
+        // After the last boss, OK goes on to the story's ending.
+        if (isLastBoss()) return runUntil([] { return engine::sceneName() == "IntroScene"; }, 5);
         // Each power that the run unlocked is announced, and its message taken, before the replay window is ready.
         return runUntil(
             [] {
@@ -117,7 +120,7 @@ TEST_F(RunTest, ClearingTheHighestLevelUnlocksTheNextAndSavesIt) {
         ASSERT_TRUE(runEnds(6));
         EXPECT_EQ(save().coins, coins + 12);
         EXPECT_EQ(runState().selectedSubLevel, clear.selectedAfter);
-        EXPECT_EQ(director()->unlockedNextLevel, clear.unlockedAfter != clear.unlocked);
+        if (director()) EXPECT_EQ(director()->unlockedNextLevel, clear.unlockedAfter != clear.unlocked);
 
         restart();
         EXPECT_EQ(save().unlockedSubLevel, clear.unlockedAfter);

@@ -1,0 +1,84 @@
+// The loading screen's hint.
+
+#include "game/runner_ui/hints.h"
+
+#include "game/runner/run_state.h"
+#include "game/save/save_record.h"
+
+namespace game {
+namespace {
+
+constexpr int redraws = 4;
+
+void show(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+template <class T>
+Ref<T> entry(const List<Ref<T>>& list, int index) {
+    return index >= 0 && index < list.count() ? list[index] : Ref<T>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(hintsScript);
+
+void hintsScript::describe(Fields& fields) {
+    fields.required("genericParentObj", genericParentObj);
+    fields.required("genericHintTxtList", genericHintTxtList);
+    fields.required("pupParentObj", pupParentObj);
+    fields.optional("powerImagesObj", powerImagesObj);
+    fields.required("txtDescription", txtDescription);
+    fields.optional("unlockDescriptionParentObj", unlockDescriptionParentObj);
+    fields.optional("unlockMethodImagesObj", unlockMethodImagesObj);
+    fields.optional("txtUnlockMethod", txtUnlockMethod);
+    fields.optional("txtLevel", txtLevel);
+    fields.optional("unlockInfoCurrent", unlockInfoCurrent);
+    fields.optional("unlockInfoMax", unlockInfoMax);
+    fields.check(!genericHintTxtList.empty(), "a hint panel needs a general hint");
+}
+
+int hintsScript::drawAvoiding(int count, int last) {
+    int drawn = randomInt(0, count);
+    for (int again = 0; again < redraws && drawn == last; ++again) drawn = randomInt(0, count);
+    return drawn;
+}
+
+void hintsScript::onFirstFrame() {
+    Statics& shown = statics();
+    if (randomInt(0, 2) == 1) {
+        show(genericParentObj, true);
+        const int hint = drawAvoiding(genericHintTxtList.count(), shown.lastDisplayedGeneric);
+        shown.lastDisplayedGeneric = hint;
+        if (const Ref<Text> text = entry(genericHintTxtList, hint)) text->object()->setActive(true);
+    } else {
+        show(pupParentObj, true);
+        powerDisplayed = drawAvoiding(SGmenuManagerScriptStatics::maxUnlockablePowers, shown.lastDisplayedPower);
+        shown.lastDisplayedPower = powerDisplayed;
+        setupHint();
+    }
+}
+
+void hintsScript::setupHint() {
+    const int power = powerDisplayed;
+    show(entry(powerImagesObj, power), true);
+    txtDescription->text = std::string(SGmenuManagerScriptStatics::powerDescriptionString[power]);
+    const std::vector<bool>& unlocked = savedParametersScript2::current().unlockedPowers;
+    if (power < static_cast<int>(unlocked.size()) && unlocked[power]) {
+        show(unlockDescriptionParentObj, false);
+        return;
+    }
+    show(unlockDescriptionParentObj, true);
+    show(entry(unlockMethodImagesObj, power), true);
+    if (txtUnlockMethod)
+        txtUnlockMethod->text = std::string(SGmenuManagerScriptStatics::powerUnlockMethodString[power]);
+    if (txtLevel) txtLevel->text = std::string(SGmenuManagerScriptStatics::powerUnlockLevelString[power]);
+    const std::vector<int>& counters = powersUnlockConditionsStats();
+    if (unlockInfoCurrent)
+        unlockInfoCurrent->text = fmt::format("{}", power < static_cast<int>(counters.size()) ? counters[power] : 0);
+    // A run scene opened without the menu has not built the amounts yet.
+    RunnerConfig::initializePowerUnlockScoreList();
+    if (unlockInfoMax) unlockInfoMax->text = fmt::format("{}", runnerConfig().powersUnlockConditionsIntList[power]);
+}
+
+}  // namespace game

@@ -1,0 +1,377 @@
+// The runner's home: the four main buttons and the privacy question, the unicorns and icons that run across the idle
+// menu, and its slowly scrolling background.
+
+#include "game/runner_ui/runner_menu.h"
+
+#include "engine/services/services.h"
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/effects/effect.h"
+#include "game/effects/rainbow.h"
+#include "game/match/camera.h"
+#include "game/player/fighter.h"
+#include "game/runner/run_state.h"
+#include "game/runner/tile_pair.h"
+#include "game/save/save_record.h"
+#include "game/versus_ui/text_effects.h"
+
+namespace game {
+namespace {
+
+namespace MainButton {
+inline constexpr int play = 0;
+inline constexpr int howToPlay = 1;
+inline constexpr int exit = 2;
+inline constexpr int options = 3;
+}  // namespace MainButton
+
+constexpr int decorationSlots = 100;
+constexpr float decorationSeconds = 5;
+constexpr float figureInterval = 1;
+constexpr float iconInterval = 0.3f;
+constexpr float pressStep = 0.02f;
+constexpr float menuDelay = 0.2f;
+constexpr float exitDelay = 1;
+/// How far the background drifts each second, in world units.
+constexpr float backgroundDrift = 0.6f;
+
+void show(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+Color darkened(Color color) { return {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a}; }
+
+Color blend(Color from, Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SGmenuManagerScript);
+
+void SGmenuManagerScript::describe(Fields& fields) {
+    describeMainMenu(fields);
+    describeHelp(fields);
+    describeQuestion(fields);
+    describeSharedWindows(fields);
+}
+
+void SGmenuManagerScript::describeMainMenu(Fields& fields) {
+    fields.handler("buttonpress_privacyPolicy", &SGmenuManagerScript::buttonpress_privacyPolicy);
+    fields.handler("buttonpress_ppYES", &SGmenuManagerScript::buttonpress_ppYES);
+    fields.handler("buttonpress_ppNO", &SGmenuManagerScript::buttonpress_ppNO);
+    fields.optional("menuButtons", menuButtons);
+    fields.optional("buttonsubObjects", buttonsubObjects);
+    fields.optional("buttonsOverlays", buttonsOverlays);
+    fields.optional("buttonsTextOverlays", buttonsTextOverlays);
+    fields.optional("buttonsTextFXscripts", buttonsTextFXscripts);
+    fields.optional("playLetters", playLetters);
+    fields.optional("levelIndicator", levelIndicator);
+    fields.optional("mainLogo", mainLogo);
+    fields.optional("selectFXobj", selectFXobj);
+    fields.required("thecanvas", thecanvas);
+    fields.required("canvasTL", canvasTL);
+    fields.required("canvasBR", canvasBR);
+    fields.optional("txt_highScore", txt_highScore);
+    fields.optional("txt_playerLevel", txt_playerLevel);
+    fields.optional("txt_maxRBenergy", txt_maxRBenergy);
+    fields.optional("heroObject", heroObject);
+    fields.optional("animation0_spawnSpot", animation0_spawnSpot);
+    fields.optional("animation_1_object", animation_1_object);
+    fields.optional("animation_2_object", animation_2_object);
+    fields.optional("animation1_spawnBox", animation1_spawnBox);
+    fields.optional("animation2_spawnBox", animation2_spawnBox);
+    fields.optional("menuBGsScrollable", menuBGsScrollable);
+    fields.optional("menuBGsScrollable2", menuBGsScrollable2);
+    fields.check(menuBGsScrollable.count() == menuBGsScrollable2.count(), "the tiles of a pair come in twos");
+    fields.optional("myRainbowFadeFX", myRainbowFadeFX);
+    fields.optional("thecam", thecam);
+    fields.optional("sfxNeigh", sfxNeigh);
+    fields.optional("sfxMenuOK", sfxMenuOK);
+    fields.optional("sfxMenuCancel", sfxMenuCancel);
+    fields.optional("sfxMenuMove", sfxMenuMove);
+    fields.optional("sfxWindowAppear", sfxWindowAppear);
+    fields.optional("sfxWindowClose", sfxWindowClose);
+    fields.optional("sfx_menuError", sfx_menuError);
+    fields.optional("sfx_coin", sfx_coin);
+    fields.optional("sfxUnlock", sfxUnlock);
+    fields.optional("sfxUnlock2", sfxUnlock2);
+}
+
+// The shared windows list this scene's copies of their fields here once they are in the scene.
+void SGmenuManagerScript::describeSharedWindows(Fields& /*fields*/) {}
+
+void SGmenuManagerScript::onCreate() { mainInstance() = Ref<SGmenuManagerScript>(this); }
+
+void SGmenuManagerScript::onFirstFrame() {
+    SGmanagerScriptStatics& run = runState();
+    theLevel = worldOf(run.selectedSubLevel);
+    run.notTesting = true;
+    engine::initialiseAdvertisements();
+    RunnerConfig::initializeUnicornPrices();
+    RunnerConfig::initializePowerUnlockScoreList();
+    if (replayWindow) ogReplayWindowScale = replayWindow->scale();
+    animationObjects.assign(decorationSlots, Ref<Object>());
+    asource = get<SoundSource>();
+
+    const std::array<void (SGmenuManagerScript::*)(), 4> handlers{
+        &SGmenuManagerScript::buttonpress_0, &SGmenuManagerScript::buttonpress_1, &SGmenuManagerScript::buttonpress_2,
+        &SGmenuManagerScript::buttonpress_3};
+    for (int i = 0; i < std::min<int>(menuButtons.count(), handlers.size()); ++i)
+        if (menuButtons[i]) menuButtons[i]->onPress = [this, handler = handlers[i]] { (this->*handler)(); };
+
+    start(&SGmenuManagerScript::scrollingBGco);
+    RunnerConfig::initializeSavedParameters();
+    const savedParametersScript2& save = savedParametersScript2::current();
+    if (txt_highScore) txt_highScore->text = fmt::format("{}", save.highScore);
+    if (myRainbowFadeFX) {
+        myRainbowFadeFX->setActive(true);
+        myRainbowFadeFX->get<rainbowFadeFXscript>()->activateFX(
+            static_cast<rainbowFadeFXscript::Motion>(code(Cover::Open)));
+    }
+    start(&SGmenuManagerScript::buttonsFXdelay);
+    // Shown counting from 1, and computed wide so that no saved level wraps.
+    if (txt_playerLevel) txt_playerLevel->text = fmt::format("{}", std::int64_t{save.playerLevel} + 1);
+    if (txt_maxRBenergy) txt_maxRBenergy->text = fmt::format("{}", RunnerConfig::getMaxRBgauge());
+    run.selectedSubLevel = save.unlockedSubLevel;
+
+    if (save.lgbtqiQuestionAsked >= 2) {
+        show(lgbtqiQobj, false);
+    } else {
+        show(lgbtqiQobj, true);
+        mainMenuState = MenuWindow::QuestionIdle;
+        start(&SGmenuManagerScript::lgbtqImagesFX);
+    }
+}
+
+float SGmenuManagerScript::getCanvasRealWidth() const { return canvasBR->position().x - canvasTL->position().x; }
+
+Routine SGmenuManagerScript::buttonsFXdelay() {
+    co_await wait(menuDelay);
+    if (mainMenuState == MenuWindow::Idle) activateMainMenu();
+}
+
+void SGmenuManagerScript::activateMainMenu() {
+    mainMenuState = MenuWindow::Idle;
+    show(levelIndicator, true);
+    show(mainLogo, true);
+    restart(&SGmenuManagerScript::iconsAnimation_0);
+    restart(&SGmenuManagerScript::iconsAnimation_1);
+    restart(&SGmenuManagerScript::iconsAnimation_2);
+}
+
+void SGmenuManagerScript::buttonpress_0() {
+    if (mainMenuState != MenuWindow::Idle) return;
+    show(levelIndicator, false);
+    show(mainLogo, false);
+    start(&SGmenuManagerScript::buttonPressFX, MainButton::play);
+    if (asource) {
+        asource->playOnce(sfxMenuOK);
+        asource->playOnce(sfxNeigh);
+    }
+    // The replay window, written once for both runner scenes, opens from here once it is in this scene.
+}
+
+void SGmenuManagerScript::buttonpress_1() {
+    if (mainMenuState != MenuWindow::Idle) return;
+    show(levelIndicator, false);
+    show(mainLogo, false);
+    start(&SGmenuManagerScript::buttonPressFX, MainButton::howToPlay);
+    if (asource) asource->playOnce(sfxMenuOK);
+    start(&SGmenuManagerScript::displayHTPwindow);
+}
+
+void SGmenuManagerScript::buttonpress_2() {
+    if (mainMenuState != MenuWindow::Idle) return;
+    show(levelIndicator, false);
+    show(mainLogo, false);
+    start(&SGmenuManagerScript::buttonPressFX, MainButton::exit);
+    start(&SGmenuManagerScript::exitCoroutine);
+}
+
+void SGmenuManagerScript::buttonpress_3() {
+    if (mainMenuState != MenuWindow::Idle) return;
+    show(levelIndicator, false);
+    show(mainLogo, false);
+    start(&SGmenuManagerScript::buttonPressFX, MainButton::options);
+    start(&SGmenuManagerScript::displayOptionsWindow);
+}
+
+Routine SGmenuManagerScript::buttonPressFX(int theButton) {
+    if (theButton >= buttonsubObjects.count() || !buttonsubObjects[theButton]) co_return;
+    const Ref<Object> part = buttonsubObjects[theButton];
+    Vec2 place = theButton < menuButtons.count() && menuButtons[theButton] ? menuButtons[theButton]->position()
+                                                                           : part->position();
+    const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
+    if (!touches().empty() && view) place = view->screenToWorld(touches()[0].position);
+    if (selectFXobj) {
+        const Ref<Object> holder = part->parent() && part->parent()->parent() ? part->parent()->parent() : thecanvas;
+        spawn(selectFXobj, place, 0.f, holder);
+    }
+    if (theButton < buttonsTextFXscripts.count() && buttonsTextFXscripts[theButton])
+        buttonsTextFXscripts[theButton]->ResetEffect();
+
+    const Ref<Picture> overlay = theButton < buttonsOverlays.count() ? buttonsOverlays[theButton] : Ref<Picture>();
+    const Ref<Text> caption = theButton < buttonsTextOverlays.count() ? buttonsTextOverlays[theButton] : Ref<Text>();
+    const Vec2 scale = part->scale();
+    const Color overlayColor = overlay ? overlay->color : Color::white;
+    const Color captionColor = caption ? caption->color : Color::white;
+    const auto setAt = [&](float t, bool pressing) {
+        const float along = pressing ? t : 1 - t;
+        if (part) part->setScale(scale * (1 - 0.1f * along));
+        if (overlay) overlay->color = blend(overlayColor, darkened(overlayColor), along);
+        if (caption) caption->color = blend(captionColor, darkened(captionColor), along);
+    };
+    for (bool pressing : {true, false})
+        for (float t = 0; t < 1; t += 0.2f) {
+            setAt(t, pressing);
+            co_await wait(pressStep);
+        }
+    if (part) part->setScale(scale);
+    if (overlay) overlay->color = overlayColor;
+    if (caption) caption->color = captionColor;
+}
+
+namespace {
+
+/// The first free slot of the decorations: empty, or its object gone.
+int freeSlot(List<Ref<Object>>& slots) {
+    for (int i = 0; i < slots.count(); ++i)
+        if (!slots[i]) return i;
+    return -1;
+}
+
+}  // namespace
+
+Routine SGmenuManagerScript::iconsAnimation_0() {
+    if (mainMenuState != MenuWindow::Idle) co_return;
+    if (playLetters) {
+        playLetters->setLDistance(getCanvasRealWidth() / 28);
+        playLetters->activate();
+    }
+    while (mainMenuState == MenuWindow::Idle) {
+        const int slot = freeSlot(animationObjects);
+        if (slot >= 0 && heroObject && animation0_spawnSpot) {
+            const Ref<Object> figure = spawn(heroObject, animation0_spawnSpot->position(), 0.f);
+            animationObjects[slot] = figure;
+            if (const Ref<playerscript> fighter = figure->get<playerscript>()) {
+                fighter->setDisplayOnly(Ref<pselectScript>());
+                fighter->startup(0, 0, Color::clear, GameMode::ScriptedScene);
+            }
+            if (const Ref<UnicornCTRL> unicorn = figure->get<UnicornCTRL>()) {
+                unicorn->setACTRL(HeroLook::normal);
+                unicorn->setPlaySoundOnCharge(true);
+            }
+            start(&SGmenuManagerScript::displayValueModifiers, figure);
+            figure->destroyAfter(decorationSeconds);
+        }
+        co_await wait(figureInterval);
+    }
+}
+
+Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
+    co_await nextFrame();
+    if (!figure) co_return;
+    figure->setPosition(figure->position());
+    if (const Ref<UnicornCTRL> unicorn = figure->get<UnicornCTRL>()) {
+        unicorn->AIpressatk1 = true;
+        unicorn->startCharge();
+    }
+}
+
+namespace {
+
+Vec2 placeIn(const Ref<BoxCollider>& box) {
+    const Vec2 centre = box->position();
+    const float half = box->size().x * box->object()->scale().x / 2;
+    return {randomFloat(centre.x - half, centre.x + half), centre.y};
+}
+
+}  // namespace
+
+Routine SGmenuManagerScript::iconsAnimation_1() {
+    while (mainMenuState == MenuWindow::Idle) {
+        const int slot = freeSlot(animationObjects);
+        if (slot >= 0 && animation_1_object && animation1_spawnBox) {
+            animationObjects[slot] = spawn(animation_1_object, placeIn(animation1_spawnBox),
+                                           static_cast<float>(randomInt(-50, 50)), thecanvas);
+            animationObjects[slot]->destroyAfter(decorationSeconds);
+        }
+        co_await wait(iconInterval);
+    }
+}
+
+Routine SGmenuManagerScript::iconsAnimation_2() {
+    while (mainMenuState == MenuWindow::Idle) {
+        const int slot = freeSlot(animationObjects);
+        if (slot >= 0 && animation_2_object && animation2_spawnBox) {
+            animationObjects[slot] = spawn(animation_2_object, placeIn(animation2_spawnBox),
+                                           static_cast<float>(randomInt(-50, 50)), thecanvas);
+            animationObjects[slot]->destroyAfter(decorationSeconds);
+        }
+        co_await wait(iconInterval);
+    }
+}
+
+void SGmenuManagerScript::destroyAnimationObjects() {
+    if (playLetters) playLetters->deletePreviousLetters();
+    for (Ref<Object>& decoration : animationObjects) {
+        if (decoration) decoration->destroy();
+        decoration = Ref<Object>();
+    }
+}
+
+Routine SGmenuManagerScript::scrollingBGco() {
+    const Ref<Camera> view = find<Camera>();
+    if (!view) co_return;
+    List<TilePair> layers;
+    for (int i = 0; i < menuBGsScrollable.count(); ++i)
+        layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
+    // A tile moves on once it lies a whole view behind the camera's left edge.
+    const float line = view->position().x - 3 * view->size() * Camera::aspect;
+    while (true) {
+        for (TilePair& layer : layers) {
+            if (!layer.isComplete()) continue;
+            layer.shift(-backgroundDrift * tick);
+            layer.leapFrog(line);
+        }
+        co_await wait(tick);
+    }
+}
+
+void SGmenuManagerScript::buttonpress_privacyPolicy() {
+    if (mainMenuState != MenuWindow::Idle) return;
+    destroyAnimationObjects();
+    show(levelIndicator, false);
+    show(mainLogo, false);
+    if (asource) asource->playOnce(sfxMenuMove);
+    mainMenuState = MenuWindow::PrivacyQuestion;
+    show(ppWindow, true);
+}
+
+void SGmenuManagerScript::buttonpress_ppYES() {
+    if (mainMenuState != MenuWindow::PrivacyQuestion) return;
+    engine::openPrivacyPage();
+    show(ppWindow, false);
+    start(&SGmenuManagerScript::buttonsFXdelay);
+    mainMenuState = MenuWindow::Idle;
+}
+
+void SGmenuManagerScript::buttonpress_ppNO() {
+    if (mainMenuState != MenuWindow::PrivacyQuestion) return;
+    if (asource) asource->playOnce(sfxMenuCancel);
+    show(ppWindow, false);
+    start(&SGmenuManagerScript::buttonsFXdelay);
+    mainMenuState = MenuWindow::Idle;
+}
+
+Routine SGmenuManagerScript::exitCoroutine() {
+    if (asource) {
+        asource->stop();
+        asource->playOnce(sfxMenuCancel);
+    }
+    co_await wait(exitDelay);
+    engine::quitApp();
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// How to play, with its three pages, and the options window.
+
+#include "game/effects/effect.h"
+#include "game/runner_ui/runner_menu.h"
+#include "game/runner_ui/window_animation.h"
+#include "game/save/save_record.h"
+
+namespace game {
+namespace {
+
+constexpr int unselectedTabColor = 3;
+constexpr int powersTab = 2;
+constexpr Color lockedGrey{0.4f, 0.4f, 0.4f, 1};
+
+}  // namespace
+
+void SGmenuManagerScript::describeHelp(Fields& fields) {
+    fields.handler("buttonpress_htptab_0", &SGmenuManagerScript::buttonpress_htptab_0);
+    fields.handler("buttonpress_htptab_1", &SGmenuManagerScript::buttonpress_htptab_1);
+    fields.handler("buttonpress_htptab_2", &SGmenuManagerScript::buttonpress_htptab_2);
+    fields.handler("buttonpress_htpClose", &SGmenuManagerScript::buttonpress_htpClose);
+    fields.handler("buttonpress_optionsClose", &SGmenuManagerScript::buttonpress_optionsClose);
+    fields.optional("htpWindow", htpWindow);
+    fields.optional("htpTabs", htpTabs);
+    fields.optional("htpButtonsImage", htpButtonsImage);
+    fields.optional("htpButtonColors", htpButtonColors);
+    fields.optional("htpPowersTitleText", htpPowersTitleText);
+    fields.optional("htpPowersDescText", htpPowersDescText);
+    fields.optional("optionsWindow", optionsWindow);
+    fields.optional("ppWindow", ppWindow);
+    fields.check(htpButtonColors.empty() || htpButtonColors.count() > unselectedTabColor,
+                 "the tabs need a colour each and one for the unselected");
+    fields.check(htpTabs.count() == htpButtonsImage.count(), "each page of how to play has its tab");
+}
+
+Routine SGmenuManagerScript::displayHTPwindow() {
+    mainMenuState = MenuWindow::HowToPlayOpening;
+    destroyAnimationObjects();
+    co_await openWindow(htpWindow, asource, sfxWindowAppear, ogReplayWindowScale);
+    if (htpWindow) htpWindow->setScale(1);
+    mainMenuState = MenuWindow::HowToPlayIdle;
+}
+
+Routine SGmenuManagerScript::closeHTPwindow() {
+    mainMenuState = MenuWindow::HowToPlayClosing;
+    if (asource) asource->playOnce(sfxMenuCancel);
+    co_await closeWindow(htpWindow, asource, sfxWindowClose);
+    mainMenuState = MenuWindow::Idle;
+    start(&SGmenuManagerScript::buttonsFXdelay);
+}
+
+void SGmenuManagerScript::changeHTPtab(int tabIndex) {
+    if (mainMenuState != MenuWindow::HowToPlayIdle || tabIndex == selectedHTPwindow) return;
+    if (tabIndex < 0 || tabIndex >= htpTabs.count()) return;
+    const auto colour = [&](int entry) {
+        return entry < htpButtonColors.count() ? htpButtonColors[entry] : Color::white;
+    };
+    if (const Ref<Picture>& tab = htpButtonsImage[tabIndex])
+        if (const Ref<effectsScript> effect = tab->object()->get<effectsScript>()) effect->ResetEffect();
+    if (asource) asource->playOnce(sfxMenuOK);
+    if (htpButtonsImage[selectedHTPwindow]) htpButtonsImage[selectedHTPwindow]->color = colour(unselectedTabColor);
+    if (htpTabs[selectedHTPwindow]) htpTabs[selectedHTPwindow]->setActive(false);
+    if (htpButtonsImage[tabIndex]) htpButtonsImage[tabIndex]->color = colour(tabIndex);
+    if (htpTabs[tabIndex]) htpTabs[tabIndex]->setActive(true);
+    selectedHTPwindow = tabIndex;
+    if (tabIndex == powersTab) displayPowersDesc();
+}
+
+void SGmenuManagerScript::buttonpress_htptab_0() { changeHTPtab(0); }
+void SGmenuManagerScript::buttonpress_htptab_1() { changeHTPtab(1); }
+void SGmenuManagerScript::buttonpress_htptab_2() { changeHTPtab(2); }
+
+void SGmenuManagerScript::buttonpress_htpClose() {
+    if (mainMenuState == MenuWindow::HowToPlayIdle) start(&SGmenuManagerScript::closeHTPwindow);
+}
+
+void SGmenuManagerScript::displayPowersDesc() {
+    const std::vector<bool>& unlocked = savedParametersScript2::current().unlockedPowers;
+    for (int power = 0; power < htpPowersDescText.count() && power < runnerPowerCount; ++power) {
+        const Ref<Text>& description = htpPowersDescText[power];
+        if (!description) continue;
+        if (power < static_cast<int>(unlocked.size()) && unlocked[power]) {
+            if (power < htpPowersTitleText.count() && htpPowersTitleText[power])
+                htpPowersTitleText[power]->text = std::string(SGmenuManagerScriptStatics::powerNames[power]);
+            description->text = std::string(SGmenuManagerScriptStatics::powerDescriptionString[power]);
+        } else {
+            description->text = "TO UNLOCK: " + std::string(SGmenuManagerScriptStatics::powerUnlockMethodString[power]);
+            description->color = lockedGrey;
+        }
+    }
+}
+
+Routine SGmenuManagerScript::displayOptionsWindow() {
+    mainMenuState = MenuWindow::OptionsOpening;
+    destroyAnimationObjects();
+    co_await openWindow(optionsWindow, asource, sfxWindowAppear, ogReplayWindowScale);
+    if (optionsWindow) optionsWindow->setScale(1);
+    mainMenuState = MenuWindow::OptionsIdle;
+}
+
+Routine SGmenuManagerScript::closeOPTIONSwindow() {
+    mainMenuState = MenuWindow::OptionsClosing;
+    if (asource) asource->playOnce(sfxMenuCancel);
+    co_await closeWindow(optionsWindow, asource, sfxWindowClose);
+    mainMenuState = MenuWindow::Idle;
+    start(&SGmenuManagerScript::buttonsFXdelay);
+}
+
+void SGmenuManagerScript::buttonpress_optionsClose() {
+    if (mainMenuState == MenuWindow::OptionsIdle) start(&SGmenuManagerScript::closeOPTIONSwindow);
+}
+
+}  // namespace game

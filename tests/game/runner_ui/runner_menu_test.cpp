@@ -1,0 +1,124 @@
+#include "game/runner_ui/runner_menu.h"
+
+#include "game/runner/run_state.h"
+#include "game/runner_ui/hints.h"
+#include "game/save/save_file.h"
+#include "game/save/save_record.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+class RunnerMenuTest : public WorldTest {
+protected:
+    Ref<SGmenuManagerScript> openMenu() {
+        world->openScene("SGmainMenuScene");
+        step(2);
+        return SGmenuManagerScript::mainInstance();
+    }
+    void answer(bool yes) {
+        const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+        yes ? menu->buttonpress_lgbtQ_yes() : menu->buttonpress_lgbtQ_no();
+        ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::AnswerShown; }, 2));
+        menu->buttonpress_lgbtQ_OK();
+    }
+};
+
+TEST_F(RunnerMenuTest, TheQuestionComesBackAfterOneNoButNeverAfterTwoOrAYes) {
+    ASSERT_EQ(openMenu()->mainMenuState, MenuWindow::QuestionIdle);
+    EXPECT_TRUE(runState().notTesting);
+    answer(false);
+    EXPECT_TRUE(runUntil([] { return SGmenuManagerScript::mainInstance()->mainMenuState == MenuWindow::Idle; }, 2));
+
+    ASSERT_EQ(openMenu()->mainMenuState, MenuWindow::QuestionIdle);
+    answer(false);
+    EXPECT_EQ(openMenu()->mainMenuState, MenuWindow::Idle);
+    savedParametersScript2::current().lgbtqiQuestionAsked = 0;
+    SaveLoad::Save();
+
+    ASSERT_EQ(openMenu()->mainMenuState, MenuWindow::QuestionIdle);
+    answer(true);
+    const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::BonusPowerIdle; }, 2));
+    EXPECT_TRUE(savedParametersScript2::current().unlockedPowers[5]);
+    menu->buttonpress_powerUnlockOK();
+    EXPECT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::Idle; }, 2));
+    // What the answers wrote is in the file.
+    RunnerConfig::initializeSavedParameters();
+    EXPECT_EQ(savedParametersScript2::current().lgbtqiQuestionAsked, 5);
+}
+
+TEST_F(RunnerMenuTest, ButtonsOutsideTheirStateDoNothing) {
+    const Ref<SGmenuManagerScript> menu = openMenu();
+    menu->buttonpress_1();  // the question is still up
+    menu->buttonpress_lgbtQ_OK();
+    run(0.5f);
+    EXPECT_EQ(menu->mainMenuState, MenuWindow::QuestionIdle);
+    EXPECT_EQ(savedParametersScript2::current().lgbtqiQuestionAsked, 0);
+}
+
+TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {
+    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
+    SaveLoad::Save();
+    const Ref<SGmenuManagerScript> menu = openMenu();
+    run(0.3f);
+    menu->buttonpress_1();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    savedParametersScript2::current().unlockedPowers[1] = true;
+    menu->buttonpress_htptab_2();
+    EXPECT_EQ(menu->selectedHTPwindow, 2);
+    EXPECT_EQ(menu->htpPowersDescText[0]->text, "TO UNLOCK: Get a 3-hit Combo!");
+    EXPECT_EQ(menu->htpPowersDescText[1]->text, "Become invincible and smash through everything in a line!");
+    EXPECT_EQ(menu->htpPowersTitleText[1]->text, "Zoom Dash");
+    menu->buttonpress_htpClose();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::Idle; }, 2));
+    menu->buttonpress_1();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    EXPECT_EQ(menu->selectedHTPwindow, 2);
+    EXPECT_TRUE(menu->htpTabs[2]->isActive());
+}
+
+TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
+    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
+    SaveLoad::Save();
+    const Ref<SGmenuManagerScript> menu = openMenu();
+    run(0.3f);
+    menu->buttonpress_2();
+    run(0.9f);
+    EXPECT_FALSE(appState<DeviceRequests>().quit);
+    run(0.2f);
+    EXPECT_TRUE(appState<DeviceRequests>().quit);
+}
+
+// A run scene started straight away, without the menu, has built none of the runner's lists.
+TEST_F(RunnerMenuTest, APowerHintShowsTheAmountEvenWithoutTheMenu) {
+    ASSERT_TRUE(runnerConfig().powersUnlockConditionsIntList.empty());
+    world->openScene("RunArea1");
+    step(2);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const Ref<Object> panel = place("runner/hints/panel");
+        step();
+        const Ref<hintsScript> hint = panel->get<hintsScript>();
+        if (hint->pupParentObj->isActive()) {
+            const int power = hint->powerDisplayed;
+            EXPECT_EQ(hint->unlockInfoMax->text,
+                      fmt::format("{}", SGmenuManagerScriptStatics::powerUnlockConditionInt[power]));
+            EXPECT_EQ(hint->txtLevel->text, SGmenuManagerScriptStatics::powerUnlockLevelString[power]);
+            return;
+        }
+        panel->destroy();
+    }
+    FAIL() << "no power hint in 40 panels";
+}
+
+TEST_F(RunnerMenuTest, HintsSeldomRepeatTheLastOne) {
+    // With one choice, every draw gives it.
+    EXPECT_EQ(hintsScript::drawAvoiding(1, 0), 0);
+    int repeats = 0;
+    for (int i = 0; i < 200; ++i) repeats += hintsScript::drawAvoiding(6, 2) == 2 ? 1 : 0;
+    // Five draws in a row would have to hit 2: about one in 7776.
+    EXPECT_LE(repeats, 1);
+}
+
+}  // namespace
+}  // namespace game
