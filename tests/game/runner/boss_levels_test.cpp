@@ -100,4 +100,18 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
     }
 }
 
+TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {
+    openAndStart(9);
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+    run(2);
+    director()->theBoss->destroy();
+    ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::LevelClearing; }, 5));
+    // A wall that nothing in the level knows of stands between the hero and where the baby comes in.
+    const Vec2 hero = director()->theHeroTransform->position();
+    make(fmt::format("{{layer: Default, position: [{}, {}], components: {{BoxCollider: {{size: [1, 60]}}}}}}",
+                     hero.x + 18, SGmanagerScript::floorY));
+    ASSERT_TRUE(runUntil([] { return announces("YOU FOUND A BABY!"); }, 16));
+    EXPECT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 10));
+}
+
 }  // namespace
