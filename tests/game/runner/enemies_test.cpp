@@ -290,7 +290,7 @@ TEST_F(EnemyTest, AJellyThatNeverLeavesTheGroundNeverThunders) {
 }
 
 /// A Dragon for the swallower to take: it stands on the floor, able to be hurt. The swallower is held in place, so
-/// that the push of a hit does not carry it away from what it holds.
+/// that the push of a hit does not carry it away from what it holds,.
 class SwallowerTest : public EnemyTest {
 public:
     void SetUp() override {
@@ -300,6 +300,13 @@ public:
         run(1.5f);
         base = enemy("swallower", {0, 1.5f}, "components: {Body: {freezeX: true, freezeY: true}}");
         zone = base->object()->findChild("suction")->get<swallowzonescript>();
+    }
+    /// Once the swallower chases it and pulls, the fighter steps into its touch.
+    bool stepIn() {
+        if (!runUntil([&] { return zone->getactivated() && zone->pulledFrames(fighter->object()) > 0; }, 3))
+            return false;
+        fighter->setPosition(base->position() + Vec2{0.8f, 0});
+        return runUntil([&] { return zone->isSwallowed(fighter->object()); }, 1);
     }
     /// Hits 0.3 s apart, each after the last one's invincibility.
     void hit(int times) {
@@ -315,8 +322,7 @@ public:
 };
 
 TEST_F(SwallowerTest, ItPullsWhatItChasesSwallowsItAndSpitsItOutAfterFiveDamage) {
-    ASSERT_TRUE(runUntil([&] { return zone->getactivated() && zone->pulledFrames(fighter->object()) > 0; }, 3));
-    ASSERT_TRUE(runUntil([&] { return zone->isSwallowed(fighter->object()); }, 5));
+    ASSERT_TRUE(stepIn());
     EXPECT_EQ(zone->pulledFrames(fighter->object()), 0);
     step(5);
     EXPECT_EQ(zone->pulledFrames(fighter->object()), 0);  // one that is held is not pulled
@@ -331,8 +337,23 @@ TEST_F(SwallowerTest, ItPullsWhatItChasesSwallowsItAndSpitsItOutAfterFiveDamage)
     EXPECT_NEAR(fighter->position().y, base->position().y - 1.5f, 0.2f);
 }
 
+TEST_F(EnemyTest, TheSuctionHoldsBackWhatItPullsFromBehindWithoutTurningIt) {
+    floor();
+    const Ref<playerscript> fighter = place("creatures/dragon/fighter", {0, 1})->get<playerscript>();
+    fighter->startup(0, 0, Color::white, GameMode::Deathmatch);
+    run(1.5f);
+    const int direction = fighter->Getdirection();
+    // Behind it, and out of reach of its touch.
+    const Ref<enemyscript> base = enemy("swallower", {-4.5f * static_cast<float>(direction), 1.5f},
+                                        "components: {Body: {freezeX: true, freezeY: true}}");
+    const Ref<swallowzonescript> zone = base->object()->findChild("suction")->get<swallowzonescript>();
+    ASSERT_TRUE(runUntil([&] { return zone->pulledFrames(fighter->object()) > 20; }, 3));
+    EXPECT_EQ(fighter->Getdirection(), direction);
+    EXPECT_LT(fighter->get<Body>()->velocity().x * static_cast<float>(direction), 0);
+}
+
 TEST_F(SwallowerTest, OneRemovedWhileHeldIsNeitherPulledNorSpatOut) {
-    ASSERT_TRUE(runUntil([&] { return zone->isSwallowed(fighter->object()); }, 8));
+    ASSERT_TRUE(stepIn());
     const Ref<Object> held = fighter->object();
     held->destroy();
     step(2);

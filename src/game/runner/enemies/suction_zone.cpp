@@ -85,8 +85,16 @@ void swallowzonescript::onFrame() {
         if (!myplayerlist[slot] || swallowedlist[slot]) continue;
         ++vacuumlist[slot];
         const Vec2 at = myplayerlist[slot]->position();
-        pscriptlist[slot]->Setnewsx(centre.x > at.x ? sstrengthx : -sstrengthx);
-        pscriptlist[slot]->Setnewsy(centre.y > at.y ? sstrengthy : -sstrengthy);
+        const Ref<playerscript>& fighter = pscriptlist[slot];
+        const float pullX = centre.x > at.x ? sstrengthx : -sstrengthx;
+        // A pending speed against a fighter's direction turns it round, and a hero turned round rushes back through
+        // the level for good; a pull from behind only holds it back.
+        if (pullX * static_cast<float>(fighter->Getdirection()) >= 0) {
+            fighter->Setnewsx(pullX);
+        } else if (const Ref<Body> body = fighter->object()->getInParents<Body>()) {
+            body->addImpulse({pullX / playerscript::horizontalSpeedsPerImpulse, 0});
+        }
+        fighter->Setnewsy(centre.y > at.y ? sstrengthy : -sstrengthy);
     }
 }
 
