@@ -36,13 +36,8 @@ bool canAffordRevive(int runCoins) {
 }
 
 /// An available option shows its own colour again, also after it was greyed at an earlier death of this run.
-void showOption(const Ref<Picture>& background, const std::optional<Color>& ownColor, bool available) {
-    if (!background) return;
-    if (available) {
-        if (ownColor) background->color = *ownColor;
-    } else {
-        background->color = unavailableGrey;
-    }
+void showOption(const Ref<Picture>& background, Color ownColor, bool available) {
+    if (background) background->color = available ? ownColor : unavailableGrey;
 }
 
 }  // namespace
@@ -52,8 +47,10 @@ Routine SGmanagerScript::openReviveWindow() {
     if (btn_pauseMenu) btn_pauseMenu->setActive(false);
     mainMenuState = RunWindow::ReviveOpening;
     if (reviveWindow) reviveWindow->setActive(true);
-    if (reviveAdBG && !reviveAdBGogColor) reviveAdBGogColor = reviveAdBG->color;
-    if (reviveGemsBG && !reviveGemsBGogColor) reviveGemsBGogColor = reviveGemsBG->color;
+    if (!std::exchange(reviveColorsKept, true)) {
+        if (reviveAdBG) reviveAdBGogColor = reviveAdBG->color;
+        if (reviveGemsBG) reviveGemsBGogColor = reviveGemsBG->color;
+    }
 
     const bool adReady = isAdvertisementReady();
     if (adReady) {

@@ -662,8 +662,9 @@ private:
     Ref<Object> loadingAdParentObj;
     Ref<Text> loadingAdSecondsCount;
     /// The options' own colours, put back whenever an option is available again.
-    std::optional<Color> reviveAdBGogColor;
-    std::optional<Color> reviveGemsBGogColor;
+    Color reviveAdBGogColor = Color::white;
+    Color reviveGemsBGogColor = Color::white;
+    bool reviveColorsKept = false;
 
     // Touch controls and jumping
     Vec2 touchToWorld(Vec2 pixel) const;

@@ -18,6 +18,8 @@ public:
     void openAndStart(int level) {
         runState().selectedSubLevel = level;
         runTestSetup() = {.active = true, .level = level, .gaugeDelay = 1};
+        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        game::runState().showedInitialJumpTip = true;
         world->openScene("RunArea1");
         step();
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
