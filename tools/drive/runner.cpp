@@ -120,7 +120,8 @@ void playRunner(Run& run, const RunnerOptions& options) {
                 outcome.windowState != RunWindow::UnlockMessageIdle)
                 outcome.announced.push_back(shownUnlockPage(*director));
             outcome.cleared = director->levelCleared;
-            outcome.coins = director->currentCoins;
+            // The replay window pays the run's coins into the save, which empties the run's own count.
+            outcome.coins = std::max(outcome.coins, director->currentCoins);
             outcome.rank = director->rankTitle;
             outcome.kills = director->rank_enemiesKilled;
             outcome.windowState = director->mainMenuState;

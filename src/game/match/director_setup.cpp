@@ -122,7 +122,8 @@ void GMscript::setUpSlot(int slot) {
     if (!isUsed(slot) || (outcome().suddenDeath && !outcome().SDplayerslist[slot])) return mycanref->hidePanel(slot);
     spawnPlayer(slot, myspawnman->getspawn(slot));
     playerlives[slot] = isBossSlot(slot) || outcome().suddenDeath ? 1 : settings().lives;
-    if (thegamemode == GameMode::Runner) return mycanref->hidePanel(slot);
+    // The runner and the story show no versus panels: the run has its own display, the story none.
+    if (thegamemode <= GameMode::Runner) return mycanref->hidePanel(slot);
     mycanref->showPanel(slot, teamson ? teamindicators[teams[slot]] : Image());
     mycanref->showCount(slot, modewithlives ? playerlives[slot] : 0);
 }

@@ -97,6 +97,39 @@ Routine SGmanagerScript::waitForHero() {
 }
 
 Routine SGmanagerScript::clearLevelTimer() {
+    // A boss level has no clock: it lasts as long as its boss.
+    if (bossLevel) {
+        co_await bossPhaseCo();
+    } else {
+        co_await levelClockCo();
+    }
+
+    thecamScript->levelEnded = true;
+
+    while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
+    theGMscript->playMusic(Theme::Victory);
+    mainMenuState = RunWindow::LevelClearing;
+    levelCleared = true;
+    toggleObjectsSpawning(false);
+    asource->pitch = 1;
+    asource->playOnce(sfxFinishLine);
+    // A cleared level keeps the fuel it has, through the results.
+    theGMscript->stop(&GMscript::rainbowGaugeCo);
+    start(&SGmanagerScript::unicornStop);
+
+    if (bossLevel) {
+        co_await babyRescueCo();
+        co_return;
+    }
+    thecamScript->setCameraMode(CameraMode::Off);
+    co_await wait(0.5f);
+    const std::string cleared = "LEVEL " + RunnerConfig::getLevelName(runState().selectedSubLevel) + " CLEARED!!!";
+    levelClearedRTB->setvalues(cleared, getCanvasRealWidth() / 30, 0.5f, 0.05f);
+    levelClearedRTB->activate();
+    start(&SGmanagerScript::stopGame, 1);
+}
+
+Routine SGmanagerScript::levelClockCo() {
     if (levelProgressSlider) {
         const Ref<Object> bar =
             levelProgressSlider->parent() ? levelProgressSlider->parent() : levelProgressSlider->object();
@@ -132,26 +165,6 @@ Routine SGmanagerScript::clearLevelTimer() {
                 held = true;
         co_await wait(endHoldPoll);
     }
-
-    thecamScript->levelEnded = true;
-
-    while (!theHeroPscript || theHeroPscript->isDead() || mainMenuState != RunWindow::Playing) co_await nextFrame();
-    theGMscript->playMusic(Theme::Victory);
-    mainMenuState = RunWindow::LevelClearing;
-    levelCleared = true;
-    toggleObjectsSpawning(false);
-    asource->pitch = 1;
-    asource->playOnce(sfxFinishLine);
-    // A cleared level keeps the fuel it has, through the results.
-    theGMscript->stop(&GMscript::rainbowGaugeCo);
-    start(&SGmanagerScript::unicornStop);
-
-    thecamScript->setCameraMode(CameraMode::Off);
-    co_await wait(0.5f);
-    const std::string cleared = "LEVEL " + RunnerConfig::getLevelName(runState().selectedSubLevel) + " CLEARED!!!";
-    levelClearedRTB->setvalues(cleared, getCanvasRealWidth() / 30, 0.5f, 0.05f);
-    levelClearedRTB->activate();
-    start(&SGmanagerScript::stopGame, 1);
 }
 
 Routine SGmanagerScript::cantEndDelay() {

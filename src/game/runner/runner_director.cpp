@@ -71,6 +71,7 @@ void SGmanagerScript::describe(Fields& fields) {
     fields.optional("testPowers", testPowers);
 
     describeLifeCycle(fields);
+    describeBoss(fields);
     describeHero(fields);
     describeBackground(fields);
     describeLevelGeneration(fields);

@@ -34,6 +34,8 @@ public:
 
     Routine waitForHero();
     Routine clearLevelTimer();
+    /// The counted seconds of a level that is not a boss level, and the enemies' hold on its end.
+    Routine levelClockCo();
     Routine cantEndDelay();
     /// 0: the gauge is empty and the run is lost; 1: the level is cleared.
     Routine stopGame(int reason);
@@ -49,6 +51,15 @@ public:
     static void resetGame();
     void slowDownTime();
     Ref<Object> tryGetHeroTransform() const;
+
+    // Boss levels and the baby rescue: boss_levels.cpp
+
+    /// The title board, the boss and its bar; ends once the boss is gone.
+    Routine bossPhaseCo();
+    /// After a boss: a baby walks in to the hero, and the level ends as cleared.
+    Routine babyRescueCo();
+    Routine happyBabyCo(Ref<Object> baby);
+    Routine closeBossTitleBoard();
 
     // Hero set-up and the unicorn variants: hero_setup.cpp
 
@@ -508,6 +519,7 @@ private:
     // Each group lists its own fields in a function of its file, which `describe` calls; and adds the fields that
     // only it uses below, under its own heading.
     void describeLifeCycle(Fields& fields);
+    void describeBoss(Fields& fields);
     void describeHero(Fields& fields);
     void describeBackground(Fields& fields);
     void describeLevelGeneration(Fields& fields);
@@ -570,6 +582,11 @@ private:
     Sound sfxNeigh;
     Sound sfxFinishLine;
     Sound sfxInvincible;
+
+    // Boss levels
+    List<Template> preBosses;  ///< by world
+    Template preBaby;
+    List<Ref<Text>> bossTitleTexts;  ///< the boss's name, its epithet, and the name again
 
     // Windows
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;

@@ -98,9 +98,6 @@ void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     fields.optional("sfxUnlock2", sfxUnlock2);
 }
 
-// The shared windows list this scene's copies of their fields here once they are in the scene.
-void SGmenuManagerScript::describeSharedWindows(Fields& /*fields*/) {}
-
 void SGmenuManagerScript::onCreate() { mainInstance() = Ref<SGmenuManagerScript>(this); }
 
 void SGmenuManagerScript::onFirstFrame() {
@@ -169,7 +166,7 @@ void SGmenuManagerScript::buttonpress_0() {
         asource->playOnce(sfxMenuOK);
         asource->playOnce(sfxNeigh);
     }
-    // The replay window, written once for both runner scenes, opens from here once it is in this scene.
+    restart(&SGmenuManagerScript::openReplayWindow);
 }
 
 void SGmenuManagerScript::buttonpress_1() {

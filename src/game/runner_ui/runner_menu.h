@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_windows.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class UIrotatingLettersScript;
 /// The runner's home: the main menu with its four buttons, how to play, options, the privacy question and the
 /// question window, and this scene's copies of the windows that both runner scenes show. Each group below has a
 /// source file of its own in runner_ui/; the static tables are in runner_config.h.
-class SGmenuManagerScript final : public Component {
+class SGmenuManagerScript final : public Component, public RunnerWindowHost {
 public:
     /// Empty outside the menu scene.
     static Ref<SGmenuManagerScript>& mainInstance() { return appState<Ref<SGmenuManagerScript>>(); }
@@ -68,6 +69,47 @@ public:
 
     // This scene's copies of the shared windows (level select, replay and unicorn selection, gem store, coins for
     // an advertisement): the windows themselves are written once, in shared_windows*.cpp, for both runner scenes.
+    // These start them and take their buttons: runner_menu_windows.cpp.
+
+    Routine openReplayWindow();
+    Routine openLSwindow();
+    /// The level select's GO: the cover closes, a hint shows and the run scene loads the chosen level.
+    Routine loadSelectedLevelCo();
+    void buttonpress_lsGO();
+    void buttonpress_LSBACK();
+    void buttonpress_LSprev();
+    void buttonpress_LSnext();
+    void buttonpress_LSdirect(int pressedLevel);
+    void buttonpress_LSdirectWorld(int pressedWorld);
+    void buttonpress_replayGO();
+    void buttonpress_replayBACK();
+    void buttonpress_unicornSelect_left();
+    void buttonpress_unicornSelect_right();
+    void buttonpress_unlock();
+    void buttonpress_openPurchasesWindow();
+    void buttonpress_purchases_BACK();
+    void buttonpress_purchase();
+    void purchaseGems_success(int GemsGotten);
+    void purchaseGems_fail();
+    void buttonpress_replay_adForCoins();
+    Ref<runnerWindowsScript> sharedWindows() const;
+
+    int& windowState() override { return mainMenuState; }
+    Ref<SoundSource> windowSource() const override { return asource; }
+    WindowSounds windowSounds() const override;
+    int replayIdleState() const override { return MenuWindow::ReplayIdle; }
+    int replayBusyState() const override { return MenuWindow::ReplayBusy; }
+    Vec2 replayRestingScale() const override { return ogReplayWindowScale; }
+    int& shownWorld() override { return theLevel; }
+    Template unlockEffect() const override { return selectFXobj; }
+    Routine beforeReplayOpens() override;
+    Routine afterReplayOpened() override;
+    void leaveReplay() override;
+    void playSelectedLevel() override;
+
+    Ref<Object> loadingTxtObj;
+    Template prePupHints;
+    Ref<Object> pupHintsParent;
 
     int mainMenuState = MenuWindow::Idle;
     int theLevel = 0;  ///< the world that the level select shows

@@ -26,7 +26,13 @@ public:
         tool.level = level;
         tool.levelLength = 1;
         world->openScene("RunArea1");
-        ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsCounting; }, 60));
+        // A boss level has no clock: it ends when its boss is gone.
+        ASSERT_TRUE(runUntil(
+            [] {
+                if (director() && director()->theBoss) director()->theBoss->destroy();
+                return state() == RunWindow::ResultsCounting;
+            },
+            60));
     }
 
     /// What the run scored, as if it had been played: tallies per score category, and the run score that they add up

@@ -114,9 +114,17 @@ TEST_F(RunTest, ClearingTheHighestLevelUnlocksTheNextAndSavesIt) {
         openAndStart(clear.level, 3);
         director()->currentCoins = 12;
         const int coins = save().coins;
-        ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 10));
-        const std::string cleared = fmt::format("LEVEL {} CLEARED!!!", RunnerConfig::getLevelName(clear.level));
-        EXPECT_TRUE(runUntil([&] { return announces(cleared); }, 1));
+        // A boss level has no clock: it ends when its boss is gone, with a baby in place of the banner.
+        ASSERT_TRUE(runUntil(
+            [] {
+                if (director()->theBoss) director()->theBoss->destroy();
+                return director()->levelCleared;
+            },
+            20));
+        const std::string cleared = isBossLevel(clear.level)
+                                        ? std::string("YOU FOUND A BABY!")
+                                        : fmt::format("LEVEL {} CLEARED!!!", RunnerConfig::getLevelName(clear.level));
+        EXPECT_TRUE(runUntil([&] { return announces(cleared); }, 5));
         ASSERT_TRUE(runEnds(6));
         EXPECT_EQ(save().coins, coins + 12);
         EXPECT_EQ(runState().selectedSubLevel, clear.selectedAfter);

@@ -7,6 +7,7 @@
 #include "engine/ui/font.h"
 #include "game/effects/effect.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_menu.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
@@ -301,6 +302,44 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
             return false;
         },
         6));
+}
+
+TEST_F(SharedWindowsTest, TheMenuShowsTheSameWindowsFromPlayToTheRun) {
+    save().lgbtqiQuestionAsked = 2;
+    save().coins = 0;
+    SaveLoad::Save();
+    world->openScene("SGmainMenuScene");
+    step(2);
+    const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+    const Ref<runnerWindowsScript> shown = menu->sharedWindows();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::Idle; }, 4));
+    menu->buttonpress_0();
+    ASSERT_TRUE(runUntil([&] { return shown->replayWindow->isActive() && shown->replayWindow->scale().x >= 1; }, 3));
+    EXPECT_EQ(menu->mainMenuState, MenuWindow::ReplayIdle);
+    EXPECT_TRUE(isTextOnScreen("Unicorn"));
+
+    press(shown->replayWindow, "right");
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::ReplayIdle; }, 2));
+    EXPECT_TRUE(isTextOnScreen("Butt Unicorn"));
+    press(shown->replayWindow, "go");
+    EXPECT_EQ(menu->mainMenuState, MenuWindow::ReplayIdle) << "a locked unicorn does not go";
+    press(shown->replayWindow, "left");
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::ReplayIdle; }, 2));
+
+    // BACK is the main menu again; play and GO open the level select, whose GO loads the run.
+    press(shown->replayWindow, "back");
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::Idle; }, 2));
+    menu->buttonpress_0();
+    ASSERT_TRUE(
+        runUntil([&] { return menu->mainMenuState == MenuWindow::ReplayIdle && shown->replayWindow->isActive(); }, 3));
+    run(0.5f);
+    press(shown->replayWindow, "go");
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::LevelSelectIdle; }, 2));
+    EXPECT_TRUE(isTextOnScreen("World 1 - Sky Terrace"));
+    press(shown->LSlevelSelectWindow, "go");
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SGmanagerScript::mainInstance()); }, 4));
+    EXPECT_EQ(sceneName(), "RunArea1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/runner/enemies/scripted.h"
 
+#include "game/creatures/manticore/manticore.h"
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/effects/effect.h"
 #include "game/match/modes/enemy_base.h"
@@ -36,7 +37,8 @@ Routine enemyBehaviorScript::waitForMatchToStart() {
         case spider: start(&enemyBehaviorScript::spiderBehavior); break;
         case rattleSnake: start(&enemyBehaviorScript::rattleSnakeBehavior); break;
         case rivalUnicorn: start(&enemyBehaviorScript::rivalUnicornBehavior); break;
-        // The sawsect and the manticore come with the boss levels.
+        case sawsectBoss: start(&enemyBehaviorScript::sawsectBossBehavior); break;
+        case manticoreBoss: start(&enemyBehaviorScript::manticoreBossBehavior); break;
         default: break;
     }
 }
@@ -141,6 +143,104 @@ Routine enemyBehaviorScript::rivalUnicornBehavior() {
             co_await wait(0.3f);
         }
         co_await wait(0.25f);
+    }
+}
+
+/// The sawsect flies at the hero's speed, overtakes it by 10 once passed, and falls back once well ahead; it climbs
+/// and dives to keep near the hero's height. A hero that was revived is a new body, which it looks for again.
+Routine enemyBehaviorScript::sawsectBossBehavior() {
+    enum Mode { matching, overtaking, fallingBack };
+    constexpr float lead = 10;
+    int mode = matching;
+    Ref<Body> heroBody;
+    for (;;) {
+        while (!findHero() || !heroBody) {
+            if (findHero()) heroBody = playerTransform->get<Body>();
+            if (heroBody) break;
+            co_await nextFrame();
+        }
+        const float x = position().x;
+        const float hx = playerTransform->position().x;
+        const float hvx = heroBody->velocity().x;
+        float vx = hvx;
+        if (mode == overtaking) {
+            if (x > hx + lead) {
+                mode = fallingBack;
+                vx = hvx - lead;
+            } else {
+                vx = hvx + lead;
+            }
+        } else if (x < hx) {
+            mode = overtaking;
+            vx = hvx + lead;
+        } else if (mode == fallingBack || x > hx + lead) {
+            mode = fallingBack;
+            vx = hvx - lead;
+        }
+        const float y = position().y;
+        const float hy = playerTransform->position().y;
+        float vy = rb->velocity().y;
+        if (y < floorY + 3 || y < hy - 5) {
+            vy = std::abs(y - hy);
+        } else if (y > floorY + 25 || y > hy + 10) {
+            vy = -std::abs(y - hy);
+        } else {
+            vy *= 0.5f;
+        }
+        rb->setVelocity({vx, vy});
+        co_await wait(0.5f);
+    }
+}
+
+Routine enemyBehaviorScript::stingTimer() {
+    for (;;) {
+        co_await wait(3);
+        timeToAttack = true;
+    }
+}
+
+/// The manticore flies facing left ahead of the hero, flapping to keep at its height, and stings every 3 s.
+Routine enemyBehaviorScript::manticoreBossBehavior() {
+    enum Mode { opening, chase, slow, catchUp, waiting };
+    const Ref<manticoreCTRL> controller = get<manticoreCTRL>();
+    const Ref<playerscript> fighter = get<playerscript>();
+    if (!controller || !fighter) co_return;
+    fighter->flip();
+    fighter->SetFreezeDir(true);
+    controller->changeHspeed(1);
+    int mode = opening;
+    start(&enemyBehaviorScript::stingTimer);
+    const auto enter = [&](int next, float speed) {
+        if (mode == next) return;
+        mode = next;
+        controller->changeFlightSpeed(speed);
+    };
+    for (;;) {
+        while (!findHero()) co_await nextFrame();
+        const float x = position().x;
+        const float y = position().y;
+        const float hx = playerTransform->position().x;
+        const float hy = playerTransform->position().y;
+        bool flap = y < floorY + 2 || y < hy - 2;
+        if (!flap && mode == chase) flap = y < hy;
+        if (!flap && mode == slow) flap = std::abs(y - hy) < 3 && randomInt(0, 6) == 0;
+        if (flap) controller->fly();
+        if (timeToAttack) {
+            controller->changeHspeed(-1);
+            controller->usestinger();
+            controller->changeHspeed(1);
+            timeToAttack = false;
+        }
+        if (x > hx - 15 && x < hx - 1) {
+            enter(chase, 20);
+        } else if (x > hx + 6 && x < hx + 20) {
+            enter(slow, 4);
+        } else if (x < hx - 15) {
+            enter(catchUp, 40);
+        } else if (x > hx + 20) {
+            enter(waiting, 0);
+        }
+        co_await wait(0.2f);
     }
 }
 

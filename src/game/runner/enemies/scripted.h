@@ -5,7 +5,8 @@
 namespace game {
 
 /// Enemy types whose behaviour is a script chosen by `enemyType`: the spider that drops on its thread, the
-/// rattlesnake that hops and leaps, and the rival unicorn that races the hero. Nothing acts before the run starts.
+/// rattlesnake that hops and leaps, and the three bosses that shadow the hero: the rival unicorn, the sawsect and the
+/// manticore. Nothing acts before the run starts.
 class enemyBehaviorScript final : public Component, public EnemyBehavior {
 public:
     /// The codes of `enemyType`.
@@ -21,12 +22,17 @@ public:
     /// Only the pose changes: the loops run on through the death throw.
     void stopEnemyBehavior() override { setPose(EnemyState::Dead); }
     int getEnemyType() const { return enemyType; }
+    /// Whom a boss shadows; a revived hero is taken up again in the next cycle.
+    Ref<Object> followedHero() const { return playerTransform; }
 
 private:
     Routine waitForMatchToStart();
     Routine spiderBehavior();
     Routine rattleSnakeBehavior();
     Routine rivalUnicornBehavior();
+    Routine sawsectBossBehavior();
+    Routine manticoreBossBehavior();
+    Routine stingTimer();
     Routine pauseEnemyBehaviorCo();
     Routine waitWhilePaused();
     /// The hero's transform, asked of the run until it has one.
@@ -41,6 +47,7 @@ private:
     float floorY = -10;
     Ref<Object> playerTransform;
     bool pauseBehavior = false;
+    bool timeToAttack = false;
     List<Template> objectsList;
     /// Poses: 0 at rest or hopping, 1 leaping, 3 hurt, 5 dying.
     Ref<Animator> anim;

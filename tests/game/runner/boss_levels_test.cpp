@@ -1,0 +1,117 @@
+#include "engine/ui/text.h"
+#include "game/creatures/unicorn/unicorn.h"
+#include "game/match/director.h"
+#include "game/player/fighter.h"
+#include "game/runner/enemies/scripted.h"
+#include "game/runner/runner_director.h"
+#include "game/save/save_record.h"
+#include "game/versus_ui/text_effects.h"
+#include "support/world_test.h"
+
+using namespace game;
+
+namespace {
+
+/// A boss level opened as the level select opens it, with a gauge that lasts.
+class BossLevelTest : public WorldTest {
+public:
+    void openAndStart(int level) {
+        runState().selectedSubLevel = level;
+        runTestSetup() = {.active = true, .level = level, .gaugeDelay = 1};
+        world->openScene("RunArea1");
+        step();
+        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
+    }
+    /// A new hero in place of the old one, as a revive brings it back.
+    static void replaceHero() {
+        const Ref<Object> old = director()->theHeroTransform;
+        const Vec2 at = old->position() + Vec2{0, 2};
+        old->destroy();
+        director()->theGMscript->spawnPlayer(0, at);
+        director()->setUnicornData();
+        director()->theHeroScript->startCharge();
+    }
+    static bool announces(std::string_view words) {
+        for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
+            if (lettering->thestring == words) return true;
+        return false;
+    }
+    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
+    /// A part of the display, by its path under the canvas.
+    static Ref<Object> find(std::string_view path) {
+        Ref<Object> at = director()->thecanvas;
+        for (std::size_t from = 0; at && from <= path.size();) {
+            const std::size_t to = std::min(path.find('/', from), path.size());
+            at = at->findChild(path.substr(from, to - from));
+            from = to + 1;
+        }
+        return at;
+    }
+};
+
+TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTheNextLevel) {
+    struct Case {
+        int level;
+        const char* name;
+        const char* epithet;
+        float barMaximum;
+    };
+    for (const Case& boss : {Case{9, "HORNY", "RIVAL UNICORN", 14}, Case{19, "MOTHER SLIVERFLY", "TROUBLE MAMA", 20},
+                             Case{29, "MANTICORE", "CORRUPTED GUARDIAN", 16}}) {
+        SCOPED_TRACE(boss.level);
+        savedParametersScript2::current().unlockedSubLevel = boss.level;
+        openAndStart(boss.level);
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+        EXPECT_TRUE(director()->bossPhase);
+
+        const Ref<Object> board = find("bossTitle");
+        ASSERT_TRUE(board);
+        EXPECT_TRUE(board->isActive());
+        EXPECT_EQ(find("bossTitle/name")->get<Text>()->text, boss.name);
+        EXPECT_EQ(find("bossTitle/nameShadow")->get<Text>()->text, boss.name);
+        EXPECT_EQ(find("bossTitle/epithet")->get<Text>()->text, boss.epithet);
+        const Ref<Slider> bar = find("bossHP/bossHPslider")->get<Slider>();
+        EXPECT_TRUE(find("bossHP")->isActive());
+        EXPECT_FLOAT_EQ(bar->maximum(), boss.barMaximum);
+        EXPECT_FALSE(find("levelProgress")->isActive());
+        // The board closes; the level has no clock, so it goes on as long as the boss does.
+        run(3);
+        EXPECT_FALSE(board->isActive());
+
+        // A hurt shows on the bar.
+        director()->changeBossHPslider(-2);
+        EXPECT_FLOAT_EQ(bar->value(), boss.barMaximum - 2);
+
+        // After a revive the boss finds the new hero and keeps after it.
+        replaceHero();
+        run(3);
+        const Ref<Object> theBoss = director()->theBoss;
+        ASSERT_TRUE(theBoss);
+        EXPECT_EQ(theBoss->get<enemyBehaviorScript>()->followedHero(), director()->theHeroTransform);
+        EXPECT_EQ(director()->mainMenuState, RunWindow::Playing);
+
+        theBoss->destroy();
+        ASSERT_TRUE(runUntil([] { return announces("YOU FOUND A BABY!"); }, 25));
+        EXPECT_FALSE(find("bossHP")->isActive());
+        ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 15));
+        EXPECT_TRUE(director()->levelCleared);
+        // The last level has no next one to unlock.
+        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel, std::min(boss.level + 1, 29));
+    }
+}
+
+TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {
+    openAndStart(9);
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+    run(2);
+    director()->theBoss->destroy();
+    ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::LevelClearing; }, 5));
+    // A wall that nothing in the level knows of stands between the hero and where the baby comes in.
+    const Vec2 hero = director()->theHeroTransform->position();
+    make(fmt::format("{{layer: Default, position: [{}, {}], components: {{BoxCollider: {{size: [1, 60]}}}}}}",
+                     hero.x + 18, SGmanagerScript::floorY));
+    ASSERT_TRUE(runUntil([] { return announces("YOU FOUND A BABY!"); }, 16));
+    EXPECT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 10));
+}
+
+}  // namespace
