@@ -130,7 +130,9 @@ TEST_F(RunTest, ClearingTheHighestLevelUnlocksTheNextAndSavesIt) {
         ASSERT_TRUE(runEnds(6));
         EXPECT_EQ(save().coins, coins + 12);
         EXPECT_EQ(runState().selectedSubLevel, clear.selectedAfter);
-        if (director()) EXPECT_EQ(director()->unlockedNextLevel, clear.unlockedAfter != clear.unlocked);
+        if (director()) {
+            EXPECT_EQ(director()->unlockedNextLevel, clear.unlockedAfter != clear.unlocked);
+        }
 
         restart();
         EXPECT_EQ(save().unlockedSubLevel, clear.unlockedAfter);
