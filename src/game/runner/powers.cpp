@@ -134,9 +134,11 @@ void SGmanagerScript::activatePower(int power, bool activating) {
         default: break;
     }
 
-    // The power's tip is the windows' to show; until their window lands, a first pick-up only notes which it is.
-    if (!wasActive && matchon && power < static_cast<int>(dsaList().size()) && !dsaList()[power])
+    // A first pick-up while the run is on shows how its power is used, unless the player has said not to.
+    if (!wasActive && matchon && power < static_cast<int>(dsaList().size()) && !dsaList()[power]) {
         tipsDisplayedPower = power;
+        restart(&SGmanagerScript::displayGameTip);
+    }
 
     if (power == code(RunnerPower::RainbowBeam)) createRainbowBeam();
 }

@@ -6,6 +6,7 @@
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
 #include "game/runner/runner_director.h"
+#include "game/save/save_record.h"
 #include "game/stages/thunder/thunder_cloud.h"
 #include "support/world_test.h"
 
@@ -20,8 +21,10 @@ class PowersTest : public WorldTest {
 public:
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
+        // As for a player who has had the jump tip in this app run and has seen every power's tip, which would each
+        // stop the clock.
         game::runState().showedInitialJumpTip = true;
+        savedParametersScript2::current().dsaList.assign(tipFlagCount, true);
         world->openScene("RunArea1");
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5));
@@ -313,6 +316,19 @@ TEST_F(PowersTest, TheDeathWaveBreaksABoxAndFellsAnEnemyAhead) {
     // Far faster than the hero, the wave gets there long before it can.
     EXPECT_TRUE(runUntil([&] { return !crate; }, 0.4f)) << "the crate still stands";
     EXPECT_TRUE(runUntil([&] { return !enemy || enemy->isBeingRemoved(); }, 0.6f)) << "the enemy still stands";
+}
+
+/// A power's first pick-up in a run stops the game to show how it is used; one whose tip was turned off does not.
+TEST_F(PowersTest, AFirstPickupShowsItsPowersTipUnlessItWasTurnedOff) {
+    director()->activatePower(beam, true);
+    step(10);
+    EXPECT_EQ(director()->mainMenuState, RunWindow::Playing) << "the beam's tip was turned off";
+
+    savedParametersScript2::current().dsaList[zapCloud] = false;
+    director()->activatePower(zapCloud, true);
+    EXPECT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::TipIdle; }, 3));
+    EXPECT_EQ(director()->tipsDisplayedPower, zapCloud);
+    EXPECT_EQ(timeScale(), 0);
 }
 
 }  // namespace
