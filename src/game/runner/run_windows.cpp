@@ -8,6 +8,7 @@
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_window_handlers.h"
 #include "game/runner_ui/shared_windows.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
@@ -75,23 +76,9 @@ void SGmanagerScript::describeWindows(Fields& fields) {
     fields.handler("buttonpress_revive_no", &SGmanagerScript::buttonpress_revive_no);
     fields.handler("buttonpress_revive_ad", &SGmanagerScript::buttonpress_revive_ad);
     fields.handler("buttonpress_revive_gems", &SGmanagerScript::buttonpress_revive_gems);
-    fields.handler("buttonpress_lsGO", &SGmanagerScript::buttonpress_lsGO);
-    fields.handler("buttonpress_LSBACK", &SGmanagerScript::buttonpress_LSBACK);
-    fields.handler("buttonpress_LSprev", &SGmanagerScript::buttonpress_LSprev);
-    fields.handler("buttonpress_LSnext", &SGmanagerScript::buttonpress_LSnext);
-    fields.handler("buttonpress_LSdirect", &SGmanagerScript::buttonpress_LSdirect);
-    fields.handler("buttonpress_LSdirectWorld", &SGmanagerScript::buttonpress_LSdirectWorld);
-    fields.handler("buttonpress_replayGO", &SGmanagerScript::buttonpress_replayGO);
-    fields.handler("buttonpress_replayBACK", &SGmanagerScript::buttonpress_replayBACK);
-    fields.handler("buttonpress_unicornSelect_left", &SGmanagerScript::buttonpress_unicornSelect_left);
-    fields.handler("buttonpress_unicornSelect_right", &SGmanagerScript::buttonpress_unicornSelect_right);
-    fields.handler("buttonpress_unlock", &SGmanagerScript::buttonpress_unlock);
-    fields.handler("buttonpress_openPurchasesWindow", &SGmanagerScript::buttonpress_openPurchasesWindow);
-    fields.handler("buttonpress_purchases_BACK", &SGmanagerScript::buttonpress_purchases_BACK);
-    fields.handler("buttonpress_purchase", &SGmanagerScript::buttonpress_purchase);
-    fields.handler("purchaseGems_success", &SGmanagerScript::purchaseGems_success);
-    fields.handler("purchaseGems_fail", &SGmanagerScript::purchaseGems_fail);
-    fields.handler("buttonpress_replay_adForCoins", &SGmanagerScript::buttonpress_replay_adForCoins);
+#define LIST_HANDLER(name) fields.handler(#name, &SGmanagerScript::name);
+    FOR_EACH_SHARED_WINDOW_HANDLER(LIST_HANDLER, LIST_HANDLER)
+#undef LIST_HANDLER
 }
 
 void SGmanagerScript::rainbowFade(int fadeType) {
@@ -229,23 +216,7 @@ Routine SGmanagerScript::openLSwindow() {
     void SGmanagerScript::name(int value) {                                                 \
         if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
     }
-FORWARD(buttonpress_lsGO)
-FORWARD(buttonpress_LSBACK)
-FORWARD(buttonpress_LSprev)
-FORWARD(buttonpress_LSnext)
-FORWARD_INT(buttonpress_LSdirect)
-FORWARD_INT(buttonpress_LSdirectWorld)
-FORWARD(buttonpress_replayGO)
-FORWARD(buttonpress_replayBACK)
-FORWARD(buttonpress_unicornSelect_left)
-FORWARD(buttonpress_unicornSelect_right)
-FORWARD(buttonpress_unlock)
-FORWARD(buttonpress_openPurchasesWindow)
-FORWARD(buttonpress_purchases_BACK)
-FORWARD(buttonpress_purchase)
-FORWARD_INT(purchaseGems_success)
-FORWARD(purchaseGems_fail)
-FORWARD(buttonpress_replay_adForCoins)
+FOR_EACH_SHARED_WINDOW_HANDLER(FORWARD, FORWARD_INT)
 #undef FORWARD
 #undef FORWARD_INT
 

@@ -4,6 +4,7 @@
 #include "game/effects/rainbow.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_menu.h"
+#include "game/runner_ui/shared_window_handlers.h"
 
 namespace game {
 
@@ -12,23 +13,9 @@ void SGmenuManagerScript::describeSharedWindows(Fields& fields) {
     fields.optional("loadingTxtObj", loadingTxtObj);
     fields.optional("prePupHints", prePupHints);
     fields.optional("pupHintsParent", pupHintsParent);
-    fields.handler("buttonpress_lsGO", &SGmenuManagerScript::buttonpress_lsGO);
-    fields.handler("buttonpress_LSBACK", &SGmenuManagerScript::buttonpress_LSBACK);
-    fields.handler("buttonpress_LSprev", &SGmenuManagerScript::buttonpress_LSprev);
-    fields.handler("buttonpress_LSnext", &SGmenuManagerScript::buttonpress_LSnext);
-    fields.handler("buttonpress_LSdirect", &SGmenuManagerScript::buttonpress_LSdirect);
-    fields.handler("buttonpress_LSdirectWorld", &SGmenuManagerScript::buttonpress_LSdirectWorld);
-    fields.handler("buttonpress_replayGO", &SGmenuManagerScript::buttonpress_replayGO);
-    fields.handler("buttonpress_replayBACK", &SGmenuManagerScript::buttonpress_replayBACK);
-    fields.handler("buttonpress_unicornSelect_left", &SGmenuManagerScript::buttonpress_unicornSelect_left);
-    fields.handler("buttonpress_unicornSelect_right", &SGmenuManagerScript::buttonpress_unicornSelect_right);
-    fields.handler("buttonpress_unlock", &SGmenuManagerScript::buttonpress_unlock);
-    fields.handler("buttonpress_openPurchasesWindow", &SGmenuManagerScript::buttonpress_openPurchasesWindow);
-    fields.handler("buttonpress_purchases_BACK", &SGmenuManagerScript::buttonpress_purchases_BACK);
-    fields.handler("buttonpress_purchase", &SGmenuManagerScript::buttonpress_purchase);
-    fields.handler("purchaseGems_success", &SGmenuManagerScript::purchaseGems_success);
-    fields.handler("purchaseGems_fail", &SGmenuManagerScript::purchaseGems_fail);
-    fields.handler("buttonpress_replay_adForCoins", &SGmenuManagerScript::buttonpress_replay_adForCoins);
+#define LIST_HANDLER(name) fields.handler(#name, &SGmenuManagerScript::name);
+    FOR_EACH_SHARED_WINDOW_HANDLER(LIST_HANDLER, LIST_HANDLER)
+#undef LIST_HANDLER
 }
 
 Ref<runnerWindowsScript> SGmenuManagerScript::sharedWindows() const { return object()->get<runnerWindowsScript>(); }
@@ -97,23 +84,7 @@ Routine SGmenuManagerScript::loadSelectedLevelCo() {
     void SGmenuManagerScript::name(int value) {                                             \
         if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
     }
-FORWARD(buttonpress_lsGO)
-FORWARD(buttonpress_LSBACK)
-FORWARD(buttonpress_LSprev)
-FORWARD(buttonpress_LSnext)
-FORWARD_INT(buttonpress_LSdirect)
-FORWARD_INT(buttonpress_LSdirectWorld)
-FORWARD(buttonpress_replayGO)
-FORWARD(buttonpress_replayBACK)
-FORWARD(buttonpress_unicornSelect_left)
-FORWARD(buttonpress_unicornSelect_right)
-FORWARD(buttonpress_unlock)
-FORWARD(buttonpress_openPurchasesWindow)
-FORWARD(buttonpress_purchases_BACK)
-FORWARD(buttonpress_purchase)
-FORWARD_INT(purchaseGems_success)
-FORWARD(purchaseGems_fail)
-FORWARD(buttonpress_replay_adForCoins)
+FOR_EACH_SHARED_WINDOW_HANDLER(FORWARD, FORWARD_INT)
 #undef FORWARD
 #undef FORWARD_INT
 
