@@ -22,6 +22,8 @@ constexpr float nearestLookSeconds = 0.15f;
 constexpr float lookStepSeconds = 0.05f;
 /// Running speed below which the player still looks as far as at this one.
 constexpr float slowestRun = 10;
+/// A hero running slower than this is held up.
+constexpr float stuckSpeed = 2;
 /// Frames between two taps: a person does not tap every frame.
 constexpr int tapPause = 10;
 /// Frames between two aims of the Rainbow Beam.
@@ -217,7 +219,8 @@ void Player::decide(const SGmanagerScript& director) {
     const auto screenOf = [&](Vec2 point) { return camera->worldToScreen(point); };
 
     // Jumping, first: over hazards and gaps, onto an enemy in the way, and again in the air over what lies below.
-    bool mustJump = false;
+    // Sinking in quicksand, or held up by something: a person taps to get out.
+    bool mustJump = director.theHeroPscript->getquicksand() || velocity.x < stuckSpeed;
     if (grounded) {
         for (float t = nearestLookSeconds; t <= lookAheadSeconds && !mustJump; t += lookStepSeconds)
             mustJump = footingAt({hero.x + speed * t, hero.y + 0.5f}) != Footing::firm;
@@ -231,7 +234,7 @@ void Player::decide(const SGmanagerScript& director) {
                               (director.powersIconsList.count() > 0 && director.powersIconsList[0] &&
                                director.powersIconsList[0]->isActive() && director.powersSlidersList[0] &&
                                director.powersSlidersList[0]->value() > director.maxSliderValue / 2 + 1);
-    const bool canJump = grounded || jumpsLeft > 0 || wingsCanLift;
+    const bool canJump = grounded || jumpsLeft > 0 || wingsCanLift || director.theHeroPscript->getquicksand();
     if (mustJump && canJump && framesSinceTap_ > tapPause) {
         tap(rest);
         return;
