@@ -110,7 +110,12 @@ int main(int count, char** words) try {
         ->type_name("FILE");
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
-    runLevel->add_option("--limit", runner.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+    runLevel
+        ->add_option("--limit", runner.limit,
+                     "Fail after this many seconds, counted on while a window or the pause freezes the game")
+        ->check(CLI::PositiveNumber);
+    runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(line, count, words);
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
