@@ -177,6 +177,18 @@ const char* wordFor(Ending ending) {
 
 }  // namespace
 
+std::vector<Vec2> placesOfButtons() {
+    std::vector<Vec2> places;
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return places;
+    forEachLive<Button>([&](Button& button) {
+        const Vec2 pixel = camera->worldToScreen(button.position());
+        if (camera->view().contains(button.position()) && Button::topmostAt(pixel).get() == &button)
+            places.push_back(pixel);
+    });
+    return places;
+}
+
 void playRunner(Run& run, const RunnerOptions& options) {
     if (options.level < 0 || options.level > savedParametersScript2::lastSubLevel)
         throw std::runtime_error("--level: a runner level is 0 to 29");

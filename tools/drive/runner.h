@@ -26,5 +26,7 @@ void playRunner(Run& run, const RunnerOptions& options);
 /// Where a person would touch to press the topmost button that shows these words, if one does; in screen pixels,
 /// y up as touches are.
 std::optional<engine::Vec2> placeOfButton(std::string_view words);
+/// Where a person would touch to press each button that shows and is not covered, as `placeOfButton` gives it.
+std::vector<engine::Vec2> placesOfButtons();
 
 }  // namespace drive
