@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/services/services.h"
@@ -29,14 +30,26 @@ bool isRunnerScene(const std::string& name) {
     return name == "RunArea1" || name == "SGmainMenuScene" || name == "IntroScene";
 }
 
+/// Random input for as many seconds of the game's clock, which goes on while the game is paused. When the monkey
+/// quits the game, it starts it again where it started it first, as a person who opens it anew.
 void playMonkey(drive::Run& run, float seconds) {
     drive::Monkey monkey(run.seed());
     run.open(firstScene);
-    while (engine::realTime() < seconds) {
+    const std::string startScene = engine::sceneName();
+    int runs = 0;
+    int scene = -1;
+    while (run.seconds() < seconds) {
+        if (engine::appState<engine::DeviceRequests>().quit) run.relaunch(startScene);
         for (int slot = 0; slot < engine::inputPlayerCount; ++slot) monkey.fiddle(slot, true);
         if (isRunnerScene(engine::sceneName())) monkey.touch();
         run.step();
+        // A replay opens the run scene anew.
+        const int opened = engine::World::current().sceneCount();
+        if (opened != scene && engine::sceneName() == "RunArea1") ++runs;
+        scene = opened;
     }
+    run.report("launches", std::to_string(run.launches()));
+    run.report("runs", std::to_string(runs));
 }
 
 }  // namespace
@@ -110,7 +123,12 @@ int main(int count, char** words) try {
         ->type_name("FILE");
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
-    runLevel->add_option("--limit", runner.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+    runLevel
+        ->add_option("--limit", runner.limit,
+                     "Fail after this many seconds, counted on while a window or the pause freezes the game")
+        ->check(CLI::PositiveNumber);
+    runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(line, count, words);
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
