@@ -117,10 +117,19 @@ int main(int count, char** words) try {
         ->check(CLI::PositiveNumber);
     runLevel
         ->add_option("--script", runner.script,
-                     "Drives the finger; without it the finger taps every 0.8 s and presses the results' OK. "
+                     "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
                      "touch X Y, slide X1 Y1 X2 Y2 SECONDS and untouch are in screen pixels of 1280 x 720, "
                      "from the upper left corner, y down")
         ->type_name("FILE");
+    runLevel
+        ->add_option("--finger", runner.finger,
+                     "player (the default) plays as a person would: it looks at what lies ahead, taps to jump over "
+                     "hazards, gaps and enemies and onto ledges, and slides to fire each power, once its gauge is "
+                     "full, toward an enemy that it reaches. taps taps every 0.8 s")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, drive::Finger>{{"player", drive::Finger::player}, {"taps", drive::Finger::taps}}));
+    runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
+        ->check(CLI::NonNegativeNumber);
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
     runLevel

@@ -7,9 +7,11 @@
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "file_watch.h"
+#include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_record.h"
+#include "player.h"
 #include "script.h"
 
 namespace drive {
@@ -22,6 +24,8 @@ constexpr int framesBetweenTaps = 40;
 constexpr int framesBetweenShots = 250;
 /// Away from the heads-up display's buttons: the pause button is in a corner.
 constexpr Vec2 tapPlace{640, 300};
+/// A hurt takes a tenth of the rainbow gauge at once; the drain takes a single unit at a time.
+constexpr float longestDrainStep = 1.5f;
 
 /// What the report gives of the run; read in every frame, since the results may leave the scene.
 struct Outcome {
@@ -30,6 +34,13 @@ struct Outcome {
     std::string rank;
     int kills = 0;
     int windowState = RunWindow::Playing;
+    /// Hurts of the hero: each costs a tenth of the rainbow gauge at once.
+    int hits = 0;
+    int revives = 0;
+    /// Rainbows taken: each fills the gauge by more than a drain step.
+    int rainbows = 0;
+    /// Game seconds from the start of the run to its end, cleared or lost.
+    float seconds = 0;
     /// The powers whose unlock message was shown, in order.
     std::vector<int> announced;
 };
@@ -119,6 +130,8 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
     Played played;
     Outcome& outcome = played.outcome;
     auto& controls = service<Controls>();
+    const float startGameTime = gameTime();
+    Player player;
     for (int frame = 0;; ++frame) {
         if (sceneName() != scene) {
             played.ending = Ending::LeftTheScene;
@@ -129,23 +142,38 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
             break;
         }
         if (realTime() - startTime > options.limit) break;
+        const Ref<SGmanagerScript> playing = SGmanagerScript::mainInstance();
+        const bool isRunOn = playing && playing->matchon && outcome.windowState == RunWindow::Playing;
         if (script) {
             script->advance(run);
+        } else if (isRunOn && options.finger == Finger::player) {
+            player.play(*playing);
         } else if (frame % framesBetweenTaps == 0) {
+            player.letGo();
             // The OKs of the results, of the unlock messages and of a tip are buttons like any other: the finger
-            // presses them when they show, and turns a revive down.
+            // presses them when they show, and takes up or turns down a revive.
             const int state = outcome.windowState;
             const bool isOK = waitsForOK(state) || state == RunWindow::TipIdle;
-            const std::optional<Vec2> ok = isOK                             ? placeOfButton("OK")
-                                           : state == RunWindow::ReviveIdle ? placeOfButton("NO")
-                                                                            : std::nullopt;
+            const bool revives = outcome.revives < options.revives;
+            const std::optional<Vec2> ok = isOK ? placeOfButton("OK")
+                                           : state == RunWindow::ReviveIdle
+                                               ? placeOfButton(revives ? "WATCH AN AD" : "NO")
+                                               : std::nullopt;
+            if (state == RunWindow::ReviveIdle && revives && ok) ++outcome.revives;
             controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
             controls.liftTouch(0);
         }
+        const float gaugeBefore = playing && playing->theGMscript ? playing->theGMscript->getRainbowGauge() : 0;
         run.step();
         if (reads && !*reads) reads->emplace(World::current().options().contentFolders);
         if (reads) (*reads)->poll();
         if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
+            if (director == playing && director->theGMscript && director->matchon) {
+                const float change = director->theGMscript->getRainbowGauge() - gaugeBefore;
+                if (change < -longestDrainStep) ++outcome.hits;
+                if (change > longestDrainStep) ++outcome.rainbows;
+                outcome.seconds = gameTime() - startGameTime;
+            }
             if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
                 outcome.windowState != RunWindow::UnlockMessageIdle)
                 outcome.announced.push_back(shownUnlockPage(*director));
@@ -230,6 +258,10 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("coins", std::to_string(outcome.coins));
     run.report("rank", fmt::format("\"{}\"", outcome.rank));
     run.report("kills", std::to_string(outcome.kills));
+    run.report("hits", std::to_string(outcome.hits));
+    run.report("revives", std::to_string(outcome.revives));
+    run.report("rainbows", std::to_string(outcome.rainbows));
+    run.report("run_seconds", fmt::format("{:.1f}", outcome.seconds));
     run.report("peak_pool", std::to_string(played.mostPooled));
     run.report("peak_enemies", std::to_string(played.mostEnemies));
     run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));

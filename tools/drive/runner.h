@@ -4,6 +4,9 @@
 
 namespace drive {
 
+/// Who plays a run: a player who looks ahead and uses the powers, or a finger that only taps.
+enum class Finger { player, taps };
+
 struct RunnerOptions {
     int level = 0;
     int unicorn = 0;
@@ -11,6 +14,9 @@ struct RunnerOptions {
     int levelLength = 0;      ///< counted seconds of the level clock; 0 keeps the level's own
     float gaugeDelay = 0;     ///< seconds between the gauge's drain steps; 0 keeps the usual
     std::string script;
+    Finger finger = Finger::player;
+    /// Revive offers to take up by watching the advertisement; the others are turned down.
+    int revives = 0;
     std::filesystem::path shots;
     /// Seconds of the game's clock, counted on while a window or the pause freezes the game.
     float limit = 600;
