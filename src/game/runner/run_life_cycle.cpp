@@ -208,8 +208,8 @@ Routine SGmanagerScript::stopGame(int reason) {
         theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
         co_await endCombo();
-        // The fallen hero is gone by now, and with it whatever the blob had made of it.
-        if (theHeroPscript) stopBlobPower();
+        // The fallen hero is gone by now; the curse ends with it, so that a revived hero starts out of the ball.
+        stopBlobPower();
         start(&SGmanagerScript::openReviveWindow);
     }
 }
@@ -266,23 +266,34 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
 }
 
 Routine SGmanagerScript::unicornStop() {
+    if (myRainbowBeam) stopRainbowBeam();
     if (theHeroPscript) theHeroPscript->toggleinvincible(true);
     while (theHeroPscript && theHeroPscript->getquicksand()) {
-        theHeroScript->jump();
+        if (theHeroScript) theHeroScript->jump();
         co_await wait(pollSeconds);
     }
     co_await wait(bossLevel ? 0.5f : 6.f);
     if (theHeroScript) theHeroScript->stopTheCharge();
+    // A hero inside the blob stops with its ball, which would otherwise roll and bounce on.
+    if (blobProjRB) {
+        stop(&SGmanagerScript::blobRollCo);
+        blobProjRB->gravityScale = 0;
+        blobProjRB->setVelocity({0, 0});
+    }
 }
+
+// The watchdogs move the blob ball along with the hero inside it, since the ball carries the hero.
 
 Routine SGmanagerScript::bugCheckHeroHeight() {
     while (!levelOver) {
         if (theHeroTransform) {
             const Vec2 at = theHeroTransform->position();
             if (at.y < floorY - fallenBelow) {
+                if (blobProj) blobProj->setPosition({blobProj->position().x, floorY + putBackAbove});
                 theHeroTransform->setPosition({at.x, floorY + putBackAbove});
-            } else if (at.y > floorY + flungAbove && theHeroRB) {
-                theHeroRB->setVelocity({theHeroRB->velocity().x, flungDownSpeed});
+            } else if (at.y > floorY + flungAbove) {
+                if (const Ref<Body> body = blobProj ? blobProjRB : theHeroRB)
+                    body->setVelocity({body->velocity().x, flungDownSpeed});
             }
         }
         if (theBoss && theBoss->position().y < floorY - fallenBelow) {
@@ -298,7 +309,12 @@ Routine SGmanagerScript::bugCheckHeroBackCam() {
         if (theHeroTransform) {
             const float edge = camBackGuardColl->bounds().max.x;
             const Vec2 at = theHeroTransform->position();
-            if (at.x < edge) theHeroTransform->setPosition({edge + backGuardMargin, at.y + 1});
+            if (at.x < edge) {
+                const Vec2 putBack{edge + backGuardMargin, at.y + 1};
+                if (blobProj) blobProj->setPosition(putBack);
+                if (blobProjRB) blobProjRB->setVelocity({0, blobProjRB->velocity().y});
+                theHeroTransform->setPosition(putBack);
+            }
         }
         co_await wait(tick);
     }

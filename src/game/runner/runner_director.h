@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner/run_state.h"
+#include "game/runner_ui/shared_window_handlers.h"
 #include "game/runner_ui/shared_windows.h"
 #include "game/shared/runner_director.h"
 
@@ -399,23 +400,8 @@ public:
     // advertisement are the scene's `runnerWindowsScript` (shared_windows.h); these start them and take their buttons.
 
     Routine openLSwindow();
-    void buttonpress_lsGO();
-    void buttonpress_LSBACK();
-    void buttonpress_LSprev();
-    void buttonpress_LSnext();
-    void buttonpress_LSdirect(int pressedLevel);
-    void buttonpress_LSdirectWorld(int pressedWorld);
-    void buttonpress_replayGO();
-    void buttonpress_replayBACK();
-    void buttonpress_unicornSelect_left();
-    void buttonpress_unicornSelect_right();
-    void buttonpress_unlock();
-    void buttonpress_openPurchasesWindow();
-    void buttonpress_purchases_BACK();
-    void buttonpress_purchase();
-    void purchaseGems_success(int GemsGotten);
-    void purchaseGems_fail();
-    void buttonpress_replay_adForCoins();
+    // The buttons of the shared windows (shared_window_handlers.h).
+    DECLARE_SHARED_WINDOW_HANDLERS
     Ref<runnerWindowsScript> sharedWindows() const;
 
     int& windowState() override { return mainMenuState; }

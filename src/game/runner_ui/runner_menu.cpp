@@ -109,6 +109,7 @@ void SGmenuManagerScript::onFirstFrame() {
     RunnerConfig::initializePowerUnlockScoreList();
     if (replayWindow) ogReplayWindowScale = replayWindow->scale();
     animationObjects.assign(decorationSlots, Ref<Object>());
+    if (!thecam) thecam = find<camerascript>();
     asource = get<SoundSource>();
 
     const std::array<void (SGmenuManagerScript::*)(), 4> handlers{
@@ -199,7 +200,8 @@ Routine SGmenuManagerScript::buttonPressFX(int theButton) {
     const Ref<Object> part = buttonsubObjects[theButton];
     Vec2 place = theButton < menuButtons.count() && menuButtons[theButton] ? menuButtons[theButton]->position()
                                                                            : part->position();
-    const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
+    // The scene's camera, which the canvas is fitted to: the effect bursts under the finger.
+    const Ref<Camera> view = thecam && thecam->get<Camera>() ? thecam->get<Camera>() : Camera::main();
     if (!touches().empty() && view) place = view->screenToWorld(touches()[0].position);
     if (selectFXobj) {
         const Ref<Object> holder = part->parent() && part->parent()->parent() ? part->parent()->parent() : thecanvas;

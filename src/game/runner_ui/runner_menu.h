@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_window_handlers.h"
 #include "game/runner_ui/shared_windows.h"
 
 namespace game {
@@ -75,23 +76,8 @@ public:
     Routine openLSwindow();
     /// The level select's GO: the cover closes, a hint shows and the run scene loads the chosen level.
     Routine loadSelectedLevelCo();
-    void buttonpress_lsGO();
-    void buttonpress_LSBACK();
-    void buttonpress_LSprev();
-    void buttonpress_LSnext();
-    void buttonpress_LSdirect(int pressedLevel);
-    void buttonpress_LSdirectWorld(int pressedWorld);
-    void buttonpress_replayGO();
-    void buttonpress_replayBACK();
-    void buttonpress_unicornSelect_left();
-    void buttonpress_unicornSelect_right();
-    void buttonpress_unlock();
-    void buttonpress_openPurchasesWindow();
-    void buttonpress_purchases_BACK();
-    void buttonpress_purchase();
-    void purchaseGems_success(int GemsGotten);
-    void purchaseGems_fail();
-    void buttonpress_replay_adForCoins();
+    // The buttons of the shared windows (shared_window_handlers.h).
+    DECLARE_SHARED_WINDOW_HANDLERS
     Ref<runnerWindowsScript> sharedWindows() const;
 
     int& windowState() override { return mainMenuState; }

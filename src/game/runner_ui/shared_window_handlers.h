@@ -23,3 +23,9 @@
     plain(purchaseGems_fail)                            \
     plain(buttonpress_replay_adForCoins)
 // clang-format on
+
+// Declares the handlers in a scene component's class: each forwards the press to the scene's shared windows.
+#define SHARED_WINDOW_DECLARE_PLAIN(name) void name();
+#define SHARED_WINDOW_DECLARE_NUMBERED(name) void name(int number);
+#define DECLARE_SHARED_WINDOW_HANDLERS \
+    FOR_EACH_SHARED_WINDOW_HANDLER(SHARED_WINDOW_DECLARE_PLAIN, SHARED_WINDOW_DECLARE_NUMBERED)
