@@ -280,10 +280,11 @@ Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
 
 namespace {
 
+/// Between the box's left and right edges as it lies in the world (inside the canvas, which is scaled to the view),
+/// at its centre's height.
 Vec2 placeIn(const Ref<BoxCollider>& box) {
-    const Vec2 centre = box->position();
-    const float half = box->size().x * box->object()->scale().x / 2;
-    return {randomFloat(centre.x - half, centre.x + half), centre.y};
+    const Bounds edges = box->bounds();
+    return {randomFloat(edges.min.x, edges.max.x), edges.center().y};
 }
 
 }  // namespace
