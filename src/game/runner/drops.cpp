@@ -32,7 +32,6 @@ constexpr float goreScale = 2;
 /// Rainbow points per particle that flies from the horn to the gauge.
 constexpr int pointsPerParticle = 10;
 constexpr float particleSpin = 5;
-constexpr float particleSeconds = 0.6f;
 
 }  // namespace
 
@@ -173,19 +172,8 @@ void SGmanagerScript::noteGainedRB(int amount) {
             2 * pi / static_cast<float>(std::max(amount, 1)) * static_cast<float>(pointsPerParticle * k * 10);
         if (const Ref<Body> body = particle->get<Body>())
             body->addImpulse({randomFloat(2.5f, 7.5f) + particleSpin * std::cos(a), particleSpin * std::sin(a)});
-        start(flyToRainbowGauge(particle));
+        start(&SGmanagerScript::rbParticleCo, particle);
     }
-}
-
-/// A rainbow particle is thrown out of the horn, then drawn ever faster into the gauge, where it ends.
-Routine SGmanagerScript::flyToRainbowGauge(Ref<Object> particle) {
-    co_await wait(particleSeconds / 3);
-    for (float t = 0; t < 1; t += tick / particleSeconds) {
-        if (!particle) co_return;
-        if (RBgaugeSlider) particle->setPosition(lerp(particle->position(), RBgaugeSlider->position(), t));
-        co_await wait(tick);
-    }
-    if (particle) particle->destroy();
 }
 
 }  // namespace game
