@@ -268,10 +268,11 @@ Routine SGmenuManagerScript::iconsAnimation_0() {
     }
 }
 
+// The figures need no mask or raised order here: the menu's backdrop is drawn behind every sprite, and nothing but the
+// canvas lies in front of them.
 Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
     co_await nextFrame();
     if (!figure) co_return;
-    figure->setPosition(figure->position());
     if (const Ref<UnicornCTRL> unicorn = figure->get<UnicornCTRL>()) {
         unicorn->AIpressatk1 = true;
         unicorn->startCharge();
@@ -327,8 +328,8 @@ Routine SGmenuManagerScript::scrollingBGco() {
     List<TilePair> layers;
     for (int i = 0; i < menuBGsScrollable.count(); ++i)
         layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
-    // A tile moves on once it lies a whole view behind the camera's left edge.
-    const float line = view->position().x - 3 * view->size() * Camera::aspect;
+    // A tile moves on once it has left the view on the left.
+    const float line = view->position().x - view->size() * Camera::aspect;
     while (true) {
         for (TilePair& layer : layers) {
             if (!layer.isComplete()) continue;
