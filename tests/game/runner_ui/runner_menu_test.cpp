@@ -71,7 +71,9 @@ TEST_F(RunnerMenuTest, TheIdleMenusFiguresAndIconsRunInSightAndGoWhenAWindowOpen
     for (const Ref<Object>& decoration : menu->animationObjects) {
         if (!decoration) continue;
         (decoration->get<playerscript>() ? figures : icons) += 1;
-        if (!decoration->get<playerscript>()) EXPECT_TRUE(sight.contains(decoration->position()));
+        if (!decoration->get<playerscript>()) {
+            EXPECT_TRUE(sight.contains(decoration->position()));
+        }
     }
     EXPECT_EQ(figures, 2);
     EXPECT_GE(icons, 8) << "two icons every 0.3 s";
