@@ -105,7 +105,9 @@ void SGmanagerScript::activatePower(int power, bool activating) {
     switch (static_cast<RunnerPower>(power)) {
         case RunnerPower::Blob:
             if (!curseOfTheBlob) {
-                start(&SGmanagerScript::curseOfTheBlobAnimation, true);
+                // A change already on its way is the one: a second would take the new ball away again.
+                if (!isRunning(&SGmanagerScript::curseOfTheBlobAnimation))
+                    start(&SGmanagerScript::curseOfTheBlobAnimation, true);
             } else if (runnerConfig().selectedUnicorn != static_cast<int>(UnicornType::Fat)) {
                 restart(&SGmanagerScript::checkBlobPowerLife);
             }

@@ -222,11 +222,13 @@ Routine SGmanagerScript::death_emphasizeRBgauge() {
     if (picture) picture->color = Color{1, 0, 0};
     constexpr int pulseSteps = 5;
     constexpr float pulseShare = 0.2f;
-    const std::array<Vec2, 2> goals{ogScale * 1.5f, ogScale};
+    // Each pulse swells the gauge to half as big again and back to its own size.
+    const Vec2 swollen = ogScale * 1.5f;
+    const std::array<std::pair<Vec2, Vec2>, 2> halves{{{ogScale, swollen}, {swollen, ogScale}}};
     while (mainMenuState == RunWindow::Lost) {
-        for (const Vec2 goal : goals) {
-            for (int step = 0; step < pulseSteps; ++step) {
-                RBgaugeSlider->setScale(lerp(RBgaugeSlider->scale(), goal, pulseShare));
+        for (const auto& [from, to] : halves) {
+            for (int step = 1; step <= pulseSteps; ++step) {
+                RBgaugeSlider->setScale(lerp(from, to, pulseShare * static_cast<float>(step)));
                 co_await wait(tick);
             }
         }

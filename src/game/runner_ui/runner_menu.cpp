@@ -327,8 +327,8 @@ Routine SGmenuManagerScript::scrollingBGco() {
     List<TilePair> layers;
     for (int i = 0; i < menuBGsScrollable.count(); ++i)
         layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
-    // A tile moves on once it lies a whole view behind the camera's left edge.
-    const float line = view->position().x - 3 * view->size() * Camera::aspect;
+    // A tile moves on once it has left the view on the left.
+    const float line = view->position().x - view->size() * Camera::aspect;
     while (true) {
         for (TilePair& layer : layers) {
             if (!layer.isComplete()) continue;

@@ -244,6 +244,18 @@ TEST_F(PowersTest, TheBlobShutsTheHeroInABallThatAReleaseHurlsAlongTheSlide) {
     EXPECT_NEAR(director()->theHeroTransform->scale().x, director()->ogHeroScale.x, 0.01f);
 }
 
+/// Two blob pick-ups before the change into the ball has begun make one ball, not a ball and at once its end.
+TEST_F(PowersTest, ASecondBlobPickupBeforeTheChangeKeepsTheOneBall) {
+    director()->activatePower(blob, true);
+    director()->activatePower(blob, true);
+    ASSERT_TRUE(runUntil([] { return director()->curseOfTheBlob; }, 3));
+    const Ref<Object> ball = director()->blobProj;
+    run(2);
+    EXPECT_TRUE(director()->curseOfTheBlob);
+    EXPECT_TRUE(ball);
+    EXPECT_EQ(director()->mainMenuState, RunWindow::Playing);
+}
+
 TEST_F(PowersTest, TheRainbowBeamFollowsTheFingerGrowsWithKillsAndEnds) {
     director()->activatePower(beam, true);
     const Ref<Object> shaft = director()->myRainbowBeam;

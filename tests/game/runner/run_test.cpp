@@ -238,7 +238,8 @@ TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
     EXPECT_TRUE(hero()->isDead());
     // The emptied gauge turns red and pulses until the revive offer is answered.
     EXPECT_EQ(groove->color, (Color{1, 0, 0}));
-    EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.3f; }, 1.5f));
+    EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.49f; }, 1.5f));
+    EXPECT_TRUE(runUntil([&] { return gauge->scale().x < 1.01f; }, 0.5f)) << "and back to its own size";
     // A second stop, as a hit on an empty gauge would make, changes nothing.
     director()->start(&SGmanagerScript::stopGame, 0);
     // The offer waits for an answer while the run stands still; turning it down leads to the results.
