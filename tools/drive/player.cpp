@@ -22,6 +22,8 @@ constexpr float nearestLookSeconds = 0.15f;
 constexpr float lookStepSeconds = 0.05f;
 /// Running speed below which the player still looks as far as at this one.
 constexpr float slowestRun = 10;
+/// A hero this high above the floor runs on a ledge.
+constexpr float ledgeHeight = 2.5f;
 /// A hero running slower than this is held up.
 constexpr float stuckSpeed = 2;
 /// Frames between two taps: a person does not tap every frame.
@@ -53,8 +55,13 @@ constexpr float zapAbove = 3;
 
 /// Where a jump that leaves now comes down, very roughly.
 constexpr float landingSeconds = 0.4f;
-/// How high above the hero a box is still worth a jump, or two.
-constexpr float boxReach = 9;
+/// How high above the hero a box is still worth jumps: three of them reach about this high.
+constexpr float boxReach = 14;
+/// How near a planned jump must bring the hero's middle to a box's.
+constexpr float boxMargin = 1;
+/// What the player learns from each frame that it watches the hero fly.
+constexpr float learning = 0.1f;
+constexpr float maxGravity = 200;
 
 enum class Footing { firm, hazard, none };
 
@@ -79,6 +86,14 @@ bool hazardInPath(Vec2 hero, float reach) {
     return false;
 }
 
+/// The end of the ledge that the hero runs on, with the ground far below: a jump carries it on to the next ledge,
+/// up where the boxes are.
+bool ledgeEnds(Vec2 hero, float speed) {
+    if (hero.y < SGmanagerScript::floorY + ledgeHeight) return false;
+    const float x = hero.x + speed * nearestLookSeconds;
+    return !lineCast({x, hero.y + 0.5f}, {x, hero.y - ledgeHeight}, Layer::Ground);
+}
+
 /// A ledge that a jump now would land on.
 bool ledgeAhead(Vec2 hero, float speed) {
     const float x = hero.x + speed * landingSeconds;
@@ -86,15 +101,20 @@ bool ledgeAhead(Vec2 hero, float speed) {
     return hit && hit.object && hit.object->hasTag(Tag::secondaryPlatform);
 }
 
-/// A box above the way ahead, which a jump now would break: every box holds a rainbow.
-bool boxAbove(Vec2 hero, float speed) {
-    for (float t = nearestLookSeconds * 2; t <= landingSeconds; t += lookStepSeconds) {
-        const float x = hero.x + speed * t;
-        for (const CastHit& hit : lineCastAll({x, hero.y + boxReach}, {x, hero.y + 1.5f}, Layer::Hurtable))
-            if (hit.object && hit.object->hasTag(Tag::breakable)) return true;
+/// The nearest box ahead in view, above the hero's feet: every box holds a rainbow.
+std::optional<Vec2> boxAhead(const Bounds& view, Vec2 hero) {
+    const Vec2 from{hero.x + 1, hero.y + 1};
+    const Vec2 to{view.max.x, std::min(view.max.y, hero.y + boxReach)};
+    // The boxes in a band ahead, read as a person scans the screen: in columns, one unit apart.
+    for (float x = from.x; x <= to.x; x += 1) {
+        for (const CastHit& hit : lineCastAll({x, to.y}, {x, from.y}, Layer::Hurtable))
+            if (hit.object && hit.object->hasTag(Tag::breakable)) return hit.object->position();
     }
-    return false;
+    return std::nullopt;
 }
+
+/// The hero's height `t` seconds from now, rising at `rise` under `gravity`.
+float heightAfter(float y, float rise, float gravity, float t) { return y + rise * t - gravity * t * t / 2; }
 
 /// A rainbow, a coin or a power lying in view and not yet on its way to the hero: a touch sends it there.
 std::optional<Vec2> pickUpInView(const Bounds& view, Vec2 hero) {
@@ -203,6 +223,30 @@ void Player::slide(Vec2 from, Vec2 to, int frames) {
     gesture_.push_back({to, false});
 }
 
+void Player::watch(Vec2 velocity, bool grounded) {
+    const float change = (velocity.y - lastVelocity_.y) / frameSeconds;
+    if (!grounded && !wasGrounded_ && framesSinceTap_ > 2 && change < 0 && change > -maxGravity)
+        gravity_ += (-change - gravity_) * learning;
+    if (framesSinceTap_ == 1 && velocity.y > lastVelocity_.y + 1) jumpSpeed_ += (velocity.y - jumpSpeed_) * learning;
+    lastVelocity_ = velocity;
+    wasGrounded_ = grounded;
+}
+
+bool Player::climbsToward(Vec2 box, Vec2 hero, Vec2 velocity, float speed) const {
+    const float ahead = box.x - hero.x;
+    if (ahead < 0.5f || box.y < hero.y + 1) return false;
+    const float t = ahead / speed;
+    const auto passes = [&](float rise) {
+        return std::abs(heightAfter(hero.y, rise, gravity_, t) - box.y) < boxMargin;
+    };
+    // Already on its way into the box: no need to jump.
+    if (passes(velocity.y)) return false;
+    if (passes(jumpSpeed_)) return true;
+    // Too high to reach with this jump alone: jump as this one's rise runs out, and again at the next.
+    const float apex = jumpSpeed_ / gravity_;
+    return velocity.y < 1 && heightAfter(hero.y, jumpSpeed_, gravity_, apex) < box.y && t > apex;
+}
+
 void Player::decide(const SGmanagerScript& director) {
     const Ref<Camera> camera = Camera::main();
     if (!camera || !director.theHeroTransform || !director.theHeroRB || !director.theHeroPscript) return;
@@ -210,6 +254,7 @@ void Player::decide(const SGmanagerScript& director) {
     const Vec2 velocity = director.theHeroRB->velocity();
     const float speed = std::max(velocity.x, slowestRun);
     const bool grounded = director.theHeroPscript->getGrounded();
+    watch(velocity, grounded);
     const int jumpsLeft = director.jumpSlider ? static_cast<int>(std::lround(director.jumpSlider->value())) : 0;
     const Bounds view = camera->view();
     const Seen seen = enemiesInView(director, view);
@@ -281,7 +326,10 @@ void Player::decide(const SGmanagerScript& director) {
             return;
         }
     // Nothing in the way: up into a box, or onto a ledge, where the coins and rainbows are.
-    if (framesSinceTap_ > tapPause && canJump && (grounded || velocity.y < 0) && boxAbove(hero, speed)) {
+    const std::optional<Vec2> box = boxAhead(view, hero);
+    if (framesSinceTap_ > tapPause && canJump && box && climbsToward(*box, hero, velocity, speed)) {
+        tap(rest);
+    } else if (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed)) {
         tap(rest);
     } else if (grounded && framesSinceTap_ > tapPause * 3 && ledgeAhead(hero, speed)) {
         tap(rest);
