@@ -42,12 +42,14 @@ constexpr float lowestTouch = 120;
 constexpr float highestTouch = 600;
 constexpr float rightmostTouch = 1150;
 
-constexpr float dashReach = 14;
+constexpr float dashReach = 18;
 constexpr float waveReach = 25;
 constexpr float blobReach = 15;
 constexpr float zapReach = 24;
 /// How far behind the player watches for what comes up on the hero.
 constexpr float behindReach = 5;
+/// How near a boss in the air ahead must be for the hero to leap to meet it.
+constexpr float meetReach = 3;
 /// Height difference within which a dash, a wave or the blob reaches an enemy.
 constexpr float levelWith = 3;
 /// The Zap Cloud strikes below itself: it is drawn this far above the enemy.
@@ -57,6 +59,8 @@ constexpr float zapAbove = 3;
 constexpr float landingSeconds = 0.4f;
 /// How high above the hero a box is still worth jumps: three of them reach about this high.
 constexpr float boxReach = 14;
+/// How far ahead, in seconds of running, a box below is worth dropping to.
+constexpr float dropSeconds = 0.8f;
 /// How near a planned jump must bring the hero's middle to a box's.
 constexpr float boxMargin = 1;
 /// What the player learns from each frame that it watches the hero fly.
@@ -113,6 +117,14 @@ std::optional<Vec2> boxAhead(const Bounds& view, Vec2 hero) {
     return std::nullopt;
 }
 
+/// A box ahead below the ledge that the hero runs on, which it reaches by dropping off the end.
+bool boxBelow(Vec2 hero, float speed) {
+    for (float x = hero.x + 1; x <= hero.x + speed * dropSeconds; x += 1)
+        for (const CastHit& hit : lineCastAll({x, hero.y - 1}, {x, SGmanagerScript::floorY}, Layer::Hurtable))
+            if (hit.object && hit.object->hasTag(Tag::breakable)) return true;
+    return false;
+}
+
 /// The hero's height `t` seconds from now, rising at `rise` under `gravity`.
 float heightAfter(float y, float rise, float gravity, float t) { return y + rise * t - gravity * t * t / 2; }
 
@@ -148,6 +160,18 @@ Seen enemiesInView(const SGmanagerScript& director, const Bounds& view) {
     if (director.theBoss && !director.theBoss->get<enemyscript>() && view.contains(director.theBoss->position()))
         add(*director.theBoss);
     return seen;
+}
+
+/// An enemy just ahead that the hero would meet face to face. One that runs ahead the same way, slower, the hero's horn
+/// takes from behind.
+bool inTheWay(const Seen& seen, Vec2 hero, float reach) {
+    for (std::size_t i = 0; i < seen.at.size(); ++i) {
+        const Vec2 enemy = seen.at[i];
+        const float ahead = enemy.x - hero.x;
+        if (ahead < 0.5f || ahead > reach || std::abs(enemy.y - hero.y) > levelWith) continue;
+        if (seen.moving[i].x <= 1) return true;
+    }
+    return false;
 }
 
 /// Something close behind that runs faster than the hero, and would run into it.
@@ -269,8 +293,8 @@ void Player::decide(const SGmanagerScript& director) {
     if (grounded) {
         for (float t = nearestLookSeconds; t <= lookAheadSeconds && !mustJump; t += lookStepSeconds)
             mustJump = footingAt({hero.x + speed * t, hero.y + 0.5f}) != Footing::firm;
-        mustJump = mustJump || hazardInPath(hero, speed * lookAheadSeconds) ||
-                   targetAhead(enemies, hero, speed * 0.4f, true).has_value() || overtakenBy(seen, hero, velocity);
+        mustJump = mustJump || hazardInPath(hero, speed * lookAheadSeconds) || inTheWay(seen, hero, speed * 0.4f) ||
+                   overtakenBy(seen, hero, velocity);
     } else if (velocity.y < 0) {
         const Footing below = footingAt({hero.x + speed * landingSeconds, hero.y});
         mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2);
@@ -280,6 +304,15 @@ void Player::decide(const SGmanagerScript& director) {
                                director.powersIconsList[0]->isActive() && director.powersSlidersList[0] &&
                                director.powersSlidersList[0]->value() > director.maxSliderValue / 2 + 1);
     const bool canJump = grounded || jumpsLeft > 0 || wingsCanLift || director.theHeroPscript->getquicksand();
+    // A boss that leaps over the hero is met in the air, horn first.
+    if (director.theBoss && view.contains(director.theBoss->position()) && canJump && framesSinceTap_ > tapPause) {
+        const Vec2 boss = director.theBoss->position();
+        const float ahead = boss.x - hero.x;
+        if (ahead > 0.5f && ahead < meetReach && boss.y > hero.y + 1 && velocity.y < 2) {
+            tap(rest);
+            return;
+        }
+    }
     if (mustJump && canJump && framesSinceTap_ > tapPause) {
         tap(rest);
         return;
@@ -329,7 +362,7 @@ void Player::decide(const SGmanagerScript& director) {
     const std::optional<Vec2> box = boxAhead(view, hero);
     if (framesSinceTap_ > tapPause && canJump && box && climbsToward(*box, hero, velocity, speed)) {
         tap(rest);
-    } else if (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed)) {
+    } else if (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed) && !boxBelow(hero, speed)) {
         tap(rest);
     } else if (grounded && framesSinceTap_ > tapPause * 3 && ledgeAhead(hero, speed)) {
         tap(rest);
