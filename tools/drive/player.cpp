@@ -196,6 +196,16 @@ std::optional<Vec2> targetAhead(const std::vector<Vec2>& enemies, Vec2 hero, flo
     return nearest;
 }
 
+/// The nearest enemy in view, ahead or behind, within `reach`.
+std::optional<Vec2> nearestInView(const std::vector<Vec2>& enemies, Vec2 hero, float reach) {
+    std::optional<Vec2> nearest;
+    for (const Vec2 enemy : enemies) {
+        if (distance(enemy, hero) > reach || distance(enemy, hero) < 1) continue;
+        if (!nearest || distance(enemy, hero) < distance(*nearest, hero)) nearest = enemy;
+    }
+    return nearest;
+}
+
 /// A power that the display shows in its slot with a full gauge.
 bool isCharged(const SGmanagerScript& director, RunnerPower power) {
     const int slot = code(power);
@@ -297,7 +307,8 @@ void Player::decide(const SGmanagerScript& director) {
                    overtakenBy(seen, hero, velocity);
     } else if (velocity.y < 0) {
         const Footing below = footingAt({hero.x + speed * landingSeconds, hero.y});
-        mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2);
+        mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2) ||
+                   inTheWay(seen, hero, speed * nearestLookSeconds * 2);
     }
     const bool wingsCanLift = isCharged(director, RunnerPower::Wings) ||
                               (director.powersIconsList.count() > 0 && director.powersIconsList[0] &&
@@ -336,7 +347,8 @@ void Player::decide(const SGmanagerScript& director) {
             slide(rest + left * 0.5f, rest + right * 0.5f, slideFrames);
             return;
         }
-        if (const std::optional<Vec2> target = targetAhead(enemies, hero, zapReach, false);
+        // The cloud comes where the finger lands, so it reaches an enemy that chases the hero from behind too.
+        if (const std::optional<Vec2> target = nearestInView(enemies, hero, zapReach);
             target && isCharged(director, RunnerPower::ZapCloud)) {
             const Vec2 above = screenOf(*target + Vec2{0, zapAbove});
             slide(above, above + down, slideFrames);
