@@ -46,8 +46,8 @@ constexpr float dashReach = 18;
 constexpr float waveReach = 25;
 constexpr float blobReach = 15;
 constexpr float zapReach = 24;
-/// How far behind the player watches for what comes up on the hero.
-constexpr float behindReach = 5;
+/// How long before something from behind would reach the hero the player jumps out of its way.
+constexpr float dodgeSeconds = 0.35f;
 /// How near a boss in the air ahead must be for the hero to leap to meet it.
 constexpr float meetReach = 3;
 /// Height difference within which a dash, a wave or the blob reaches an enemy.
@@ -174,13 +174,14 @@ bool inTheWay(const Seen& seen, Vec2 hero, float reach) {
     return false;
 }
 
-/// Something close behind that runs faster than the hero, and would run into it.
+/// Something behind that runs faster than the hero, and would run into it within the moment a jump takes.
 bool overtakenBy(const Seen& seen, Vec2 hero, Vec2 velocity) {
     for (std::size_t i = 0; i < seen.at.size(); ++i) {
         const Vec2 enemy = seen.at[i];
-        if (enemy.x < hero.x - behindReach || enemy.x > hero.x + 0.5f || std::abs(enemy.y - hero.y) > levelWith)
-            continue;
-        if (seen.moving[i].x > velocity.x + 2) return true;
+        const float behind = hero.x - enemy.x;
+        const float closing = seen.moving[i].x - velocity.x;
+        if (behind < -0.5f || std::abs(enemy.y - hero.y) > levelWith || closing < 2) continue;
+        if (behind < closing * dodgeSeconds + 1) return true;
     }
     return false;
 }
@@ -308,7 +309,7 @@ void Player::decide(const SGmanagerScript& director) {
     } else if (velocity.y < 0) {
         const Footing below = footingAt({hero.x + speed * landingSeconds, hero.y});
         mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2) ||
-                   inTheWay(seen, hero, speed * nearestLookSeconds * 2);
+                   inTheWay(seen, hero, speed * nearestLookSeconds * 2) || overtakenBy(seen, hero, velocity);
     }
     const bool wingsCanLift = isCharged(director, RunnerPower::Wings) ||
                               (director.powersIconsList.count() > 0 && director.powersIconsList[0] &&
