@@ -141,6 +141,8 @@ int main(int count, char** words) try {
         ->add_option("--limit", runner.limit,
                      "Fail after this many seconds, counted on while a window or the pause freezes the game")
         ->check(CLI::PositiveNumber);
+    runLevel->add_flag("--count-reads", runner.countReads,
+                       "Report the content files opened after the run's first frame; nothing else may read them then");
     runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
         ->check(CLI::PositiveNumber);
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "file_watch.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
@@ -141,7 +142,7 @@ void setUp(const RunnerOptions& options, int level) {
 
 /// Plays the run scene until its results are done, it leaves the scene or the limit comes. The limit counts the
 /// game's clock in real seconds, which go on while a window or the pause freezes the game.
-Played playOne(Run& run, const RunnerOptions& options, Script* script) {
+Played playOne(Run& run, const RunnerOptions& options, Script* script, std::optional<FileWatch>* reads) {
     run.open(runScene);
     const std::string scene = sceneName();
     const float startTime = realTime();
@@ -183,6 +184,8 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script) {
         }
         const float gaugeBefore = playing && playing->theGMscript ? playing->theGMscript->getRainbowGauge() : 0;
         run.step();
+        if (reads && !*reads) reads->emplace(World::current().options().contentFolders);
+        if (reads) (*reads)->poll();
         if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
             if (director == playing && director->theGMscript && director->matchon) {
                 const float change = director->theGMscript->getRainbowGauge() - gaugeBefore;
@@ -249,10 +252,12 @@ void playRunner(Run& run, const RunnerOptions& options) {
     Played played;
     std::vector<Run::Memory> memory;
     std::vector<std::string> results;
+    std::optional<FileWatch> reads;
     for (int count = 0; count < options.repeat; ++count) {
         const int level = (options.level + count) % levels;
         setUp(options, level);
-        played = playOne(run, options, script ? &*script : nullptr);
+        played =
+            playOne(run, options, script ? &*script : nullptr, options.countReads && count == 0 ? &reads : nullptr);
         results.emplace_back(played.outcome.cleared ? R"("cleared")" : R"("lost")");
         if (options.repeat == 1) break;
         memory.push_back(run.memory());
@@ -289,6 +294,7 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("purchases", std::to_string(requests.purchases));
     run.report("pages", std::to_string(requests.pages));
     run.report("vibrations", std::to_string(requests.vibrations));
+    if (reads) run.report("opened_during_run", reads->json());
     if (options.repeat > 1) {
         const auto list = [&](double Run::Memory::*figure) {
             std::vector<std::string> values;

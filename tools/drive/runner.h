@@ -24,6 +24,8 @@ struct RunnerOptions {
     float limit = 600;
     /// Runs played one after another in one process, each on the level after the last one's.
     int repeat = 1;
+    /// Count the content files opened after the first run's first frame.
+    bool countReads = false;
 };
 
 /// Plays one runner level from its opening to the end of its results, as the level select's GO starts it, and adds

@@ -110,6 +110,9 @@ void Button::press() {
     if (binding.gems > 0) {
         const Ref<Component> owner = binding.owner;
         const int gems = binding.gems;
+        // The press itself sounds, before the store answers.
+        if (owner)
+            if (const PressHandler pressed = findPressHandler(*owner, "buttonpress_purchase")) pressed(0);
         const auto answer = [owner, gems](std::string_view handler) {
             if (!owner) return;
             if (const PressHandler call = findPressHandler(*owner, handler)) call(gems);

@@ -173,6 +173,12 @@ Routine SGmanagerScript::resultsScreen() {
         co_await waitReal(0.5f);
     }
 
+    // The best score of any run, which the runner menu shows.
+    if (savedParametersScript2& best = savedParametersScript2::current(); runScore() > best.highScore) {
+        best.highScore = runScore();
+        SaveLoad::Save();
+    }
+
     if (myHighScoreFX) myHighScoreFX->ResetEffect();
     for (const Ref<Object>& row : enemiesScoreList) show(row, false);
     if (asource) asource->playOnce(sfxRankStamp ? sfxRankStamp : sfxShowHighScore);

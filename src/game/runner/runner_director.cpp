@@ -160,6 +160,7 @@ void SGmanagerScript::onCreate() {
         if (slider) slider->setMaximum(maxSliderValue);
 
     if (testUnicornType > 0) runnerConfig().selectedUnicorn = testUnicornType;
+    if (comboSlider) comboSlider->setMaximum(maxComboGaugeValue);
 
     // Combos, rides and the like count again in every level; kills count up over the whole run of levels.
     std::vector<int>& unlockCounters = powersUnlockConditionsStats();

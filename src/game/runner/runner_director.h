@@ -221,6 +221,8 @@ public:
     void checkItemGrabbing();
     /// Each kill while the beam shines makes it longer and its hum higher.
     void growRainbowBeam();
+    /// A rainbow particle thrown out of the horn drifts a moment, then is drawn into the rainbow gauge.
+    Routine rbParticleCo(Ref<Object> theParticle);
 
     void dash();
     Routine dashFX();
@@ -654,6 +656,7 @@ private:
 
     // Touch controls and jumping
     Vec2 touchToWorld(Vec2 pixel) const;
+    void takeOff();
     static constexpr int noTouch = -1;
     /// The finger that steers: the one that came down while no other was down.
     int steeringTouch = noTouch;
@@ -683,7 +686,6 @@ private:
     Template tutorialGrabRBpreObj;
     Ref<Object> tutorialGrabRBMyObj;
     Ref<Object> tutorialGrabFollowObj;
-    Routine flyToRainbowGauge(Ref<Object> particle);
 
     // Critters
     Template tutorialDontAttackpreObj;

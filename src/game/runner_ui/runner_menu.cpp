@@ -109,6 +109,7 @@ void SGmenuManagerScript::onFirstFrame() {
     RunnerConfig::initializePowerUnlockScoreList();
     if (replayWindow) ogReplayWindowScale = replayWindow->scale();
     animationObjects.assign(decorationSlots, Ref<Object>());
+    if (!thecam) thecam = find<camerascript>();
     asource = get<SoundSource>();
 
     const std::array<void (SGmenuManagerScript::*)(), 4> handlers{
@@ -199,7 +200,8 @@ Routine SGmenuManagerScript::buttonPressFX(int theButton) {
     const Ref<Object> part = buttonsubObjects[theButton];
     Vec2 place = theButton < menuButtons.count() && menuButtons[theButton] ? menuButtons[theButton]->position()
                                                                            : part->position();
-    const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
+    // The scene's camera, which the canvas is fitted to: the effect bursts under the finger.
+    const Ref<Camera> view = thecam && thecam->get<Camera>() ? thecam->get<Camera>() : Camera::main();
     if (!touches().empty() && view) place = view->screenToWorld(touches()[0].position);
     if (selectFXobj) {
         const Ref<Object> holder = part->parent() && part->parent()->parent() ? part->parent()->parent() : thecanvas;
@@ -278,10 +280,11 @@ Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
 
 namespace {
 
+/// Between the box's left and right edges as it lies in the world (inside the canvas, which is scaled to the view),
+/// at its centre's height.
 Vec2 placeIn(const Ref<BoxCollider>& box) {
-    const Vec2 centre = box->position();
-    const float half = box->size().x * box->object()->scale().x / 2;
-    return {randomFloat(centre.x - half, centre.x + half), centre.y};
+    const Bounds edges = box->bounds();
+    return {randomFloat(edges.min.x, edges.max.x), edges.center().y};
 }
 
 }  // namespace
@@ -324,8 +327,8 @@ Routine SGmenuManagerScript::scrollingBGco() {
     List<TilePair> layers;
     for (int i = 0; i < menuBGsScrollable.count(); ++i)
         layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
-    // A tile moves on once it lies a whole view behind the camera's left edge.
-    const float line = view->position().x - 3 * view->size() * Camera::aspect;
+    // A tile moves on once it has left the view on the left.
+    const float line = view->position().x - view->size() * Camera::aspect;
     while (true) {
         for (TilePair& layer : layers) {
             if (!layer.isComplete()) continue;

@@ -173,6 +173,13 @@ TEST_F(SharedWindowsTest, APurchaseIsSavedAtOnceAndCountsUpInTheStore) {
     director()->purchaseGems_fail();
     EXPECT_EQ(text(windows()->purchasesTextBanner), runnerWindowsScript::failedPurchaseText);
     EXPECT_EQ(save().coins, 620);
+
+    // A pack's own press sounds, and asks the store.
+    const int asked = engine::serviceRequests().purchases;
+    director()->asource->stop();
+    press(windows()->purchasesWindow, "packs/middle");
+    EXPECT_TRUE(played(director()->sfxMenuOK));
+    EXPECT_EQ(engine::serviceRequests().purchases, asked + 1);
 }
 
 TEST_F(SharedWindowsTest, APurchaseThatLandsWhileTheStoreClosesLeavesTheReplayWindowWorking) {
@@ -285,9 +292,11 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::UnlockMessageIdle; }, 3));
     EXPECT_EQ(save().coins, 10);
     EXPECT_TRUE(isTextOnScreen("Wings"));
+    EXPECT_FALSE(windows()->replayWindow->findChild("go")->isActive()) << "GO waits for the announcements";
     director()->buttonpress_unlockMessageOk();
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReplayIdle; }, 3));
     EXPECT_TRUE(windows()->replayWindow->isActive());
+    EXPECT_TRUE(windows()->replayWindow->findChild("go")->isActive());
 
     const int effectsBefore = static_cast<int>(findAll<effectsScript>().size());
     ASSERT_TRUE(pressAndWait(windows()->replayWindow, "go", RunWindow::LevelSelectIdle));

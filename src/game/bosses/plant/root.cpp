@@ -12,6 +12,7 @@ void rootScript::describe(Fields& fields) {
     fields.optional("myspeed", myspeed);
     fields.optional("rotspeed", rotspeed);
     fields.required("mysprite", mysprite);
+    fields.optional("mytail", mytail);
     fields.optional("rollsound", rollsound);
     fields.optional("hitsound", hitsound);
 }
@@ -20,6 +21,8 @@ void rootScript::activateRoot(int newdir) {
     mydirection = static_cast<Side>(newdir);
     mystate = State::RollingIn;
     rollinCD = 0;
+    constexpr Array<float, 3> tailAngles{0, -90, 180};
+    if (mytail) mytail->setLocalAngle(tailAngles[newdir]);
     if (!asource) asource = get<SoundSource>();
     if (asource && rollsound) asource->playOnce(rollsound);
 }

@@ -36,6 +36,7 @@ private:
     float myspeed = 0.02f;  ///< units a frame; rolling out goes twice as fast
     float rotspeed = 2;     ///< degrees a frame
     Ref<Object> mysprite;
+    Ref<Object> mytail;  ///< points back the way it came
     Ref<SoundSource> asource;
     Sound rollsound;
     Sound hitsound;
