@@ -268,10 +268,11 @@ Routine SGmenuManagerScript::iconsAnimation_0() {
     }
 }
 
+// The figures need no mask or raised order here: the menu's backdrop is drawn behind every sprite, and nothing but the
+// canvas lies in front of them.
 Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
     co_await nextFrame();
     if (!figure) co_return;
-    figure->setPosition(figure->position());
     if (const Ref<UnicornCTRL> unicorn = figure->get<UnicornCTRL>()) {
         unicorn->AIpressatk1 = true;
         unicorn->startCharge();

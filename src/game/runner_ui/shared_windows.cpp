@@ -358,8 +358,16 @@ Routine runnerWindowsScript::scrollUnicorn() {
         if (entering) entering->setScale(lerp(Vec2{0, 0}, small, t));
         co_await wait(stepSeconds);
     }
-    if (middle) middle->setPosition(centre);
-    if (other) other->setPosition(rouletteEndPosOther);
+    // The steps stop short of their ends: the three settle exactly where and as large as the carousel shows them.
+    if (middle) {
+        middle->setPosition(centre);
+        middle->setScale(full);
+    }
+    if (other) {
+        other->setPosition(rouletteEndPosOther);
+        other->setScale(small);
+    }
+    if (entering) entering->setScale(small);
     if (rouletteOldIndex != rouletteNewIndex) show(selectableUnicorns[rouletteOldIndex], false);
     state() = host().replayIdleState();
 }

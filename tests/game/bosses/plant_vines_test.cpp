@@ -1,4 +1,5 @@
 #include "../stages/stage_test.h"
+#include "game/bosses/plant/bulbs.h"
 #include "game/bosses/plant/vines.h"
 #include "game/match/camera.h"
 #include "game/player/hitbox.h"
@@ -127,6 +128,63 @@ TEST_F(PlantVinesTest, WithNobodyFollowedTheTipStaysAtRest) {
     EXPECT_LT(distance(tip->position(), rest), 0.1f);
     EXPECT_FALSE(hero->isdragged());
     EXPECT_FALSE(rival->isdragged());
+}
+
+/// The shipped arena, whose vines stand by the plant and carry their catch over its mouth.
+class PlantArenaVinesTest : public StageTest {
+public:
+    void SetUp() override {
+        begin("BossFightPlant");
+        hero->takeNoDamage = rival->takeNoDamage = true;
+        plant = named("plant")->get<bossplantScript>();
+        vines = findAll<VineHeadScript>();
+        ASSERT_EQ(vines.size(), 3);
+    }
+
+    bool allIdle() const {
+        return std::ranges::all_of(vines,
+                                   [](const auto& vine) { return vine->phase() == VineHeadScript::Phase::Idle; });
+    }
+    static bool anyShot() {
+        return !findAll<proj_sapscript>().empty() || !findAll<proj_sporescript>().empty() ||
+               !findAll<acidballScript>().empty();
+    }
+    void wake() {
+        put(hero, {4, -8});
+        put(rival, {28, -8});
+        ASSERT_TRUE(runUntil([&] { return plant->object()->isActive(); }, 1));
+    }
+
+    Ref<bossplantScript> plant;
+    List<Ref<VineHeadScript>> vines;
+};
+
+TEST_F(PlantArenaVinesTest, TheVinesRestWhileThePlantSleeps_ThenCarryAFighterIntoItsMouth) {
+    ASSERT_FALSE(runUntil([&] { return !allIdle(); }, 5)) << "a vine of the sleeping plant reached out";
+    wake();
+    Ref<Object> caught;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (const auto& vine : vines)
+                if (vine->getGrabbed()) caught = vine->getGrabbed();
+            return caught;
+        },
+        10));
+    EXPECT_TRUE(runUntil([&] { return plant->checkswallowed(caught); }, 15));
+}
+
+TEST_F(PlantArenaVinesTest, WithNobodyFollowedNothingReachesOutOrFires) {
+    const Ref<camerascript> camera = find<camerascript>();
+    camera->RemovePlayer(hero->object());
+    camera->RemovePlayer(rival->object());
+    wake();
+    // Bulbs still grow, the first within 20 seconds, but have nobody to aim at.
+    for (int frame = 0; frame < 30 * 50; ++frame) {
+        step();
+        ASSERT_TRUE(allIdle()) << "a vine reached out at frame " << frame;
+        ASSERT_FALSE(anyShot()) << "a shot at frame " << frame;
+    }
+    EXPECT_FALSE(findAll<bulbenemyscript>().empty());
 }
 
 }  // namespace

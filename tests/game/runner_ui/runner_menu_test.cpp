@@ -70,17 +70,21 @@ TEST_F(RunnerMenuTest, TheIdleMenusFiguresAndIconsRunInSightAndGoWhenAWindowOpen
     int icons = 0;
     for (const Ref<Object>& decoration : menu->animationObjects) {
         if (!decoration) continue;
-        (decoration->get<playerscript>() ? figures : icons) += 1;
-        if (!decoration->get<playerscript>()) {
-            EXPECT_TRUE(sight.contains(decoration->position()));
+        if (decoration->get<playerscript>()) {
+            ++figures;
+            continue;
         }
+        ++icons;
+        EXPECT_TRUE(sight.contains(decoration->position()));
     }
     EXPECT_EQ(figures, 2);
     EXPECT_GE(icons, 8) << "two icons every 0.3 s";
 
     menu->buttonpress_1();
     run(1.2f);
-    for (const Ref<Object>& decoration : menu->animationObjects) EXPECT_FALSE(decoration);
+    const auto left =
+        std::ranges::count_if(menu->animationObjects, [](const Ref<Object>& decoration) { return !!decoration; });
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {

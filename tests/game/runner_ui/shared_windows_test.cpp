@@ -100,6 +100,10 @@ TEST_F(SharedWindowsTest, TheRunsCoinsCountInOnceAndTheCarouselWrapsBothWays) {
     int shown = 0;
     for (const Ref<Object>& figure : windows()->selectableUnicorns) shown += figure->isActive() ? 1 : 0;
     EXPECT_EQ(shown, 3);
+    // A scroll ends with the chosen one full size and its neighbours at half.
+    EXPECT_EQ(windows()->selectableUnicorns[9]->scale(), Vec2(1, 1));
+    EXPECT_EQ(windows()->selectableUnicorns[0]->scale(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(windows()->selectableUnicorns[8]->scale(), Vec2(0.5f, 0.5f));
 }
 
 TEST_F(SharedWindowsTest, AUnicornIsBoughtWithExactlyItsPriceAndGoOnALockedOneWalksBackAfterFourTries) {

@@ -102,6 +102,7 @@ void VineHeadScript::describe(Fields& fields) {
     fields.required("myvinehead", myvinehead);
     fields.optional("mybossplant", mybossplant);
     fields.optional("thedroploc", thedroploc);
+    fields.optional("seekCD", seekCD);
     fields.optional("maxseekCD", maxseekCD);
     fields.optional("maxstopHP", maxstopHP);
     fields.optional("sfxSeek", sfxSeek);

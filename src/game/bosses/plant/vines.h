@@ -81,7 +81,7 @@ private:
     bool seeking = false;
     bool grabbing = false;
     bool withindzone = false;
-    int seekCD = 0;
+    int seekCD = 0;  ///< physics steps until it next reaches out; a scene staggers its vines with it
     int maxseekCD = 500;
     float myspeed = 10;
     int stopHP = 0;
