@@ -79,6 +79,17 @@ TEST_F(PlantBulbsTest, ASporeBulbShootsSporesAndSpinningAcidAtAFighter) {
     EXPECT_NEAR(signedAngle(picture->angle() - before), 40, 0.01f) << "moving left, it turns counter-clockwise";
 }
 
+TEST_F(PlantBulbsTest, ASporeLeavesTheLedgeItsBulbStandsOnAndStopsAtTheFloor) {
+    // Shot from the top of the middle ledge straight down.
+    const Ref<Object> spore = place("bosses/plant_bulbs/spore", {0, -6});
+    const Ref<Object> mark = createObject("mark", {0, -20});
+    spore->send(&AimedShot::StartSpeed, mark);
+    run(0.3f);
+    ASSERT_TRUE(spore);
+    EXPECT_LT(spore->position().y, -7);
+    EXPECT_TRUE(runUntil([&] { return !spore; }, 0.5f));
+}
+
 TEST_F(PlantBulbsTest, TheSapArcEndsAtTheRememberedPointAndAMissGoesAfter3SecondsWithoutAPuddle) {
     // In the air over the middle of the stage, between its ledges.
     const Vec2 target{4, 1};

@@ -39,6 +39,9 @@ void stickInSap(Ref<Object> other, Template splash) {
     if (splash) spawn(splash, fighter->position(), 0);
 }
 
+/// Spores and acid leave from bulbs that stand on ledges, so only solid ground and walls stop them.
+bool stopsAShot(const Object& other) { return other.layer() == Layer::Ground && !other.has<OneWayPlatform>(); }
+
 }  // namespace
 
 // The bulb
@@ -143,6 +146,10 @@ void proj_sporescript::describe(Fields& fields) { fields.optional("myspeed", mys
 
 void proj_sporescript::onFirstFrame() { destroyObjectAfter(shotSeconds); }
 
+void proj_sporescript::onTriggerBegin(const Contact& contact) {
+    if (stopsAShot(*contact.object)) destroyObject();
+}
+
 void proj_sporescript::StartSpeed(Ref<Object> newtarg) {
     get<Body>()->setVelocity(normalized(newtarg->position() - position()) * myspeed);
 }
@@ -159,6 +166,10 @@ void acidballScript::onFirstFrame() {
     start(&acidballScript::startDripping);
     // As long as a spore: one that lived on would fly and drip for ever.
     destroyObjectAfter(shotSeconds);
+}
+
+void acidballScript::onTriggerBegin(const Contact& contact) {
+    if (stopsAShot(*contact.object)) destroyObject();
 }
 
 void acidballScript::StartSpeed(Ref<Object> newtarg) {

@@ -79,23 +79,25 @@ private:
     Template presplash;  ///< where it sticks a fighter
 };
 
-/// A spore that flies straight at where its target stood, for 3 seconds.
+/// A spore that flies straight at where its target stood, for 3 seconds, through ledges but not solid ground.
 class proj_sporescript final : public Component, public AimedShot {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
+    void onTriggerBegin(const Contact& contact) override;
     void StartSpeed(Ref<Object> newtarg) override;
 
 private:
     float myspeed = 7;
 };
 
-/// A spinning ball of acid that flies straight and drips as it goes.
+/// A spinning ball of acid that flies straight and drips as it goes, for 3 seconds, as a spore does.
 class acidballScript final : public Component, public AimedShot {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
+    void onTriggerBegin(const Contact& contact) override;
     void StartSpeed(Ref<Object> newtarg) override;
 
 private:

@@ -66,7 +66,8 @@ void scr_enemynest::hurt(int dmg) {
         if (asource && hurtsound) asource->playOnce(hurtsound);
         return;
     }
-    if (prebreakfx) spawn(prebreakfx, position());
+    constexpr float burstSeconds = 3;
+    if (prebreakfx) spawn(prebreakfx, position())->destroyAfter(burstSeconds);
     if (leftgate) leftgate->destroy();
     if (rightgate) rightgate->destroy();
     destroyObject();

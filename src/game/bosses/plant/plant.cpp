@@ -25,6 +25,7 @@ void bossgateScript::describe(Fields& fields) {
     fields.required("myboss", myboss);
     fields.optional("mysprite", mysprite);
     fields.optional("closesound", closesound);
+    fields.optional("prewakefx", prewakefx);
 }
 
 void bossgateScript::onFirstFrame() {
@@ -51,6 +52,10 @@ void bossgateScript::closeGate() {
     if (const Ref<SoundSource> source = mygate->get<SoundSource>(); source && closesound) source->playOnce(closesound);
     setEnabled(false);
     myboss->setActive(true);
+    constexpr float burstSeconds = 3;
+    constexpr float slamShake = 1;
+    if (prewakefx) spawn(prewakefx, myboss->position())->destroyAfter(burstSeconds);
+    if (theGM) theGM->shakeScreen(slamShake);
 }
 
 // The plant

@@ -60,6 +60,7 @@ private:
     Ref<Object> myboss;
     Ref<Sprite> mysprite;  ///< the open gate's picture; the area's own or its first child's when left out
     Sound closesound;
+    Template prewakefx;  ///< thrown up around the plant as it wakes
     int playersinzone = 0;
 };
 
