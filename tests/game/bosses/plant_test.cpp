@@ -66,6 +66,16 @@ TEST_F(PlantArenaTest, TheGateShutsOnlyOnceEveryFighterIsInside) {
     EXPECT_FALSE(gate->isEnabled());
 }
 
+TEST_F(PlantArenaTest, TheGateCountsContactsSoAFighterWithTwoCollidersCountsTwice) {
+    const Ref<Object> second = make("{layer: Player, components: {CircleCollider: {radius: 0.2, trigger: true}}}");
+    second->setParent(hero->object());
+    second->setLocalPosition({0, 0});
+    put(hero, {4, -8});
+    step(3);
+    EXPECT_EQ(gate->getplayersinzone(), 2);
+    EXPECT_TRUE(plant->object()->isActive());
+}
+
 TEST_F(PlantArenaTest, ItSwallowsEachFighterOnceAndSpitsThemOutAfterFiveBlows) {
     wake();
     put(hero, {16, 1});
