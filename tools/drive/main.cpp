@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/services/services.h"
@@ -29,14 +30,26 @@ bool isRunnerScene(const std::string& name) {
     return name == "RunArea1" || name == "SGmainMenuScene" || name == "IntroScene";
 }
 
+/// Random input for as many seconds of the game's clock, which goes on while the game is paused. When the monkey
+/// quits the game, it starts it again where it started it first, as a person who opens it anew.
 void playMonkey(drive::Run& run, float seconds) {
     drive::Monkey monkey(run.seed());
     run.open(firstScene);
-    while (engine::realTime() < seconds) {
+    const std::string startScene = engine::sceneName();
+    int runs = 0;
+    int scene = -1;
+    while (run.seconds() < seconds) {
+        if (engine::appState<engine::DeviceRequests>().quit) run.relaunch(startScene);
         for (int slot = 0; slot < engine::inputPlayerCount; ++slot) monkey.fiddle(slot, true);
         if (isRunnerScene(engine::sceneName())) monkey.touch();
         run.step();
+        // A replay opens the run scene anew.
+        const int opened = engine::World::current().sceneCount();
+        if (opened != scene && engine::sceneName() == "RunArea1") ++runs;
+        scene = opened;
     }
+    run.report("launches", std::to_string(run.launches()));
+    run.report("runs", std::to_string(runs));
 }
 
 }  // namespace
@@ -105,13 +118,34 @@ int main(int count, char** words) try {
         ->check(CLI::PositiveNumber);
     runLevel
         ->add_option("--script", runner.script,
-                     "Drives the finger; without it the finger taps every 0.8 s and presses the results' OK. "
+                     "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
                      "touch X Y, slide X1 Y1 X2 Y2 SECONDS and untouch are in screen pixels of 1280 x 720, "
                      "from the upper left corner, y down")
         ->type_name("FILE");
+    runLevel
+        ->add_option("--finger", runner.finger,
+                     "player (the default) plays as a person would: it looks at what lies ahead, taps to jump over "
+                     "hazards, gaps and enemies and onto ledges, and slides to fire each power, once its gauge is "
+                     "full, toward an enemy that it reaches. taps taps every 0.8 s")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, drive::Finger>{{"player", drive::Finger::player}, {"taps", drive::Finger::taps}}));
+    runLevel
+        ->add_option("--highest", runner.highest,
+                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
+                     "as for a player who has got that far")
+        ->check(CLI::Range(0, 29));
+    runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
+        ->check(CLI::NonNegativeNumber);
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
-    runLevel->add_option("--limit", runner.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+    runLevel
+        ->add_option("--limit", runner.limit,
+                     "Fail after this many seconds, counted on while a window or the pause freezes the game")
+        ->check(CLI::PositiveNumber);
+    runLevel->add_flag("--count-reads", runner.countReads,
+                       "Report the content files opened after the run's first frame; nothing else may read them then");
+    runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(line, count, words);
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);

@@ -7,8 +7,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "engine/input/bindings.h"
 #include "engine/input/controls.h"
 #include "engine/services/services.h"
+#include "runner.h"
 
 namespace drive {
 using namespace engine;
@@ -72,10 +74,30 @@ Run::Run(RunOptions options) : options_(std::move(options)) {
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         options_.saveDir = temporaryFolder_ = pattern;
     }
+    content_ = content;
+    launch();
+}
+
+void Run::launch() {
     world_ = std::make_unique<World>(
-        WorldOptions{{content, content.parent_path() / "test-content"}, options_.saveDir, options_.seed});
+        WorldOptions{{content_, content_.parent_path() / "test-content"}, options_.saveDir, options_.seed + launches_});
     if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
     setServices(nullptr, nullptr, std::make_unique<LoggedDevice>());
+}
+
+void Run::relaunch(const std::string& scene) {
+    earlier_.frames += world_->frameCount();
+    earlier_.faults += world_->faultCount();
+    earlier_.gameSeconds += gameTime();
+    earlier_.realSeconds += realTime();
+    // All that the game keeps goes with its world, as with a program that ends.
+    renderer_.reset();
+    window_.reset();
+    speaker_.reset();
+    world_.reset();
+    ++launches_;
+    launch();
+    world_->openScene(scene);
 }
 
 Run::~Run() {
@@ -129,6 +151,10 @@ void Run::saveShot(const fs::path& file) {
     renderer_->savePng(file);
 }
 
+int Run::faultCount() const { return earlier_.faults + world_->faultCount(); }
+
+float Run::seconds() const { return earlier_.realSeconds + realTime(); }
+
 void Run::report(const std::string& name, const std::string& json) {
     extraFields_ += fmt::format(", \"{}\": {}", name, json);
 }
@@ -152,9 +178,10 @@ int Run::finish() {
         R"({{"scene": "{}", "frames": {}, "game_seconds": {:.2f}, "faults": {}, "hash": "{:016x}", "peak_objects": {}, )"
         R"("frame_ms_mean": {:.3f}, "frame_ms_p99": {:.3f}, "frame_ms_max": {:.3f}{}}})"
         "\n",
-        sceneName(), world_->frameCount(), gameTime(), world_->faultCount(), world_->hash(), mostObjects_,
-        frameTimes_.mean(), frameTimes_.percentile(99), frameTimes_.percentile(100), extraFields_);
-    return hasFailed_ || world_->faultCount() > 0 ? 1 : 0;
+        sceneName(), earlier_.frames + world_->frameCount(), earlier_.gameSeconds + gameTime(), faultCount(),
+        world_->hash(), mostObjects_, frameTimes_.mean(), frameTimes_.percentile(99), frameTimes_.percentile(100),
+        extraFields_);
+    return hasFailed_ || faultCount() > 0 ? 1 : 0;
 }
 
 Run::Memory Run::memory() {
@@ -193,7 +220,14 @@ void Monkey::touch() {
         return Vec2{static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.x)),
                     static_cast<float>(chance_() % static_cast<unsigned>(screenPixels.y))};
     };
-    if (!isDown && oneIn(30)) controls.setTouch(0, anywhere(), true);
+    // Now and then the back key, as a thumb that strays.
+    static const int backKey = *keyNamed("Escape");
+    controls.setKey(backKey, oneIn(900));
+    if (!isDown && oneIn(30)) {
+        // Half the taps go where something shows that looks pressable, or a monkey would hardly leave a window.
+        const std::vector<Vec2> buttons = oneIn(2) ? placesOfButtons() : std::vector<Vec2>{};
+        controls.setTouch(0, buttons.empty() ? anywhere() : buttons[chance_() % buttons.size()], true);
+    }
     if (!isDown || oneIn(3)) return;
     if (oneIn(4)) {
         controls.liftTouch(0);

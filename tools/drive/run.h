@@ -48,6 +48,13 @@ public:
 
     /// Opens the scene of the options, or else this one.
     void open(const std::string& defaultScene);
+    /// Ends the game, as a program that quits, and starts it again in this scene with the same data folder. The
+    /// report counts the frames, time and faults of every launch.
+    void relaunch(const std::string& scene);
+    int launches() const { return launches_ + 1; }
+    /// Of the game's own clock, over every launch: windows and pauses go on counting.
+    float seconds() const;
+    int faultCount() const;
     void step();
     void saveShot(const std::filesystem::path& file);
 
@@ -67,9 +74,18 @@ public:
     static Memory memory();
 
 private:
+    void launch();
     void draw();
 
     RunOptions options_;
+    std::filesystem::path content_;
+    int launches_ = 0;
+    struct {
+        std::int64_t frames = 0;
+        int faults = 0;
+        float gameSeconds = 0;
+        float realSeconds = 0;
+    } earlier_;
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::Window> window_;

@@ -6,9 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "file_watch.h"
+#include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_record.h"
+#include "player.h"
 #include "script.h"
 
 namespace drive {
@@ -21,6 +24,8 @@ constexpr int framesBetweenTaps = 40;
 constexpr int framesBetweenShots = 250;
 /// Away from the heads-up display's buttons: the pause button is in a corner.
 constexpr Vec2 tapPlace{640, 300};
+/// A hurt takes a tenth of the rainbow gauge at once; the drain takes a single unit at a time.
+constexpr float longestDrainStep = 1.5f;
 
 /// What the report gives of the run; read in every frame, since the results may leave the scene.
 struct Outcome {
@@ -29,6 +34,15 @@ struct Outcome {
     std::string rank;
     int kills = 0;
     int windowState = RunWindow::Playing;
+    /// Hurts of the hero: each costs a tenth of the rainbow gauge at once.
+    int hits = 0;
+    int revives = 0;
+    /// Rainbows taken: each fills the gauge by more than a drain step.
+    int rainbows = 0;
+    /// Game seconds from the start of the run to its end, cleared or lost.
+    float seconds = 0;
+    /// What the boss had left, as its bar shows it; -1 on a level without a boss.
+    float bossLeft = -1;
     /// The powers whose unlock message was shown, in order.
     std::vector<int> announced;
 };
@@ -49,6 +63,15 @@ bool resultsAreDone(int windowState) {
 /// The windows whose OK the finger presses when it shows: the results and each unlock message.
 bool waitsForOK(int windowState) {
     return windowState == RunWindow::ResultsIdle || windowState == RunWindow::UnlockMessageIdle;
+}
+
+/// The boss bar's value, as the display shows it.
+std::optional<float> bossBarOf(const SGmanagerScript& director) {
+    const Ref<Object> parent = director.thecanvas ? director.thecanvas->findChild("bossHP") : Ref<Object>{};
+    const Ref<Object> bar = parent ? parent->findChild("bossHPslider") : Ref<Object>{};
+    const Ref<Slider> slider = bar ? bar->get<Slider>() : Ref<Slider>{};
+    if (!slider) return std::nullopt;
+    return slider->value();
 }
 
 std::string flagsOf(const std::vector<bool>& flags) {
@@ -72,14 +95,30 @@ std::optional<Vec2> placeOfButton(std::string_view words) {
     return found;
 }
 
-void playRunner(Run& run, const RunnerOptions& options) {
-    if (options.level < 0 || options.level > savedParametersScript2::lastSubLevel)
-        throw std::runtime_error("--level: a runner level is 0 to 29");
-    if (options.unicorn < 0 || options.unicorn >= unicornTypeCount)
-        throw std::runtime_error("--unicorn: a unicorn is 0 to 9");
+namespace {
+
+/// How many of a pool's handles hold a live object.
+int liveIn(const List<Ref<Object>>& pool) {
+    int count = 0;
+    for (const Ref<Object>& object : pool) count += object && !object->isBeingRemoved() ? 1 : 0;
+    return count;
+}
+
+/// Why a run stopped being played.
+enum class Ending { Results, LeftTheScene, Limit };
+
+struct Played {
+    Outcome outcome;
+    Ending ending = Ending::Limit;
+    int mostPooled = 0;
+    int mostEnemies = 0;
+};
+
+/// Sets up the run as the level select's GO leaves it: a fresh score, nothing carried, the chosen level and unicorn.
+void setUp(const RunnerOptions& options, int level) {
     RunTestSetup& setup = runTestSetup();
     setup = {.active = true,
-             .level = options.level,
+             .level = level,
              .levelLength = options.levelLength,
              .unicorn = options.unicorn,
              .powers = List<int>(runnerPowerCount, 0),
@@ -88,38 +127,73 @@ void playRunner(Run& run, const RunnerOptions& options) {
         if (power < 0 || power >= runnerPowerCount) throw std::runtime_error("--powers: a power is 0 to 5");
         setup.powers[power] = 1;
     }
-    // As the level select's GO leaves it: a fresh score, nothing carried, the chosen level and unicorn.
     SGmanagerScript::resetGame();
-    runState().selectedSubLevel = options.level;
+    runState().selectedSubLevel = level;
     runnerConfig().selectedUnicorn = options.unicorn;
+    if (options.highest < 0) return;
+    // As for a player who has got that far: the levels up to it open, and the powers that they unlock.
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedSubLevel = std::max(save.unlockedSubLevel, options.highest);
+    RunnerConfig::initializePowerUnlockScoreList();
+    const List<int>& unlockedAt = runnerConfig().powersUnlockConditionsLvlList;
+    for (int power = 0; power < unlockedAt.count() && power < static_cast<int>(save.unlockedPowers.size()); ++power)
+        if (save.unlockedSubLevel >= unlockedAt[power]) save.unlockedPowers[power] = true;
+}
 
-    std::optional<Script> script;
-    if (!options.script.empty()) script.emplace(options.script);
+/// Plays the run scene until its results are done, it leaves the scene or the limit comes. The limit counts the
+/// game's clock in real seconds, which go on while a window or the pause freezes the game.
+Played playOne(Run& run, const RunnerOptions& options, Script* script, std::optional<FileWatch>* reads) {
     run.open(runScene);
     const std::string scene = sceneName();
-    const float startTime = gameTime();
-    Outcome outcome;
+    const float startTime = realTime();
+    Played played;
+    Outcome& outcome = played.outcome;
     auto& controls = service<Controls>();
-    for (int frame = 0; sceneName() == scene && !resultsAreDone(outcome.windowState); ++frame) {
-        if (gameTime() - startTime > options.limit) {
-            run.fail(fmt::format("the run did not reach the end of its results within {} game seconds", options.limit));
+    const float startGameTime = gameTime();
+    Player player;
+    for (int frame = 0;; ++frame) {
+        if (sceneName() != scene) {
+            played.ending = Ending::LeftTheScene;
             break;
         }
+        if (resultsAreDone(outcome.windowState)) {
+            played.ending = Ending::Results;
+            break;
+        }
+        if (realTime() - startTime > options.limit) break;
+        const Ref<SGmanagerScript> playing = SGmanagerScript::mainInstance();
+        const bool isRunOn = playing && playing->matchon && outcome.windowState == RunWindow::Playing;
         if (script) {
             script->advance(run);
+        } else if (isRunOn && options.finger == Finger::player) {
+            player.play(*playing);
         } else if (frame % framesBetweenTaps == 0) {
+            player.letGo();
             // The OKs of the results, of the unlock messages and of a tip are buttons like any other: the finger
-            // presses them when they show, and turns a revive down.
+            // presses them when they show, and takes up or turns down a revive.
             const int state = outcome.windowState;
             const bool isOK = waitsForOK(state) || state == RunWindow::TipIdle;
-            const std::optional<Vec2> ok = isOK                             ? placeOfButton("OK")
-                                           : state == RunWindow::ReviveIdle ? placeOfButton("NO")
-                                                                            : std::nullopt;
+            const bool revives = outcome.revives < options.revives;
+            const std::optional<Vec2> ok = isOK ? placeOfButton("OK")
+                                           : state == RunWindow::ReviveIdle
+                                               ? placeOfButton(revives ? "WATCH AN AD" : "NO")
+                                               : std::nullopt;
+            if (state == RunWindow::ReviveIdle && revives && ok) ++outcome.revives;
             controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
             controls.liftTouch(0);
         }
+        const float gaugeBefore = playing && playing->theGMscript ? playing->theGMscript->getRainbowGauge() : 0;
         run.step();
+        if (reads && !*reads) reads->emplace(World::current().options().contentFolders);
+        if (reads) (*reads)->poll();
         if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
+            if (director == playing && director->theGMscript && director->matchon) {
+                const float change = director->theGMscript->getRainbowGauge() - gaugeBefore;
+                if (change < -longestDrainStep) ++outcome.hits;
+                if (change > longestDrainStep) ++outcome.rainbows;
+                outcome.seconds = gameTime() - startGameTime;
+                if (director->bossPhase) outcome.bossLeft = bossBarOf(*director).value_or(outcome.bossLeft);
+            }
             if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
                 outcome.windowState != RunWindow::UnlockMessageIdle)
                 outcome.announced.push_back(shownUnlockPage(*director));
@@ -129,20 +203,88 @@ void playRunner(Run& run, const RunnerOptions& options) {
             outcome.rank = director->rankTitle;
             outcome.kills = director->rank_enemiesKilled;
             outcome.windowState = director->mainMenuState;
+            played.mostPooled = std::max(played.mostPooled, liveIn(director->listOfObjects));
+            played.mostEnemies = std::max(played.mostEnemies, liveIn(director->listOfEnemies));
         }
         if (!options.shots.empty() && frame % framesBetweenShots == 0)
             run.saveShot(options.shots / fmt::format("{:04.0f}.png", realTime()));
     }
+    if (played.ending == Ending::Limit)
+        run.fail(
+            fmt::format("the run did not reach the end of its results within {} seconds, windows included; "
+                        "it was in window state {}",
+                        options.limit, outcome.windowState));
+    return played;
+}
+
+const char* wordFor(Ending ending) {
+    switch (ending) {
+        case Ending::Results: return R"("results")";
+        case Ending::LeftTheScene: return R"("scene")";
+        case Ending::Limit: return R"("limit")";
+    }
+    return R"("")";
+}
+
+}  // namespace
+
+std::vector<Vec2> placesOfButtons() {
+    std::vector<Vec2> places;
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return places;
+    forEachLive<Button>([&](Button& button) {
+        const Vec2 pixel = camera->worldToScreen(button.position());
+        if (camera->view().contains(button.position()) && Button::topmostAt(pixel).get() == &button)
+            places.push_back(pixel);
+    });
+    return places;
+}
+
+void playRunner(Run& run, const RunnerOptions& options) {
+    if (options.level < 0 || options.level > savedParametersScript2::lastSubLevel)
+        throw std::runtime_error("--level: a runner level is 0 to 29");
+    if (options.unicorn < 0 || options.unicorn >= unicornTypeCount)
+        throw std::runtime_error("--unicorn: a unicorn is 0 to 9");
+
+    std::optional<Script> script;
+    if (!options.script.empty()) script.emplace(options.script);
+    const int levels = savedParametersScript2::lastSubLevel + 1;
+    Played played;
+    std::vector<Run::Memory> memory;
+    std::vector<std::string> results;
+    std::optional<FileWatch> reads;
+    for (int count = 0; count < options.repeat; ++count) {
+        const int level = (options.level + count) % levels;
+        setUp(options, level);
+        played =
+            playOne(run, options, script ? &*script : nullptr, options.countReads && count == 0 ? &reads : nullptr);
+        results.emplace_back(played.outcome.cleared ? R"("cleared")" : R"("lost")");
+        if (options.repeat == 1) break;
+        memory.push_back(run.memory());
+        fmt::print(stderr, "run {} of {} (level {}): {:.1f} MiB resident, {:.1f} MiB of heap in use, {} objects\n",
+                   count + 1, options.repeat, level, memory.back().residentMiB, memory.back().heapMiB,
+                   World::current().objects().size());
+        if (played.ending == Ending::Limit) break;
+    }
     if (!options.shots.empty()) run.saveShot(options.shots / "end.png");
 
+    const Outcome& outcome = played.outcome;
     const savedParametersScript2& save = savedParametersScript2::current();
     const ServiceRequests& requests = serviceRequests();
+    run.report("ended", wordFor(played.ending));
     run.report("result", outcome.cleared ? R"("cleared")" : R"("lost")");
     run.report("level", std::to_string(options.level));
     run.report("score", std::to_string(runState().SGscore));
     run.report("coins", std::to_string(outcome.coins));
     run.report("rank", fmt::format("\"{}\"", outcome.rank));
     run.report("kills", std::to_string(outcome.kills));
+    run.report("hits", std::to_string(outcome.hits));
+    run.report("revives", std::to_string(outcome.revives));
+    run.report("rainbows", std::to_string(outcome.rainbows));
+    run.report("run_seconds", fmt::format("{:.1f}", outcome.seconds));
+    run.report("boss_left", fmt::format("{:g}", outcome.bossLeft));
+    run.report("peak_pool", std::to_string(played.mostPooled));
+    run.report("peak_enemies", std::to_string(played.mostEnemies));
     run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));
     run.report("unlockedPowers", flagsOf(save.unlockedPowers));
     run.report("unlockMessages", fmt::format("[{}]", fmt::join(outcome.announced, ", ")));
@@ -152,6 +294,17 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("purchases", std::to_string(requests.purchases));
     run.report("pages", std::to_string(requests.pages));
     run.report("vibrations", std::to_string(requests.vibrations));
+    if (reads) run.report("opened_during_run", reads->json());
+    if (options.repeat > 1) {
+        const auto list = [&](double Run::Memory::*figure) {
+            std::vector<std::string> values;
+            for (const Run::Memory& after : memory) values.push_back(fmt::format("{:.2f}", after.*figure));
+            return fmt::format("[{}]", fmt::join(values, ", "));
+        };
+        run.report("runs", fmt::format("[{}]", fmt::join(results, ", ")));
+        run.report("resident_mib", list(&Run::Memory::residentMiB));
+        run.report("heap_mib", list(&Run::Memory::heapMiB));
+    }
 }
 
 }  // namespace drive

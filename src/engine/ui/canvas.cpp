@@ -65,7 +65,7 @@ struct ButtonHit {
 
 void visitDrawn(const Object& object, const std::function<void(Button&)>& visit) {
     for (const auto& component : object.components())
-        if (Button* button = componentAs<Button>(component.get()); button && button->isLive()) visit(*button);
+        if (auto* button = componentAs<Button>(component.get()); button && button->isLive()) visit(*button);
     for (const Object* child : object.childPointers())
         if (child->isActive()) visitDrawn(*child, visit);
 }
@@ -110,6 +110,9 @@ void Button::press() {
     if (binding.gems > 0) {
         const Ref<Component> owner = binding.owner;
         const int gems = binding.gems;
+        // The press itself sounds, before the store answers.
+        if (owner)
+            if (const PressHandler pressed = findPressHandler(*owner, "buttonpress_purchase")) pressed(0);
         const auto answer = [owner, gems](std::string_view handler) {
             if (!owner) return;
             if (const PressHandler call = findPressHandler(*owner, handler)) call(gems);

@@ -51,7 +51,8 @@ private:
 /// overlap, only the topmost under the finger (the one drawn last) is pressed. A press calls `onPress`, or the handler
 /// that its file binds: `press` names a handler that a component lists, `on` where that component lives (without
 /// it, the button's object and then those above it), `value` the number it gets. With `gems`, a store pack: the
-/// press offers that many gems, and the component's `purchaseGems_success` or `purchaseGems_fail` hears the answer.
+/// press calls the component's `buttonpress_purchase` if it lists one, then offers that many gems, and its
+/// `purchaseGems_success` or `purchaseGems_fail` hears the answer.
 /// Field: `size`, about its object's origin.
 class Button final : public Component {
 public:

@@ -30,6 +30,10 @@ public:
     /// The runner's hero, whose first height the runner view measures its climbs from.
     void setHeroVariables(Ref<Object> newHeroTransform, Ref<Body> newHeroRB);
 
+    /// How many it frames now, and which: the fighters, and whatever else asked to be framed.
+    int Getnbplayers() const { return numberofplayers; }
+    const Array<Ref<Object>, 12>& Getplayersarray() const { return playersarray; }
+
     /// Set when a runner level ends: no shake starts, and a running one stops.
     bool levelEnded = false;
 

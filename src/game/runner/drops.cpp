@@ -32,7 +32,6 @@ constexpr float goreScale = 2;
 /// Rainbow points per particle that flies from the horn to the gauge.
 constexpr int pointsPerParticle = 10;
 constexpr float particleSpin = 5;
-constexpr float particleSeconds = 0.6f;
 
 }  // namespace
 
@@ -131,9 +130,9 @@ bool SGmanagerScript::bossLevelCheckSpawnRBpup(Vec2 position) {
 }
 
 void SGmanagerScript::explosionForce(Ref<Object> /*explosionSource*/) {
-    // The blow always pushes to the right, toward where the run goes. The hero removed after its death, as a wave
-    // that lingers may still set off a bomb bird then, takes no push.
-    if (theHeroRB) theHeroRB->addImpulse(explosionPush);
+    // The blow always pushes to the right, toward where the run goes, and a hero inside the blob with its ball. The
+    // hero removed after its death, as a wave that lingers may still set off a bomb bird then, takes no push.
+    if (const Ref<Body> pushed = blobProj && blobProjRB ? blobProjRB : theHeroRB) pushed->addImpulse(explosionPush);
 }
 
 void SGmanagerScript::spawnBones(Vec2 spawnPos, int nbOfBones, int nbOfGuts) {
@@ -168,22 +167,13 @@ void SGmanagerScript::noteGainedRB(int amount) {
     const Ref<Object> parent = numbersHUDParent ? numbersHUDParent : thecanvas;
     for (int k = 0; pointsPerParticle * k < amount || k == 0; ++k) {
         const Ref<Object> particle = spawn(preRBparticle, theHeroHornTransform->position(), 0, parent);
-        const float a = 2 * pi / static_cast<float>(std::max(amount, 1)) * static_cast<float>(pointsPerParticle * k);
+        // Seven particles for a rainbow of 70, each thrown a further 10/7 of a turn round the horn.
+        const float a =
+            2 * pi / static_cast<float>(std::max(amount, 1)) * static_cast<float>(pointsPerParticle * k * 10);
         if (const Ref<Body> body = particle->get<Body>())
             body->addImpulse({randomFloat(2.5f, 7.5f) + particleSpin * std::cos(a), particleSpin * std::sin(a)});
-        start(flyToRainbowGauge(particle));
+        start(&SGmanagerScript::rbParticleCo, particle);
     }
-}
-
-/// A rainbow particle is thrown out of the horn, then drawn ever faster into the gauge, where it ends.
-Routine SGmanagerScript::flyToRainbowGauge(Ref<Object> particle) {
-    co_await wait(particleSeconds / 3);
-    for (float t = 0; t < 1; t += tick / particleSeconds) {
-        if (!particle) co_return;
-        if (RBgaugeSlider) particle->setPosition(lerp(particle->position(), RBgaugeSlider->position(), t));
-        co_await wait(tick);
-    }
-    if (particle) particle->destroy();
 }
 
 }  // namespace game

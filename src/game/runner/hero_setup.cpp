@@ -203,16 +203,18 @@ Routine SGmanagerScript::wingsAnimCo() {
 /// Four flames from the mouth, 0.06 s apart, each thrown along the hero's path as it was a moment before.
 Routine SGmanagerScript::dragonFireCo() {
     if (mainMenuState != RunWindow::Playing || !theHeroPscript || !theHeroRB || !dragUniFlame) co_return;
-    const Ref<Object> mouth = theHeroPscript->mouthPos;
+    if (!theHeroPscript->mouthPos) co_return;
+    // All four leave from where the mouth was at the jump.
+    const Vec2 mouth = theHeroPscript->mouthPos->position();
     Vec2 heading = theHeroRB->velocity();
     for (int flame = 0; flame < dragonFlames; ++flame) {
-        if (!mouth || !theHeroRB) co_return;
+        if (!theHeroRB) co_return;
         if (randomFXasource) {
             randomFXasource->stop();
             randomFXasource->pitch = randomFloat(flameMinPitch, flameMaxPitch);
             randomFXasource->playOnce(sfxDragonFlame);
         }
-        const Ref<Object> fire = spawn(dragUniFlame, mouth->position(), flameAngle);
+        const Ref<Object> fire = spawn(dragUniFlame, mouth, flameAngle);
         if (const Ref<PPROJscript> hitbox = fire->getInChildren<PPROJscript>())
             hitbox->setPlayerbynum(0, 0, Color::black);
         const Vec2 push =

@@ -27,8 +27,9 @@ constexpr float platformsAveragexDistance = 10;
 constexpr float platformsxRandomFactor = 0.5f;
 constexpr float highPlatformMinY = -8;
 constexpr float highPlatformMaxY = 5;
-/// The first two levels keep their platforms within an easy jump.
+/// The first two levels of each world keep their platforms within an easy jump.
 constexpr float firstLevelsMaxY = -2;
+constexpr int easyLevelsPerWorld = 2;
 /// No platform is more than this above the one before it.
 constexpr float platformClimb = 5;
 
@@ -177,7 +178,8 @@ void SGmanagerScript::createPlatform() {
 Routine SGmanagerScript::highPlatformSpawning() {
     const int world = runState().theLevel;
     const int level = runState().selectedSubLevel;
-    const float maxy = level == firstLevel || level == secondLevel ? firstLevelsMaxY : highPlatformMaxY;
+    const bool easy = level % levelsPerWorld < easyLevelsPerWorld;
+    const float maxy = easy ? firstLevelsMaxY : highPlatformMaxY;
     float lastHeroXthreshold = theHeroTransform ? theHeroTransform->position().x : 0;
     float lastPlatformYfactor = floorY + platformClimb;
 
@@ -307,11 +309,8 @@ Routine SGmanagerScript::objectDeletion() {
             if (!object || object->isBeingRemoved()) continue;
             // The results keep the ground and clear everything else off it.
             const bool ground = object->layer() == Layer::Ground;
-            if (levelOver && (!ground || object->hasTag(Tag::ignore))) {
-                object->destroy();
-            } else if (thecam && object->position().x < behind) {
-                object->destroy();
-            }
+            const bool cleared = levelOver && (!ground || object->hasTag(Tag::ignore));
+            if (cleared || (thecam && object->position().x < behind)) object->destroy();
         }
     }
 }

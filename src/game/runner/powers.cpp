@@ -27,6 +27,14 @@ constexpr float deathWaveFastEnough = 0.1f;
 constexpr float beamPitchRise = 0.05f;
 constexpr float beamGrowth = 0.2f;
 constexpr float longestBeam = 4;
+/// A rainbow particle flies free for a moment, then closes a tenth of its way to the gauge each step, and pops once
+/// it is this near.
+constexpr float particleFreeMin = 0.3f;
+constexpr float particleFreeMax = 0.6f;
+constexpr float particlePull = 0.1f;
+constexpr float particleArrival = 5;
+constexpr float boopMinPitch = 0.5f;
+constexpr float boopMaxPitch = 1.5f;
 
 }  // namespace
 
@@ -97,7 +105,9 @@ void SGmanagerScript::activatePower(int power, bool activating) {
     switch (static_cast<RunnerPower>(power)) {
         case RunnerPower::Blob:
             if (!curseOfTheBlob) {
-                start(&SGmanagerScript::curseOfTheBlobAnimation, true);
+                // A change already on its way is the one: a second would take the new ball away again.
+                if (!isRunning(&SGmanagerScript::curseOfTheBlobAnimation))
+                    start(&SGmanagerScript::curseOfTheBlobAnimation, true);
             } else if (runnerConfig().selectedUnicorn != static_cast<int>(UnicornType::Fat)) {
                 restart(&SGmanagerScript::checkBlobPowerLife);
             }
@@ -280,6 +290,28 @@ void SGmanagerScript::rideRainbow(Ref<Object> rainbow) {
     std::vector<int>& counters = powersUnlockConditionsStats();
     if (counters.size() > 1) ++counters[1];
     lastRainbow = rainbow;
+}
+
+Routine SGmanagerScript::rbParticleCo(Ref<Object> theParticle) {
+    const float flying = randomFloat(particleFreeMin, particleFreeMax);
+    co_await wait(flying);
+    if (!theParticle) co_return;
+    if (const Ref<Body> body = theParticle->get<Body>()) {
+        body->setVelocity({0, 0});
+        body->kinematic = true;
+    }
+    while (theParticle && RBgaugeSlider &&
+           distance(theParticle->position(), RBgaugeSlider->position()) > particleArrival) {
+        theParticle->setPosition(lerp(theParticle->position(), RBgaugeSlider->position(), particlePull));
+        co_await wait(fillStepSeconds);
+    }
+    if (!theParticle) co_return;
+    if (const Ref<SoundSource> source = mainSoundPlayerScript::randomPitchASource()) {
+        source->stop();
+        source->pitch = randomFloat(boopMinPitch, boopMaxPitch);
+        source->playOnce(sfxBoop);
+    }
+    theParticle->destroy();
 }
 
 void SGmanagerScript::growRainbowBeam() {

@@ -39,10 +39,6 @@ constexpr int bossBonus = 2000;
 /// With so long a combo the rank names the slaughter, unless the level was cleared thoroughly anyway.
 constexpr int killerComboSteps = 16;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void setText(const Ref<Text>& text, long long value) {
     if (text) text->text = fmt::format("{}", value);
 }
@@ -171,6 +167,12 @@ Routine SGmanagerScript::resultsScreen() {
         setText(results_txt_Score, runScore());
         co_await pulse(objectOf(results_txt_Score), 2, 0.2f);
         co_await waitReal(0.5f);
+    }
+
+    // The best score of any run, which the runner menu shows.
+    if (savedParametersScript2& best = savedParametersScript2::current(); runScore() > best.highScore) {
+        best.highScore = runScore();
+        SaveLoad::Save();
     }
 
     if (myHighScoreFX) myHighScoreFX->ResetEffect();

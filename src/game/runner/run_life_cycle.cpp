@@ -208,8 +208,8 @@ Routine SGmanagerScript::stopGame(int reason) {
         theGMscript->start(&GMscript::fadeoutmusic);
         co_await wait(stopWaitSeconds);
         co_await endCombo();
-        // The fallen hero is gone by now, and with it whatever the blob had made of it.
-        if (theHeroPscript) stopBlobPower();
+        // The fallen hero is gone by now; the curse ends with it, so that a revived hero starts out of the ball.
+        stopBlobPower();
         start(&SGmanagerScript::openReviveWindow);
     }
 }
@@ -222,11 +222,13 @@ Routine SGmanagerScript::death_emphasizeRBgauge() {
     if (picture) picture->color = Color{1, 0, 0};
     constexpr int pulseSteps = 5;
     constexpr float pulseShare = 0.2f;
-    const std::array<Vec2, 2> goals{ogScale * 1.5f, ogScale};
+    // Each pulse swells the gauge to half as big again and back to its own size.
+    const Vec2 swollen = ogScale * 1.5f;
+    const std::array<std::pair<Vec2, Vec2>, 2> halves{{{ogScale, swollen}, {swollen, ogScale}}};
     while (mainMenuState == RunWindow::Lost) {
-        for (const Vec2 goal : goals) {
-            for (int step = 0; step < pulseSteps; ++step) {
-                RBgaugeSlider->setScale(lerp(RBgaugeSlider->scale(), goal, pulseShare));
+        for (const auto& [from, to] : halves) {
+            for (int step = 1; step <= pulseSteps; ++step) {
+                RBgaugeSlider->setScale(lerp(from, to, pulseShare * static_cast<float>(step)));
                 co_await wait(tick);
             }
         }
@@ -266,23 +268,34 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
 }
 
 Routine SGmanagerScript::unicornStop() {
+    if (myRainbowBeam) stopRainbowBeam();
     if (theHeroPscript) theHeroPscript->toggleinvincible(true);
     while (theHeroPscript && theHeroPscript->getquicksand()) {
-        theHeroScript->jump();
+        if (theHeroScript) theHeroScript->jump();
         co_await wait(pollSeconds);
     }
     co_await wait(bossLevel ? 0.5f : 6.f);
     if (theHeroScript) theHeroScript->stopTheCharge();
+    // A hero inside the blob stops with its ball, which would otherwise roll and bounce on.
+    if (blobProjRB) {
+        stop(&SGmanagerScript::blobRollCo);
+        blobProjRB->gravityScale = 0;
+        blobProjRB->setVelocity({0, 0});
+    }
 }
+
+// The watchdogs move the blob ball along with the hero inside it, since the ball carries the hero.
 
 Routine SGmanagerScript::bugCheckHeroHeight() {
     while (!levelOver) {
         if (theHeroTransform) {
             const Vec2 at = theHeroTransform->position();
             if (at.y < floorY - fallenBelow) {
+                if (blobProj) blobProj->setPosition({blobProj->position().x, floorY + putBackAbove});
                 theHeroTransform->setPosition({at.x, floorY + putBackAbove});
-            } else if (at.y > floorY + flungAbove && theHeroRB) {
-                theHeroRB->setVelocity({theHeroRB->velocity().x, flungDownSpeed});
+            } else if (at.y > floorY + flungAbove) {
+                if (const Ref<Body> body = blobProj ? blobProjRB : theHeroRB)
+                    body->setVelocity({body->velocity().x, flungDownSpeed});
             }
         }
         if (theBoss && theBoss->position().y < floorY - fallenBelow) {
@@ -298,7 +311,12 @@ Routine SGmanagerScript::bugCheckHeroBackCam() {
         if (theHeroTransform) {
             const float edge = camBackGuardColl->bounds().max.x;
             const Vec2 at = theHeroTransform->position();
-            if (at.x < edge) theHeroTransform->setPosition({edge + backGuardMargin, at.y + 1});
+            if (at.x < edge) {
+                const Vec2 putBack{edge + backGuardMargin, at.y + 1};
+                if (blobProj) blobProj->setPosition(putBack);
+                if (blobProjRB) blobProjRB->setVelocity({0, blobProjRB->velocity().y});
+                theHeroTransform->setPosition(putBack);
+            }
         }
         co_await wait(tick);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner/run_state.h"
+#include "game/runner_ui/shared_window_handlers.h"
 #include "game/runner_ui/shared_windows.h"
 #include "game/shared/runner_director.h"
 
@@ -220,6 +221,8 @@ public:
     void checkItemGrabbing();
     /// Each kill while the beam shines makes it longer and its hum higher.
     void growRainbowBeam();
+    /// A rainbow particle thrown out of the horn drifts a moment, then is drawn into the rainbow gauge.
+    Routine rbParticleCo(Ref<Object> theParticle);
 
     void dash();
     Routine dashFX();
@@ -399,28 +402,12 @@ public:
     // advertisement are the scene's `runnerWindowsScript` (shared_windows.h); these start them and take their buttons.
 
     Routine openLSwindow();
-    void buttonpress_lsGO();
-    void buttonpress_LSBACK();
-    void buttonpress_LSprev();
-    void buttonpress_LSnext();
-    void buttonpress_LSdirect(int pressedLevel);
-    void buttonpress_LSdirectWorld(int pressedWorld);
-    void buttonpress_replayGO();
-    void buttonpress_replayBACK();
-    void buttonpress_unicornSelect_left();
-    void buttonpress_unicornSelect_right();
-    void buttonpress_unlock();
-    void buttonpress_openPurchasesWindow();
-    void buttonpress_purchases_BACK();
-    void buttonpress_purchase();
-    void purchaseGems_success(int GemsGotten);
-    void purchaseGems_fail();
-    void buttonpress_replay_adForCoins();
+    // The buttons of the shared windows (shared_window_handlers.h).
+    DECLARE_SHARED_WINDOW_HANDLERS
     Ref<runnerWindowsScript> sharedWindows() const;
 
     int& windowState() override { return mainMenuState; }
     Ref<SoundSource> windowSource() const override { return asource; }
-    WindowSounds windowSounds() const override;
     int replayIdleState() const override { return RunWindow::ReplayIdle; }
     int replayBusyState() const override { return RunWindow::ReplayBusy; }
     int replayBackState() const override { return RunWindow::ReplayClosing; }
@@ -541,15 +528,6 @@ public:
     List<Ref<Object>> powersIconsList;
     List<Ref<Slider>> powersSlidersList;
     float maxSliderValue = 100;
-    Sound sfxWindowAppear;
-    Sound sfxWindowClose;
-    Sound sfxMenuOK;
-    Sound sfxMenuMove;
-    Sound sfxMenuCancel;
-    Sound sfx_menuError;
-    Sound sfx_coin;
-    Sound sfxUnlock;
-    Sound sfxUnlock2;
 
     // The test set-up of a run scene opened without the menus; `drive run` fills it.
     int testLevel = 0;
@@ -668,6 +646,7 @@ private:
 
     // Touch controls and jumping
     Vec2 touchToWorld(Vec2 pixel) const;
+    void takeOff();
     static constexpr int noTouch = -1;
     /// The finger that steers: the one that came down while no other was down.
     int steeringTouch = noTouch;
@@ -697,7 +676,6 @@ private:
     Template tutorialGrabRBpreObj;
     Ref<Object> tutorialGrabRBMyObj;
     Ref<Object> tutorialGrabFollowObj;
-    Routine flyToRainbowGauge(Ref<Object> particle);
 
     // Critters
     Template tutorialDontAttackpreObj;

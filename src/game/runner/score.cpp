@@ -24,6 +24,8 @@ constexpr float totalShownSeconds = 3;
 
 constexpr float pulseScale = 1.7f;
 constexpr float pulseStep = 0.2f;
+/// The lerp value stops short of 1: the number swells to 1.56 before it shrinks.
+constexpr int pulseSteps = 5;
 
 /// A coin is counted once it is this near the display, or after 50 moves at most.
 constexpr float coinArrival = 1;
@@ -160,22 +162,26 @@ Routine SGmanagerScript::totalComboScoreDisplayDelayCo() {
     if (txt_totalComboScore) txt_totalComboScore->object()->setActive(false);
 }
 
+/// The spree number swells by half and more, and shrinks back, in a tenth of a second each way.
 Routine SGmanagerScript::comboSpreeParentSizeCo() {
     if (!txt_currentComboSpreeParent) co_return;
     const Ref<Object> number = txt_currentComboSpreeParent;
-    number->setScale(1);
+    const Vec2 resting{1, 1};
     const Vec2 big{pulseScale, pulseScale};
-    for (float t = pulseStep; t < 1 + pulseStep / 2; t += pulseStep) {
+    number->setScale(resting);
+    for (int step = 0; step < pulseSteps; ++step) {
         if (!number) co_return;
-        number->setScale(lerp(number->scale(), big, t));
+        number->setScale(lerp(resting, big, pulseStep * static_cast<float>(step)));
         co_await waitReal(tick);
     }
-    for (float t = pulseStep; t < 1 + pulseStep / 2; t += pulseStep) {
+    if (!number) co_return;
+    const Vec2 reached = number->scale();
+    for (int step = 0; step < pulseSteps; ++step) {
         if (!number) co_return;
-        number->setScale(lerp(number->scale(), Vec2{1, 1}, t));
+        number->setScale(lerp(reached, resting, pulseStep * static_cast<float>(step)));
         co_await waitReal(tick);
     }
-    if (number) number->setScale(1);
+    if (number) number->setScale(resting);
 }
 
 void SGmanagerScript::getCoin(int value, Ref<Object> coin) {
@@ -206,7 +212,8 @@ Routine SGmanagerScript::coinFlight(int coinValue, Ref<Object> theCoin) {
 void SGmanagerScript::getHurt() {
     if (bossLevel) ++rank_crittersHit;
     GMscript::SGscoreModstatic(ScoreCategory::HeroHurt);
-    // The Butt Unicorn's rear add-on farts when the powers' and unicorns' groups give it one.
+    // A blow to the Butt Unicorn squeezes one out.
+    if (currentUnicorn == code(UnicornType::Butt) && buttVAO) fart();
 }
 
 void SGmanagerScript::enemydeath(Vec2 deathPos) {

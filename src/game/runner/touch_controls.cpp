@@ -203,12 +203,17 @@ Routine SGmanagerScript::resetArrowColor() {
 // Jumping
 
 void SGmanagerScript::jump() {
+    if (theHeroScript) {
+        placeTouchArrow(0);
+        // The blob ball cannot jump.
+        if (!curseOfTheBlob) takeOff();
+    }
     // The Butt Unicorn farts at every jump, also while it cannot jump.
     if (currentUnicorn == code(UnicornType::Butt) && buttVAO) fart();
-    if (!theHeroScript) return;
-    placeTouchArrow(0);
-    // The blob ball cannot jump.
-    if (curseOfTheBlob) return;
+}
+
+/// Pays for the jump, lifts the hero and puffs the two clouds from its hooves.
+void SGmanagerScript::takeOff() {
     if (currentUnicorn == code(UnicornType::Dragorn)) restart(&SGmanagerScript::dragonFireCo);
     const int jumpsUsed = maxJumps - currentJumps;
     if (currentJumps > 0) {

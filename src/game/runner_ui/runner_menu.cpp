@@ -34,10 +34,6 @@ constexpr float exitDelay = 1;
 /// How far the background drifts each second, in world units.
 constexpr float backgroundDrift = 0.6f;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Color darkened(Color color) { return {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a}; }
 
 Color blend(Color from, Color to, float t) {
@@ -87,15 +83,7 @@ void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     fields.optional("myRainbowFadeFX", myRainbowFadeFX);
     fields.optional("thecam", thecam);
     fields.optional("sfxNeigh", sfxNeigh);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    describeWindowSounds(fields);
 }
 
 void SGmenuManagerScript::onCreate() { mainInstance() = Ref<SGmenuManagerScript>(this); }
@@ -109,6 +97,7 @@ void SGmenuManagerScript::onFirstFrame() {
     RunnerConfig::initializePowerUnlockScoreList();
     if (replayWindow) ogReplayWindowScale = replayWindow->scale();
     animationObjects.assign(decorationSlots, Ref<Object>());
+    if (!thecam) thecam = find<camerascript>();
     asource = get<SoundSource>();
 
     const std::array<void (SGmenuManagerScript::*)(), 4> handlers{
@@ -199,7 +188,8 @@ Routine SGmenuManagerScript::buttonPressFX(int theButton) {
     const Ref<Object> part = buttonsubObjects[theButton];
     Vec2 place = theButton < menuButtons.count() && menuButtons[theButton] ? menuButtons[theButton]->position()
                                                                            : part->position();
-    const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
+    // The scene's camera, which the canvas is fitted to: the effect bursts under the finger.
+    const Ref<Camera> view = thecam && thecam->get<Camera>() ? thecam->get<Camera>() : Camera::main();
     if (!touches().empty() && view) place = view->screenToWorld(touches()[0].position);
     if (selectFXobj) {
         const Ref<Object> holder = part->parent() && part->parent()->parent() ? part->parent()->parent() : thecanvas;
@@ -266,10 +256,11 @@ Routine SGmenuManagerScript::iconsAnimation_0() {
     }
 }
 
+// The figures need no mask or raised order here: the menu's backdrop is drawn behind every sprite, and nothing but the
+// canvas lies in front of them.
 Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
     co_await nextFrame();
     if (!figure) co_return;
-    figure->setPosition(figure->position());
     if (const Ref<UnicornCTRL> unicorn = figure->get<UnicornCTRL>()) {
         unicorn->AIpressatk1 = true;
         unicorn->startCharge();
@@ -278,10 +269,11 @@ Routine SGmenuManagerScript::displayValueModifiers(Ref<Object> figure) {
 
 namespace {
 
+/// Between the box's left and right edges as it lies in the world (inside the canvas, which is scaled to the view),
+/// at its centre's height.
 Vec2 placeIn(const Ref<BoxCollider>& box) {
-    const Vec2 centre = box->position();
-    const float half = box->size().x * box->object()->scale().x / 2;
-    return {randomFloat(centre.x - half, centre.x + half), centre.y};
+    const Bounds edges = box->bounds();
+    return {randomFloat(edges.min.x, edges.max.x), edges.center().y};
 }
 
 }  // namespace
@@ -324,8 +316,8 @@ Routine SGmenuManagerScript::scrollingBGco() {
     List<TilePair> layers;
     for (int i = 0; i < menuBGsScrollable.count(); ++i)
         layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
-    // A tile moves on once it lies a whole view behind the camera's left edge.
-    const float line = view->position().x - 3 * view->size() * Camera::aspect;
+    // A tile moves on once it has left the view on the left.
+    const float line = view->position().x - view->size() * Camera::aspect;
     while (true) {
         for (TilePair& layer : layers) {
             if (!layer.isComplete()) continue;

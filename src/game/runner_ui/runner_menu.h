@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runner_ui/runner_config.h"
+#include "game/runner_ui/shared_window_handlers.h"
 #include "game/runner_ui/shared_windows.h"
 
 namespace game {
@@ -55,6 +56,8 @@ public:
     Routine displayOptionsWindow();
     Routine closeOPTIONSwindow();
     void buttonpress_optionsClose();
+    Routine openMenuWindow(Ref<Object> window, int openingState, int idleState);
+    Routine closeMenuWindow(Ref<Object> window, int closingState);
 
     // The question window and the bonus power: question_window.cpp
 
@@ -75,28 +78,12 @@ public:
     Routine openLSwindow();
     /// The level select's GO: the cover closes, a hint shows and the run scene loads the chosen level.
     Routine loadSelectedLevelCo();
-    void buttonpress_lsGO();
-    void buttonpress_LSBACK();
-    void buttonpress_LSprev();
-    void buttonpress_LSnext();
-    void buttonpress_LSdirect(int pressedLevel);
-    void buttonpress_LSdirectWorld(int pressedWorld);
-    void buttonpress_replayGO();
-    void buttonpress_replayBACK();
-    void buttonpress_unicornSelect_left();
-    void buttonpress_unicornSelect_right();
-    void buttonpress_unlock();
-    void buttonpress_openPurchasesWindow();
-    void buttonpress_purchases_BACK();
-    void buttonpress_purchase();
-    void purchaseGems_success(int GemsGotten);
-    void purchaseGems_fail();
-    void buttonpress_replay_adForCoins();
+    // The buttons of the shared windows (shared_window_handlers.h).
+    DECLARE_SHARED_WINDOW_HANDLERS
     Ref<runnerWindowsScript> sharedWindows() const;
 
     int& windowState() override { return mainMenuState; }
     Ref<SoundSource> windowSource() const override { return asource; }
-    WindowSounds windowSounds() const override;
     int replayIdleState() const override { return MenuWindow::ReplayIdle; }
     int replayBusyState() const override { return MenuWindow::ReplayBusy; }
     Vec2 replayRestingScale() const override { return ogReplayWindowScale; }
@@ -121,15 +108,6 @@ public:
     Ref<camerascript> thecam;
     Vec2 ogReplayWindowScale{1, 1};
     Sound sfxNeigh;
-    Sound sfxMenuOK;
-    Sound sfxMenuCancel;
-    Sound sfxMenuMove;
-    Sound sfxWindowAppear;
-    Sound sfxWindowClose;
-    Sound sfx_menuError;
-    Sound sfx_coin;
-    Sound sfxUnlock;
-    Sound sfxUnlock2;
 
     // The main menu's objects.
     List<Ref<Button>> menuButtons;

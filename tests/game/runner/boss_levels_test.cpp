@@ -102,6 +102,41 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
     }
 }
 
+TEST_F(BossLevelTest, AHeroRevivedByTheAdvertisementInTheMiddleOfEachBossFightFindsTheBossStillFighting) {
+    for (const int level : {9, 19, 29}) {
+        SCOPED_TRACE(level);
+        openAndStart(level);
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+        run(4);
+        const Ref<Object> theBoss = director()->theBoss;
+        const Ref<Object> fallen = director()->theHeroTransform;
+        ASSERT_TRUE(fallen);
+        director()->changeBossHPslider(-3);
+        const float barBefore = find("bossHP/bossHPslider")->get<Slider>()->value();
+
+        // The rainbow runs out: the hero dies and the offer comes up; the advertisement's stand-in is always ready.
+        director()->theGMscript->changeRainbowGauge(-10000, false);
+        ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ReviveIdle; }, 10));
+        EXPECT_FALSE(fallen);
+        director()->buttonpress_revive_ad();
+        ASSERT_TRUE(
+            runUntil([] { return director()->mainMenuState == RunWindow::Playing && director()->matchon; }, 15));
+
+        ASSERT_TRUE(director()->theHeroTransform);
+        ASSERT_EQ(director()->theBoss, theBoss);
+        const Vec2 bossBefore = theBoss->position();
+        run(3);
+        ASSERT_TRUE(theBoss) << "the boss went away with the fallen hero";
+        EXPECT_EQ(theBoss->get<enemyBehaviorScript>()->followedHero(), director()->theHeroTransform);
+        // It still shadows the running hero, and its bar kept what it had lost (the new hero may have hit it since).
+        EXPECT_GT(distance(theBoss->position(), bossBefore), 5);
+        EXPECT_LT(std::abs(theBoss->position().x - director()->theHeroTransform->position().x), 40);
+        EXPECT_LE(find("bossHP/bossHPslider")->get<Slider>()->value(), barBefore);
+        EXPECT_TRUE(director()->bossPhase);
+        EXPECT_FALSE(director()->levelCleared);
+    }
+}
+
 TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {
     openAndStart(9);
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));

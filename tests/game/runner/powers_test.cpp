@@ -244,6 +244,18 @@ TEST_F(PowersTest, TheBlobShutsTheHeroInABallThatAReleaseHurlsAlongTheSlide) {
     EXPECT_NEAR(director()->theHeroTransform->scale().x, director()->ogHeroScale.x, 0.01f);
 }
 
+/// Two blob pick-ups before the change into the ball has begun make one ball, not a ball and at once its end.
+TEST_F(PowersTest, ASecondBlobPickupBeforeTheChangeKeepsTheOneBall) {
+    director()->activatePower(blob, true);
+    director()->activatePower(blob, true);
+    ASSERT_TRUE(runUntil([] { return director()->curseOfTheBlob; }, 3));
+    const Ref<Object> ball = director()->blobProj;
+    run(2);
+    EXPECT_TRUE(director()->curseOfTheBlob);
+    EXPECT_TRUE(ball);
+    EXPECT_EQ(director()->mainMenuState, RunWindow::Playing);
+}
+
 TEST_F(PowersTest, TheRainbowBeamFollowsTheFingerGrowsWithKillsAndEnds) {
     director()->activatePower(beam, true);
     const Ref<Object> shaft = director()->myRainbowBeam;
@@ -276,6 +288,36 @@ TEST_F(PowersTest, AFingerOnAPickupDrawsItToTheHeroWhoGainsThePower) {
     lift();
     ASSERT_TRUE(pickup->get<followTargetScript>());
     EXPECT_TRUE(runUntil([] { return director()->powersList[zapCloud]; }, 3));
+}
+
+/// A rainbow taken sends a particle for every 10 points: each flies free for a moment, is then drawn into the rainbow
+/// gauge and pops there.
+TEST_F(PowersTest, ATakenRainbowsParticlesFlyFreeAMomentThenIntoTheGauge) {
+    const auto sparks = [] {
+        std::vector<Ref<Object>> found;
+        for (const Ref<Picture>& picture : findAll<Picture>())
+            if (picture->object()->name().find("rainbow_spark") != std::string::npos)
+                found.push_back(picture->object());
+        return found;
+    };
+    director()->noteGainedRB(70);
+    const std::vector<Ref<Object>> thrown = sparks();
+    ASSERT_EQ(thrown.size(), 7u);
+    run(0.25f);
+    for (const Ref<Object>& spark : thrown) {
+        ASSERT_TRUE(spark);
+        EXPECT_FALSE(spark->get<Body>()->kinematic) << "still flying free";
+    }
+    const Vec2 gauge = director()->RBgaugeSlider->position();
+    ASSERT_TRUE(runUntil([&] { return thrown.front() && thrown.front()->get<Body>()->kinematic; }, 0.5f));
+    float last = distance(thrown.front()->position(), gauge);
+    for (int frame = 0; frame < 10 && thrown.front(); ++frame) {
+        step();
+        if (!thrown.front()) break;
+        EXPECT_LE(distance(thrown.front()->position(), gauge), last + 0.01f) << "drawn toward the gauge";
+        last = distance(thrown.front()->position(), gauge);
+    }
+    EXPECT_TRUE(runUntil([&] { return sparks().empty(); }, 2));
 }
 
 }  // namespace

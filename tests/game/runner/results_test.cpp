@@ -5,6 +5,7 @@
 #include "engine/input/controls.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_menu.h"
 #include "game/runner_ui/story.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
@@ -154,6 +155,22 @@ TEST_F(RunResultsTest, ANegativeScoreIsCountedDownToAndAddsNoExperience) {
     EXPECT_EQ(saved().playerExperience, 300);
     EXPECT_EQ(saved().playerLevel, 0);
     EXPECT_EQ(shown("rows/critters/points"), "-150");
+}
+
+TEST_F(RunResultsTest, OnlyABetterRunRaisesTheBestScoreThatTheMenuShows) {
+    saved().highScore = 100;
+    for (const auto& [coins, best] : {std::pair{15, 150}, std::pair{12, 150}}) {
+        SCOPED_TRACE(coins);
+        clearLevel();
+        scored({0, 0, 0, 0, 0, 0, 0, 0, coins});
+        ASSERT_TRUE(resultsEnd());
+        EXPECT_EQ(saved().highScore, best);
+    }
+    world->openScene("SGmainMenuScene");
+    step(2);
+    const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+    ASSERT_TRUE(menu && menu->txt_highScore);
+    EXPECT_EQ(menu->txt_highScore->text, "150") << "the best score was saved with the run that set it";
 }
 
 TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {

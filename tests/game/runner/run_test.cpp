@@ -71,7 +71,7 @@ TEST_F(RunTest, TheLevelDecidesTheClockTheNameAndTheBoss) {
         bool boss;
     };
     for (const Case& level :
-         {Case{0, 40, "1-1", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true}, Case{10, 80, "2-1", false},
+         {Case{0, 40, "1-1", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true}, Case{10, 40, "2-1", false},
           Case{19, 1998, "2-B", true}, Case{28, 160, "3-9", false}, Case{29, 1998, "3-B", true}}) {
         SCOPED_TRACE(level.level);
         open(level.level);
@@ -179,6 +179,52 @@ TEST_F(RunTest, TheWatchdogsPutAFallenOrLeftBehindHeroBack) {
     EXPECT_GT(hero()->position().x, camera->position().x - 20);
 }
 
+TEST_F(RunTest, AHeroInsideTheBlobIsKeptInPlayWithItsBallAndStopsWithIt) {
+    constexpr int blob = 3, beam = 5;
+    // As for a player who has seen every power's tip, which would stop the run.
+    save().dsaList.assign(tipFlagCount, true);
+    openAndStart(0, 4);
+    director()->activatePower(blob, true);
+    ASSERT_TRUE(runUntil([] { return director()->curseOfTheBlob; }, 3));
+    const Ref<Object> ball = director()->blobProj;
+    ASSERT_TRUE(ball);
+    const auto heroInBall = [&] { return distance(hero()->position(), ball->position()) < 0.5f; };
+
+    ball->setPosition({ball->position().x, SGmanagerScript::floorY - 12});
+    step(2);
+    EXPECT_NEAR(ball->position().y, SGmanagerScript::floorY + 3, 1) << "the ball carries the hero, so it goes back too";
+    EXPECT_TRUE(heroInBall());
+
+    const Ref<Object> camera = director()->thecam;
+    ball->setPosition({camera->position().x - 30, -8});
+    step(2);
+    EXPECT_GT(ball->position().x, camera->position().x - 20);
+    EXPECT_TRUE(heroInBall());
+
+    const float before = director()->blobProjRB->velocity().x;
+    director()->explosionForce(hero()->object());
+    EXPECT_GT(director()->blobProjRB->velocity().x, before + 1) << "a bomb bird's blast throws the ball on";
+
+    // At the level's end the beam goes out and, once the hero has skidded, the ball stands still.
+    director()->activatePower(beam, true);
+    ASSERT_TRUE(director()->myRainbowBeam);
+    ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 20));
+    step();
+    EXPECT_FALSE(director()->myRainbowBeam);
+    run(6.5f);
+    ASSERT_TRUE(director()->blobProjRB);
+    EXPECT_LT(length(director()->blobProjRB->velocity()), 0.5f);
+
+    // A run lost inside the ball ends the curse, so that a revived hero starts on its own legs.
+    openAndStart(0, 30);
+    director()->activatePower(blob, true);
+    ASSERT_TRUE(runUntil([] { return director()->curseOfTheBlob; }, 3));
+    director()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ReviveIdle; }, 8));
+    EXPECT_FALSE(director()->curseOfTheBlob);
+    EXPECT_FALSE(director()->powersList[blob]);
+}
+
 TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
     openAndStart();
     const Ref<Slider> gauge = director()->RBgaugeSlider;
@@ -192,7 +238,8 @@ TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
     EXPECT_TRUE(hero()->isDead());
     // The emptied gauge turns red and pulses until the revive offer is answered.
     EXPECT_EQ(groove->color, (Color{1, 0, 0}));
-    EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.3f; }, 1.5f));
+    EXPECT_TRUE(runUntil([&] { return gauge->scale().x > 1.49f; }, 1.5f));
+    EXPECT_TRUE(runUntil([&] { return gauge->scale().x < 1.01f; }, 0.5f)) << "and back to its own size";
     // A second stop, as a hit on an empty gauge would make, changes nothing.
     director()->start(&SGmanagerScript::stopGame, 0);
     // The offer waits for an answer while the run stands still; turning it down leads to the results.

@@ -144,6 +144,22 @@ TEST_F(HeroVariantTest, TheDragornBreathesFourFlamesAndTheButtUnicornFartsAtEach
     }
 }
 
+/// A blow to the Butt Unicorn squeezes out a fart as a jump does; the others are hurt in silence.
+TEST_F(HeroVariantTest, TheButtUnicornAlsoFartsWhenItIsHurt) {
+    for (const auto& [unicorn, clouds] : {std::pair{UnicornType::Butt, 1}, std::pair{UnicornType::Plain, 0}}) {
+        SCOPED_TRACE(code(unicorn));
+        open(unicorn);
+        hero()->hurt(1, 0, false, 1);
+        step();
+        int found = 0;
+        for (const Ref<PPROJscript>& hitbox : findAll<PPROJscript>()) {
+            const Ref<Object> root = hitbox->object()->parent() ? hitbox->object()->parent() : hitbox->object();
+            if (root->name().find("fart_cloud") != std::string::npos) ++found;
+        }
+        EXPECT_EQ(found, clouds);
+    }
+}
+
 /// The replay window's check after a run, with the message's OK pressed as each page shows.
 class PowerUnlockTest : public HeroVariantTest {
 public:

@@ -1,5 +1,6 @@
 #include "game/runner_ui/runner_menu.h"
 
+#include "game/player/fighter.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/hints.h"
 #include "game/save/save_file.h"
@@ -55,6 +56,35 @@ TEST_F(RunnerMenuTest, ButtonsOutsideTheirStateDoNothing) {
     run(0.5f);
     EXPECT_EQ(menu->mainMenuState, MenuWindow::QuestionIdle);
     EXPECT_EQ(savedParametersScript2::current().lgbtqiQuestionAsked, 0);
+}
+
+TEST_F(RunnerMenuTest, TheIdleMenusFiguresAndIconsRunInSightAndGoWhenAWindowOpens) {
+    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
+    SaveLoad::Save();
+    const Ref<SGmenuManagerScript> menu = openMenu();
+    run(1.5f);
+    ASSERT_EQ(menu->mainMenuState, MenuWindow::Idle);
+    const Ref<Camera> view = find<Camera>();
+    const Bounds sight = view->view();
+    int figures = 0;
+    int icons = 0;
+    for (const Ref<Object>& decoration : menu->animationObjects) {
+        if (!decoration) continue;
+        if (decoration->get<playerscript>()) {
+            ++figures;
+            continue;
+        }
+        ++icons;
+        EXPECT_TRUE(sight.contains(decoration->position()));
+    }
+    EXPECT_EQ(figures, 2);
+    EXPECT_GE(icons, 8) << "two icons every 0.3 s";
+
+    menu->buttonpress_1();
+    run(1.2f);
+    const auto left =
+        std::ranges::count_if(menu->animationObjects, [](const Ref<Object>& decoration) { return !!decoration; });
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {

@@ -100,6 +100,10 @@ TEST_F(SharedWindowsTest, TheRunsCoinsCountInOnceAndTheCarouselWrapsBothWays) {
     int shown = 0;
     for (const Ref<Object>& figure : windows()->selectableUnicorns) shown += figure->isActive() ? 1 : 0;
     EXPECT_EQ(shown, 3);
+    // A scroll ends with the chosen one full size and its neighbours at half.
+    EXPECT_EQ(windows()->selectableUnicorns[9]->scale(), Vec2(1, 1));
+    EXPECT_EQ(windows()->selectableUnicorns[0]->scale(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(windows()->selectableUnicorns[8]->scale(), Vec2(0.5f, 0.5f));
 }
 
 TEST_F(SharedWindowsTest, AUnicornIsBoughtWithExactlyItsPriceAndGoOnALockedOneWalksBackAfterFourTries) {
@@ -173,6 +177,13 @@ TEST_F(SharedWindowsTest, APurchaseIsSavedAtOnceAndCountsUpInTheStore) {
     director()->purchaseGems_fail();
     EXPECT_EQ(text(windows()->purchasesTextBanner), runnerWindowsScript::failedPurchaseText);
     EXPECT_EQ(save().coins, 620);
+
+    // A pack's own press sounds, and asks the store.
+    const int asked = engine::serviceRequests().purchases;
+    director()->asource->stop();
+    press(windows()->purchasesWindow, "packs/middle");
+    EXPECT_TRUE(played(director()->sfxMenuOK));
+    EXPECT_EQ(engine::serviceRequests().purchases, asked + 1);
 }
 
 TEST_F(SharedWindowsTest, APurchaseThatLandsWhileTheStoreClosesLeavesTheReplayWindowWorking) {
@@ -285,9 +296,11 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::UnlockMessageIdle; }, 3));
     EXPECT_EQ(save().coins, 10);
     EXPECT_TRUE(isTextOnScreen("Wings"));
+    EXPECT_FALSE(windows()->replayWindow->findChild("go")->isActive()) << "GO waits for the announcements";
     director()->buttonpress_unlockMessageOk();
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReplayIdle; }, 3));
     EXPECT_TRUE(windows()->replayWindow->isActive());
+    EXPECT_TRUE(windows()->replayWindow->findChild("go")->isActive());
 
     const int effectsBefore = static_cast<int>(findAll<effectsScript>().size());
     ASSERT_TRUE(pressAndWait(windows()->replayWindow, "go", RunWindow::LevelSelectIdle));
