@@ -8,6 +8,7 @@
 #include "game/match/modes/enemy_base.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
+#include "game/runner/critter.h"
 #include "game/runner/runner_director.h"
 #include "game/stages/desert/quicksand.h"
 
@@ -174,6 +175,17 @@ bool inTheWay(const Seen& seen, Vec2 hero, float reach) {
     return false;
 }
 
+/// A critter just ahead on the hero's way: the lesson says to leave them be, and a hit costs points.
+bool critterInTheWay(const Bounds& view, Vec2 hero, float reach) {
+    bool found = false;
+    forEachLive<bgCreature>([&](bgCreature& critter) {
+        const Vec2 at = critter.position();
+        const float ahead = at.x - hero.x;
+        if (view.contains(at) && ahead > 0.5f && ahead < reach && std::abs(at.y - hero.y) < levelWith) found = true;
+    });
+    return found;
+}
+
 /// Something behind that runs faster than the hero, and would run into it within the moment a jump takes.
 bool overtakenBy(const Seen& seen, Vec2 hero, Vec2 velocity) {
     for (std::size_t i = 0; i < seen.at.size(); ++i) {
@@ -305,7 +317,7 @@ void Player::decide(const SGmanagerScript& director) {
         for (float t = nearestLookSeconds; t <= lookAheadSeconds && !mustJump; t += lookStepSeconds)
             mustJump = footingAt({hero.x + speed * t, hero.y + 0.5f}) != Footing::firm;
         mustJump = mustJump || hazardInPath(hero, speed * lookAheadSeconds) || inTheWay(seen, hero, speed * 0.4f) ||
-                   overtakenBy(seen, hero, velocity);
+                   critterInTheWay(view, hero, speed * 0.4f) || overtakenBy(seen, hero, velocity);
     } else if (velocity.y < 0) {
         const Footing below = footingAt({hero.x + speed * landingSeconds, hero.y});
         mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2) ||

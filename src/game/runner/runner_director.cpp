@@ -54,15 +54,7 @@ void SGmanagerScript::describe(Fields& fields) {
     fields.optional("powersIconsList", powersIconsList);
     fields.optional("powersSlidersList", powersSlidersList);
     fields.optional("maxSliderValue", maxSliderValue);
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    describeWindowSounds(fields);
 
     fields.optional("testLevel", testLevel);
     fields.optional("testLevelLength", testLevelLength);

@@ -34,10 +34,6 @@ constexpr float exitDelay = 1;
 /// How far the background drifts each second, in world units.
 constexpr float backgroundDrift = 0.6f;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Color darkened(Color color) { return {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a}; }
 
 Color blend(Color from, Color to, float t) {
@@ -87,15 +83,7 @@ void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     fields.optional("myRainbowFadeFX", myRainbowFadeFX);
     fields.optional("thecam", thecam);
     fields.optional("sfxNeigh", sfxNeigh);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    describeWindowSounds(fields);
 }
 
 void SGmenuManagerScript::onCreate() { mainInstance() = Ref<SGmenuManagerScript>(this); }

@@ -26,10 +26,6 @@ bool owns(int unicorn) {
     return unicorn == 0 || (unicorn >= 0 && unicorn < static_cast<int>(owned.size()) && owned[unicorn]);
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Ref<Object> objectOf(const Ref<Text>& text) { return text ? text->object() : Ref<Object>(); }
 
 /// A level button's ring is its first child; its label the first text below it.
@@ -50,6 +46,18 @@ void restartEffect(const Ref<effectsScript>& effect) {
 }
 
 }  // namespace
+
+void RunnerWindowHost::describeWindowSounds(Fields& fields) {
+    fields.optional("sfxWindowAppear", sfxWindowAppear);
+    fields.optional("sfxWindowClose", sfxWindowClose);
+    fields.optional("sfxMenuOK", sfxMenuOK);
+    fields.optional("sfxMenuMove", sfxMenuMove);
+    fields.optional("sfxMenuCancel", sfxMenuCancel);
+    fields.optional("sfx_menuError", sfx_menuError);
+    fields.optional("sfx_coin", sfx_coin);
+    fields.optional("sfxUnlock", sfxUnlock);
+    fields.optional("sfxUnlock2", sfxUnlock2);
+}
 
 void runnerWindowsScript::describe(Fields& fields) {
     fields.optional("LSlevelSelectWindow", LSlevelSelectWindow);
