@@ -128,6 +128,11 @@ int main(int count, char** words) try {
                      "full, toward an enemy that it reaches. taps taps every 0.8 s")
         ->transform(CLI::CheckedTransformer(
             std::map<std::string, drive::Finger>{{"player", drive::Finger::player}, {"taps", drive::Finger::taps}}));
+    runLevel
+        ->add_option("--highest", runner.highest,
+                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
+                     "as for a player who has got that far")
+        ->check(CLI::Range(0, 29));
     runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
         ->check(CLI::NonNegativeNumber);
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")

@@ -8,6 +8,7 @@
 #include "game/match/modes/enemy_base.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
+#include "game/runner/critter.h"
 #include "game/runner/runner_director.h"
 #include "game/stages/desert/quicksand.h"
 
@@ -22,6 +23,8 @@ constexpr float nearestLookSeconds = 0.15f;
 constexpr float lookStepSeconds = 0.05f;
 /// Running speed below which the player still looks as far as at this one.
 constexpr float slowestRun = 10;
+/// A hero this high above the floor runs on a ledge.
+constexpr float ledgeHeight = 2.5f;
 /// A hero running slower than this is held up.
 constexpr float stuckSpeed = 2;
 /// Frames between two taps: a person does not tap every frame.
@@ -40,12 +43,14 @@ constexpr float lowestTouch = 120;
 constexpr float highestTouch = 600;
 constexpr float rightmostTouch = 1150;
 
-constexpr float dashReach = 14;
+constexpr float dashReach = 18;
 constexpr float waveReach = 25;
 constexpr float blobReach = 15;
 constexpr float zapReach = 24;
-/// How far behind the player watches for what comes up on the hero.
-constexpr float behindReach = 5;
+/// How long before something from behind would reach the hero the player jumps out of its way.
+constexpr float dodgeSeconds = 0.35f;
+/// How near a boss in the air ahead must be for the hero to leap to meet it.
+constexpr float meetReach = 3;
 /// Height difference within which a dash, a wave or the blob reaches an enemy.
 constexpr float levelWith = 3;
 /// The Zap Cloud strikes below itself: it is drawn this far above the enemy.
@@ -53,8 +58,15 @@ constexpr float zapAbove = 3;
 
 /// Where a jump that leaves now comes down, very roughly.
 constexpr float landingSeconds = 0.4f;
-/// How high above the hero a box is still worth a jump, or two.
-constexpr float boxReach = 9;
+/// How high above the hero a box is still worth jumps: three of them reach about this high.
+constexpr float boxReach = 14;
+/// How far ahead, in seconds of running, a box below is worth dropping to.
+constexpr float dropSeconds = 0.8f;
+/// How near a planned jump must bring the hero's middle to a box's.
+constexpr float boxMargin = 1;
+/// What the player learns from each frame that it watches the hero fly.
+constexpr float learning = 0.1f;
+constexpr float maxGravity = 200;
 
 enum class Footing { firm, hazard, none };
 
@@ -79,6 +91,14 @@ bool hazardInPath(Vec2 hero, float reach) {
     return false;
 }
 
+/// The end of the ledge that the hero runs on, with the ground far below: a jump carries it on to the next ledge,
+/// up where the boxes are.
+bool ledgeEnds(Vec2 hero, float speed) {
+    if (hero.y < SGmanagerScript::floorY + ledgeHeight) return false;
+    const float x = hero.x + speed * nearestLookSeconds;
+    return !lineCast({x, hero.y + 0.5f}, {x, hero.y - ledgeHeight}, Layer::Ground);
+}
+
 /// A ledge that a jump now would land on.
 bool ledgeAhead(Vec2 hero, float speed) {
     const float x = hero.x + speed * landingSeconds;
@@ -86,15 +106,28 @@ bool ledgeAhead(Vec2 hero, float speed) {
     return hit && hit.object && hit.object->hasTag(Tag::secondaryPlatform);
 }
 
-/// A box above the way ahead, which a jump now would break: every box holds a rainbow.
-bool boxAbove(Vec2 hero, float speed) {
-    for (float t = nearestLookSeconds * 2; t <= landingSeconds; t += lookStepSeconds) {
-        const float x = hero.x + speed * t;
-        for (const CastHit& hit : lineCastAll({x, hero.y + boxReach}, {x, hero.y + 1.5f}, Layer::Hurtable))
-            if (hit.object && hit.object->hasTag(Tag::breakable)) return true;
+/// The nearest box ahead in view, above the hero's feet: every box holds a rainbow.
+std::optional<Vec2> boxAhead(const Bounds& view, Vec2 hero) {
+    const Vec2 from{hero.x + 1, hero.y + 1};
+    const Vec2 to{view.max.x, std::min(view.max.y, hero.y + boxReach)};
+    // The boxes in a band ahead, read as a person scans the screen: in columns, one unit apart.
+    for (float x = from.x; x <= to.x; x += 1) {
+        for (const CastHit& hit : lineCastAll({x, to.y}, {x, from.y}, Layer::Hurtable))
+            if (hit.object && hit.object->hasTag(Tag::breakable)) return hit.object->position();
     }
+    return std::nullopt;
+}
+
+/// A box ahead below the ledge that the hero runs on, which it reaches by dropping off the end.
+bool boxBelow(Vec2 hero, float speed) {
+    for (float x = hero.x + 1; x <= hero.x + speed * dropSeconds; x += 1)
+        for (const CastHit& hit : lineCastAll({x, hero.y - 1}, {x, SGmanagerScript::floorY}, Layer::Hurtable))
+            if (hit.object && hit.object->hasTag(Tag::breakable)) return true;
     return false;
 }
+
+/// The hero's height `t` seconds from now, rising at `rise` under `gravity`.
+float heightAfter(float y, float rise, float gravity, float t) { return y + rise * t - gravity * t * t / 2; }
 
 /// A rainbow, a coin or a power lying in view and not yet on its way to the hero: a touch sends it there.
 std::optional<Vec2> pickUpInView(const Bounds& view, Vec2 hero) {
@@ -130,13 +163,37 @@ Seen enemiesInView(const SGmanagerScript& director, const Bounds& view) {
     return seen;
 }
 
-/// Something close behind that runs faster than the hero, and would run into it.
+/// An enemy just ahead that the hero would meet face to face. One that runs ahead the same way, slower, the hero's horn
+/// takes from behind.
+bool inTheWay(const Seen& seen, Vec2 hero, float reach) {
+    for (std::size_t i = 0; i < seen.at.size(); ++i) {
+        const Vec2 enemy = seen.at[i];
+        const float ahead = enemy.x - hero.x;
+        if (ahead < 0.5f || ahead > reach || std::abs(enemy.y - hero.y) > levelWith) continue;
+        if (seen.moving[i].x <= 1) return true;
+    }
+    return false;
+}
+
+/// A critter just ahead on the hero's way: the lesson says to leave them be, and a hit costs points.
+bool critterInTheWay(const Bounds& view, Vec2 hero, float reach) {
+    bool found = false;
+    forEachLive<bgCreature>([&](bgCreature& critter) {
+        const Vec2 at = critter.position();
+        const float ahead = at.x - hero.x;
+        if (view.contains(at) && ahead > 0.5f && ahead < reach && std::abs(at.y - hero.y) < levelWith) found = true;
+    });
+    return found;
+}
+
+/// Something behind that runs faster than the hero, and would run into it within the moment a jump takes.
 bool overtakenBy(const Seen& seen, Vec2 hero, Vec2 velocity) {
     for (std::size_t i = 0; i < seen.at.size(); ++i) {
         const Vec2 enemy = seen.at[i];
-        if (enemy.x < hero.x - behindReach || enemy.x > hero.x + 0.5f || std::abs(enemy.y - hero.y) > levelWith)
-            continue;
-        if (seen.moving[i].x > velocity.x + 2) return true;
+        const float behind = hero.x - enemy.x;
+        const float closing = seen.moving[i].x - velocity.x;
+        if (behind < -0.5f || std::abs(enemy.y - hero.y) > levelWith || closing < 2) continue;
+        if (behind < closing * dodgeSeconds + 1) return true;
     }
     return false;
 }
@@ -148,6 +205,16 @@ std::optional<Vec2> targetAhead(const std::vector<Vec2>& enemies, Vec2 hero, flo
         const float ahead = enemy.x - hero.x;
         if (ahead < 0.5f || ahead > reach || (level && std::abs(enemy.y - hero.y) > levelWith)) continue;
         if (!nearest || ahead < nearest->x - hero.x) nearest = enemy;
+    }
+    return nearest;
+}
+
+/// The nearest enemy in view, ahead or behind, within `reach`.
+std::optional<Vec2> nearestInView(const std::vector<Vec2>& enemies, Vec2 hero, float reach) {
+    std::optional<Vec2> nearest;
+    for (const Vec2 enemy : enemies) {
+        if (distance(enemy, hero) > reach || distance(enemy, hero) < 1) continue;
+        if (!nearest || distance(enemy, hero) < distance(*nearest, hero)) nearest = enemy;
     }
     return nearest;
 }
@@ -203,6 +270,30 @@ void Player::slide(Vec2 from, Vec2 to, int frames) {
     gesture_.push_back({to, false});
 }
 
+void Player::watch(Vec2 velocity, bool grounded) {
+    const float change = (velocity.y - lastVelocity_.y) / frameSeconds;
+    if (!grounded && !wasGrounded_ && framesSinceTap_ > 2 && change < 0 && change > -maxGravity)
+        gravity_ += (-change - gravity_) * learning;
+    if (framesSinceTap_ == 1 && velocity.y > lastVelocity_.y + 1) jumpSpeed_ += (velocity.y - jumpSpeed_) * learning;
+    lastVelocity_ = velocity;
+    wasGrounded_ = grounded;
+}
+
+bool Player::climbsToward(Vec2 box, Vec2 hero, Vec2 velocity, float speed) const {
+    const float ahead = box.x - hero.x;
+    if (ahead < 0.5f || box.y < hero.y + 1) return false;
+    const float t = ahead / speed;
+    const auto passes = [&](float rise) {
+        return std::abs(heightAfter(hero.y, rise, gravity_, t) - box.y) < boxMargin;
+    };
+    // Already on its way into the box: no need to jump.
+    if (passes(velocity.y)) return false;
+    if (passes(jumpSpeed_)) return true;
+    // Too high to reach with this jump alone: jump as this one's rise runs out, and again at the next.
+    const float apex = jumpSpeed_ / gravity_;
+    return velocity.y < 1 && heightAfter(hero.y, jumpSpeed_, gravity_, apex) < box.y && t > apex;
+}
+
 void Player::decide(const SGmanagerScript& director) {
     const Ref<Camera> camera = Camera::main();
     if (!camera || !director.theHeroTransform || !director.theHeroRB || !director.theHeroPscript) return;
@@ -210,6 +301,7 @@ void Player::decide(const SGmanagerScript& director) {
     const Vec2 velocity = director.theHeroRB->velocity();
     const float speed = std::max(velocity.x, slowestRun);
     const bool grounded = director.theHeroPscript->getGrounded();
+    watch(velocity, grounded);
     const int jumpsLeft = director.jumpSlider ? static_cast<int>(std::lround(director.jumpSlider->value())) : 0;
     const Bounds view = camera->view();
     const Seen seen = enemiesInView(director, view);
@@ -224,17 +316,27 @@ void Player::decide(const SGmanagerScript& director) {
     if (grounded) {
         for (float t = nearestLookSeconds; t <= lookAheadSeconds && !mustJump; t += lookStepSeconds)
             mustJump = footingAt({hero.x + speed * t, hero.y + 0.5f}) != Footing::firm;
-        mustJump = mustJump || hazardInPath(hero, speed * lookAheadSeconds) ||
-                   targetAhead(enemies, hero, speed * 0.4f, true).has_value() || overtakenBy(seen, hero, velocity);
+        mustJump = mustJump || hazardInPath(hero, speed * lookAheadSeconds) || inTheWay(seen, hero, speed * 0.4f) ||
+                   critterInTheWay(view, hero, speed * 0.4f) || overtakenBy(seen, hero, velocity);
     } else if (velocity.y < 0) {
         const Footing below = footingAt({hero.x + speed * landingSeconds, hero.y});
-        mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2);
+        mustJump = below != Footing::firm || hazardInPath(hero, speed * nearestLookSeconds * 2) ||
+                   inTheWay(seen, hero, speed * nearestLookSeconds * 2) || overtakenBy(seen, hero, velocity);
     }
     const bool wingsCanLift = isCharged(director, RunnerPower::Wings) ||
                               (director.powersIconsList.count() > 0 && director.powersIconsList[0] &&
                                director.powersIconsList[0]->isActive() && director.powersSlidersList[0] &&
                                director.powersSlidersList[0]->value() > director.maxSliderValue / 2 + 1);
     const bool canJump = grounded || jumpsLeft > 0 || wingsCanLift || director.theHeroPscript->getquicksand();
+    // A boss that leaps over the hero is met in the air, horn first.
+    if (director.theBoss && view.contains(director.theBoss->position()) && canJump && framesSinceTap_ > tapPause) {
+        const Vec2 boss = director.theBoss->position();
+        const float ahead = boss.x - hero.x;
+        if (ahead > 0.5f && ahead < meetReach && boss.y > hero.y + 1 && velocity.y < 2) {
+            tap(rest);
+            return;
+        }
+    }
     if (mustJump && canJump && framesSinceTap_ > tapPause) {
         tap(rest);
         return;
@@ -258,7 +360,8 @@ void Player::decide(const SGmanagerScript& director) {
             slide(rest + left * 0.5f, rest + right * 0.5f, slideFrames);
             return;
         }
-        if (const std::optional<Vec2> target = targetAhead(enemies, hero, zapReach, false);
+        // The cloud comes where the finger lands, so it reaches an enemy that chases the hero from behind too.
+        if (const std::optional<Vec2> target = nearestInView(enemies, hero, zapReach);
             target && isCharged(director, RunnerPower::ZapCloud)) {
             const Vec2 above = screenOf(*target + Vec2{0, zapAbove});
             slide(above, above + down, slideFrames);
@@ -281,7 +384,10 @@ void Player::decide(const SGmanagerScript& director) {
             return;
         }
     // Nothing in the way: up into a box, or onto a ledge, where the coins and rainbows are.
-    if (framesSinceTap_ > tapPause && canJump && (grounded || velocity.y < 0) && boxAbove(hero, speed)) {
+    const std::optional<Vec2> box = boxAhead(view, hero);
+    if (framesSinceTap_ > tapPause && canJump && box && climbsToward(*box, hero, velocity, speed)) {
+        tap(rest);
+    } else if (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed) && !boxBelow(hero, speed)) {
         tap(rest);
     } else if (grounded && framesSinceTap_ > tapPause * 3 && ledgeAhead(hero, speed)) {
         tap(rest);

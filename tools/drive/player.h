@@ -33,7 +33,16 @@ private:
     /// Down at `from`, then in a straight line to `to` over `frames` frames, then up.
     void slide(engine::Vec2 from, engine::Vec2 to, int frames);
 
+    /// Whether to jump now, or jump again, so as to pass through a box ahead, going by the jumps seen so far.
+    bool climbsToward(engine::Vec2 box, engine::Vec2 hero, engine::Vec2 velocity, float speed) const;
+    /// Learns the pull of gravity and the speed of a jump from how the hero moves, as a person gets the feel of it.
+    void watch(engine::Vec2 velocity, bool grounded);
+
     std::deque<Finger> gesture_;
+    float gravity_ = 40;
+    float jumpSpeed_ = 18;
+    engine::Vec2 lastVelocity_{0, 0};
+    bool wasGrounded_ = true;
     int framesSinceTap_ = 1000;
     int framesSinceAim_ = 1000;
 };

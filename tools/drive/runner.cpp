@@ -41,6 +41,8 @@ struct Outcome {
     int rainbows = 0;
     /// Game seconds from the start of the run to its end, cleared or lost.
     float seconds = 0;
+    /// What the boss had left, as its bar shows it; -1 on a level without a boss.
+    float bossLeft = -1;
     /// The powers whose unlock message was shown, in order.
     std::vector<int> announced;
 };
@@ -61,6 +63,15 @@ bool resultsAreDone(int windowState) {
 /// The windows whose OK the finger presses when it shows: the results and each unlock message.
 bool waitsForOK(int windowState) {
     return windowState == RunWindow::ResultsIdle || windowState == RunWindow::UnlockMessageIdle;
+}
+
+/// The boss bar's value, as the display shows it.
+std::optional<float> bossBarOf(const SGmanagerScript& director) {
+    const Ref<Object> parent = director.thecanvas ? director.thecanvas->findChild("bossHP") : Ref<Object>{};
+    const Ref<Object> bar = parent ? parent->findChild("bossHPslider") : Ref<Object>{};
+    const Ref<Slider> slider = bar ? bar->get<Slider>() : Ref<Slider>{};
+    if (!slider) return std::nullopt;
+    return slider->value();
 }
 
 std::string flagsOf(const std::vector<bool>& flags) {
@@ -119,6 +130,14 @@ void setUp(const RunnerOptions& options, int level) {
     SGmanagerScript::resetGame();
     runState().selectedSubLevel = level;
     runnerConfig().selectedUnicorn = options.unicorn;
+    if (options.highest < 0) return;
+    // As for a player who has got that far: the levels up to it open, and the powers that they unlock.
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedSubLevel = std::max(save.unlockedSubLevel, options.highest);
+    RunnerConfig::initializePowerUnlockScoreList();
+    const List<int>& unlockedAt = runnerConfig().powersUnlockConditionsLvlList;
+    for (int power = 0; power < unlockedAt.count() && power < static_cast<int>(save.unlockedPowers.size()); ++power)
+        if (save.unlockedSubLevel >= unlockedAt[power]) save.unlockedPowers[power] = true;
 }
 
 /// Plays the run scene until its results are done, it leaves the scene or the limit comes. The limit counts the
@@ -173,6 +192,7 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
                 if (change < -longestDrainStep) ++outcome.hits;
                 if (change > longestDrainStep) ++outcome.rainbows;
                 outcome.seconds = gameTime() - startGameTime;
+                if (director->bossPhase) outcome.bossLeft = bossBarOf(*director).value_or(outcome.bossLeft);
             }
             if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
                 outcome.windowState != RunWindow::UnlockMessageIdle)
@@ -262,6 +282,7 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("revives", std::to_string(outcome.revives));
     run.report("rainbows", std::to_string(outcome.rainbows));
     run.report("run_seconds", fmt::format("{:.1f}", outcome.seconds));
+    run.report("boss_left", fmt::format("{:g}", outcome.bossLeft));
     run.report("peak_pool", std::to_string(played.mostPooled));
     run.report("peak_enemies", std::to_string(played.mostEnemies));
     run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));

@@ -15,6 +15,8 @@ struct RunnerOptions {
     float gaugeDelay = 0;     ///< seconds between the gauge's drain steps; 0 keeps the usual
     std::string script;
     Finger finger = Finger::player;
+    /// The highest level unlocked in the save before the run, with the powers that it unlocks; -1 leaves the save.
+    int highest = -1;
     /// Revive offers to take up by watching the advertisement; the others are turned down.
     int revives = 0;
     std::filesystem::path shots;

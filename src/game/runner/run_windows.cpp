@@ -76,9 +76,7 @@ void SGmanagerScript::describeWindows(Fields& fields) {
     fields.handler("buttonpress_revive_no", &SGmanagerScript::buttonpress_revive_no);
     fields.handler("buttonpress_revive_ad", &SGmanagerScript::buttonpress_revive_ad);
     fields.handler("buttonpress_revive_gems", &SGmanagerScript::buttonpress_revive_gems);
-#define LIST_HANDLER(name) fields.handler(#name, &SGmanagerScript::name);
-    FOR_EACH_SHARED_WINDOW_HANDLER(LIST_HANDLER, LIST_HANDLER)
-#undef LIST_HANDLER
+    LIST_SHARED_WINDOW_HANDLERS(SGmanagerScript)
 }
 
 void SGmanagerScript::rainbowFade(int fadeType) {
@@ -165,18 +163,6 @@ Routine SGmanagerScript::initialGameTip() {
 
 Ref<runnerWindowsScript> SGmanagerScript::sharedWindows() const { return object()->get<runnerWindowsScript>(); }
 
-WindowSounds SGmanagerScript::windowSounds() const {
-    return {.ok = sfxMenuOK,
-            .cancel = sfxMenuCancel,
-            .move = sfxMenuMove,
-            .error = sfx_menuError,
-            .appear = sfxWindowAppear,
-            .close = sfxWindowClose,
-            .coin = sfx_coin,
-            .unlock = sfxUnlock,
-            .unlock2 = sfxUnlock2};
-}
-
 // A scene without the windows (a test's bare run) pays the run's coins in as the window would and goes on to the
 // power-unlock check, which ends in the idle replay state that tools take for the end of a run.
 Routine SGmanagerScript::openReplayWindow() {
@@ -208,16 +194,6 @@ Routine SGmanagerScript::openLSwindow() {
     co_return;
 }
 
-#define FORWARD(name)                                                                  \
-    void SGmanagerScript::name() {                                                     \
-        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(); \
-    }
-#define FORWARD_INT(name)                                                                   \
-    void SGmanagerScript::name(int value) {                                                 \
-        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
-    }
-FOR_EACH_SHARED_WINDOW_HANDLER(FORWARD, FORWARD_INT)
-#undef FORWARD
-#undef FORWARD_INT
+DEFINE_SHARED_WINDOW_HANDLERS(SGmanagerScript)
 
 }  // namespace game

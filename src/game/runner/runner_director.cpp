@@ -18,8 +18,8 @@ namespace {
 /// Half the counted seconds of each level's clock, by world and level; the boss levels have no clock.
 constexpr std::array<std::array<int, levelsPerWorld>, runnerWorldCount> halfLevelLengths{{
     {20, 20, 25, 30, 40, 50, 65, 70, 80, 999},
-    {40, 45, 60, 60, 60, 65, 65, 70, 80, 999},
-    {40, 45, 60, 60, 60, 65, 65, 70, 80, 999},
+    {20, 25, 30, 40, 45, 55, 60, 70, 80, 999},
+    {20, 25, 30, 40, 45, 55, 60, 70, 80, 999},
 }};
 
 /// Points per score category: the five enemy kinds, a combo step, a critter hit, a hurt and a coin.
@@ -54,15 +54,7 @@ void SGmanagerScript::describe(Fields& fields) {
     fields.optional("powersIconsList", powersIconsList);
     fields.optional("powersSlidersList", powersSlidersList);
     fields.optional("maxSliderValue", maxSliderValue);
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    describeWindowSounds(fields);
 
     fields.optional("testLevel", testLevel);
     fields.optional("testLevelLength", testLevelLength);

@@ -408,7 +408,6 @@ public:
 
     int& windowState() override { return mainMenuState; }
     Ref<SoundSource> windowSource() const override { return asource; }
-    WindowSounds windowSounds() const override;
     int replayIdleState() const override { return RunWindow::ReplayIdle; }
     int replayBusyState() const override { return RunWindow::ReplayBusy; }
     int replayBackState() const override { return RunWindow::ReplayClosing; }
@@ -529,15 +528,6 @@ public:
     List<Ref<Object>> powersIconsList;
     List<Ref<Slider>> powersSlidersList;
     float maxSliderValue = 100;
-    Sound sfxWindowAppear;
-    Sound sfxWindowClose;
-    Sound sfxMenuOK;
-    Sound sfxMenuMove;
-    Sound sfxMenuCancel;
-    Sound sfx_menuError;
-    Sound sfx_coin;
-    Sound sfxUnlock;
-    Sound sfxUnlock2;
 
     // The test set-up of a run scene opened without the menus; `drive run` fills it.
     int testLevel = 0;

@@ -79,17 +79,27 @@ void SGmanagerScript::showTipIcon(int tip) {
 }
 
 Routine SGmanagerScript::displayGameTip() {
-    mainMenuState = RunWindow::TipOpening;
     const int tip = tipsDisplayedPower;
+    // A tip opens over the running game only, or in place of one still opening. Over a window, the level's end or a
+    // level being left it would stop the clock that they wait on, and the game would hang behind the cover; such a
+    // tip is dropped, and the jump tip is offered again in the next run.
+    const bool replacing = mainMenuState == RunWindow::TipOpening;
+    if (mainMenuState != RunWindow::Playing && !replacing) {
+        if (tip == jumpTip) runState().showedInitialJumpTip = false;
+        co_return;
+    }
+    mainMenuState = RunWindow::TipOpening;
     dontShowAgain = false;
     if (dontShowAgainCross) dontShowAgainCross->setActive(false);
     if (btn_pauseMenu) btn_pauseMenu->setActive(false);
 
-    // Another freeze or window first has its way.
-    while (timeScale() == 0) co_await nextFrame();
-    ogTimeScale = timeScale();
-    setTimeScale(0);
-    gamePaused = true;
+    // Another freeze or window first has its way; a tip that takes another's place keeps the clock that one stopped.
+    if (!(replacing && gamePaused)) {
+        while (timeScale() == 0) co_await nextFrame();
+        ogTimeScale = timeScale();
+        setTimeScale(0);
+        gamePaused = true;
+    }
 
     if (htpTipsTitle) htpTipsTitle->text = tipTitle(tip);
     if (htpTipsDesc) htpTipsDesc->text = tipSentence(tip, maxJumps);

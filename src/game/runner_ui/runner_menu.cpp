@@ -87,15 +87,7 @@ void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     fields.optional("myRainbowFadeFX", myRainbowFadeFX);
     fields.optional("thecam", thecam);
     fields.optional("sfxNeigh", sfxNeigh);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    describeWindowSounds(fields);
 }
 
 void SGmenuManagerScript::onCreate() { mainInstance() = Ref<SGmenuManagerScript>(this); }

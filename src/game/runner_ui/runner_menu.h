@@ -56,6 +56,8 @@ public:
     Routine displayOptionsWindow();
     Routine closeOPTIONSwindow();
     void buttonpress_optionsClose();
+    Routine openMenuWindow(Ref<Object> window, int openingState, int idleState);
+    Routine closeMenuWindow(Ref<Object> window, int closingState);
 
     // The question window and the bonus power: question_window.cpp
 
@@ -82,7 +84,6 @@ public:
 
     int& windowState() override { return mainMenuState; }
     Ref<SoundSource> windowSource() const override { return asource; }
-    WindowSounds windowSounds() const override;
     int replayIdleState() const override { return MenuWindow::ReplayIdle; }
     int replayBusyState() const override { return MenuWindow::ReplayBusy; }
     Vec2 replayRestingScale() const override { return ogReplayWindowScale; }
@@ -107,15 +108,6 @@ public:
     Ref<camerascript> thecam;
     Vec2 ogReplayWindowScale{1, 1};
     Sound sfxNeigh;
-    Sound sfxMenuOK;
-    Sound sfxMenuCancel;
-    Sound sfxMenuMove;
-    Sound sfxWindowAppear;
-    Sound sfxWindowClose;
-    Sound sfx_menuError;
-    Sound sfx_coin;
-    Sound sfxUnlock;
-    Sound sfxUnlock2;
 
     // The main menu's objects.
     List<Ref<Button>> menuButtons;

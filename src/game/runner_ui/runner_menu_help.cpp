@@ -33,21 +33,29 @@ void SGmenuManagerScript::describeHelp(Fields& fields) {
     fields.check(htpTabs.count() == htpButtonsImage.count(), "each page of how to play has its tab");
 }
 
-Routine SGmenuManagerScript::displayHTPwindow() {
-    mainMenuState = MenuWindow::HowToPlayOpening;
+// How to play and the options open over the main menu, whose animations make way, grow to the replay window's size
+// and then snap to their own; closed, they hand the menu its buttons' effects back.
+Routine SGmenuManagerScript::openMenuWindow(Ref<Object> window, int openingState, int idleState) {
+    mainMenuState = openingState;
     destroyAnimationObjects();
-    co_await openWindow(htpWindow, asource, sfxWindowAppear, ogReplayWindowScale);
-    if (htpWindow) htpWindow->setScale(1);
-    mainMenuState = MenuWindow::HowToPlayIdle;
+    co_await openWindow(window, asource, sfxWindowAppear, ogReplayWindowScale);
+    if (window) window->setScale(1);
+    mainMenuState = idleState;
 }
 
-Routine SGmenuManagerScript::closeHTPwindow() {
-    mainMenuState = MenuWindow::HowToPlayClosing;
+Routine SGmenuManagerScript::closeMenuWindow(Ref<Object> window, int closingState) {
+    mainMenuState = closingState;
     if (asource) asource->playOnce(sfxMenuCancel);
-    co_await closeWindow(htpWindow, asource, sfxWindowClose);
+    co_await closeWindow(window, asource, sfxWindowClose);
     mainMenuState = MenuWindow::Idle;
     start(&SGmenuManagerScript::buttonsFXdelay);
 }
+
+Routine SGmenuManagerScript::displayHTPwindow() {
+    co_await openMenuWindow(htpWindow, MenuWindow::HowToPlayOpening, MenuWindow::HowToPlayIdle);
+}
+
+Routine SGmenuManagerScript::closeHTPwindow() { co_await closeMenuWindow(htpWindow, MenuWindow::HowToPlayClosing); }
 
 void SGmenuManagerScript::changeHTPtab(int tabIndex) {
     if (mainMenuState != MenuWindow::HowToPlayIdle || tabIndex == selectedHTPwindow) return;
@@ -91,19 +99,11 @@ void SGmenuManagerScript::displayPowersDesc() {
 }
 
 Routine SGmenuManagerScript::displayOptionsWindow() {
-    mainMenuState = MenuWindow::OptionsOpening;
-    destroyAnimationObjects();
-    co_await openWindow(optionsWindow, asource, sfxWindowAppear, ogReplayWindowScale);
-    if (optionsWindow) optionsWindow->setScale(1);
-    mainMenuState = MenuWindow::OptionsIdle;
+    co_await openMenuWindow(optionsWindow, MenuWindow::OptionsOpening, MenuWindow::OptionsIdle);
 }
 
 Routine SGmenuManagerScript::closeOPTIONSwindow() {
-    mainMenuState = MenuWindow::OptionsClosing;
-    if (asource) asource->playOnce(sfxMenuCancel);
-    co_await closeWindow(optionsWindow, asource, sfxWindowClose);
-    mainMenuState = MenuWindow::Idle;
-    start(&SGmenuManagerScript::buttonsFXdelay);
+    co_await closeMenuWindow(optionsWindow, MenuWindow::OptionsClosing);
 }
 
 void SGmenuManagerScript::buttonpress_optionsClose() {

@@ -13,24 +13,10 @@ void SGmenuManagerScript::describeSharedWindows(Fields& fields) {
     fields.optional("loadingTxtObj", loadingTxtObj);
     fields.optional("prePupHints", prePupHints);
     fields.optional("pupHintsParent", pupHintsParent);
-#define LIST_HANDLER(name) fields.handler(#name, &SGmenuManagerScript::name);
-    FOR_EACH_SHARED_WINDOW_HANDLER(LIST_HANDLER, LIST_HANDLER)
-#undef LIST_HANDLER
+    LIST_SHARED_WINDOW_HANDLERS(SGmenuManagerScript)
 }
 
 Ref<runnerWindowsScript> SGmenuManagerScript::sharedWindows() const { return object()->get<runnerWindowsScript>(); }
-
-WindowSounds SGmenuManagerScript::windowSounds() const {
-    return {.ok = sfxMenuOK,
-            .cancel = sfxMenuCancel,
-            .move = sfxMenuMove,
-            .error = sfx_menuError,
-            .appear = sfxWindowAppear,
-            .close = sfxWindowClose,
-            .coin = sfx_coin,
-            .unlock = sfxUnlock,
-            .unlock2 = sfxUnlock2};
-}
 
 Routine SGmenuManagerScript::openReplayWindow() {
     if (const Ref<runnerWindowsScript> windows = sharedWindows())
@@ -76,16 +62,6 @@ Routine SGmenuManagerScript::loadSelectedLevelCo() {
     loadScene("RunArea1");
 }
 
-#define FORWARD(name)                                                                  \
-    void SGmenuManagerScript::name() {                                                 \
-        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(); \
-    }
-#define FORWARD_INT(name)                                                                   \
-    void SGmenuManagerScript::name(int value) {                                             \
-        if (const Ref<runnerWindowsScript> windows = sharedWindows()) windows->name(value); \
-    }
-FOR_EACH_SHARED_WINDOW_HANDLER(FORWARD, FORWARD_INT)
-#undef FORWARD
-#undef FORWARD_INT
+DEFINE_SHARED_WINDOW_HANDLERS(SGmenuManagerScript)
 
 }  // namespace game

@@ -51,6 +51,18 @@ void restartEffect(const Ref<effectsScript>& effect) {
 
 }  // namespace
 
+void RunnerWindowHost::describeWindowSounds(Fields& fields) {
+    fields.optional("sfxWindowAppear", sfxWindowAppear);
+    fields.optional("sfxWindowClose", sfxWindowClose);
+    fields.optional("sfxMenuOK", sfxMenuOK);
+    fields.optional("sfxMenuMove", sfxMenuMove);
+    fields.optional("sfxMenuCancel", sfxMenuCancel);
+    fields.optional("sfx_menuError", sfx_menuError);
+    fields.optional("sfx_coin", sfx_coin);
+    fields.optional("sfxUnlock", sfxUnlock);
+    fields.optional("sfxUnlock2", sfxUnlock2);
+}
+
 void runnerWindowsScript::describe(Fields& fields) {
     fields.optional("LSlevelSelectWindow", LSlevelSelectWindow);
     fields.optional("LSlevelsSelectionCircle", LSlevelsSelectionCircle);

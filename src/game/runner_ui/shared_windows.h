@@ -19,7 +19,7 @@ struct RunnerWindowStatics {
 };
 inline RunnerWindowStatics& runnerWindowStatics() { return appState<RunnerWindowStatics>(); }
 
-/// The sounds that the windows play, all the host's own.
+/// The sounds that the windows play.
 struct WindowSounds {
     Sound ok;
     Sound cancel;
@@ -39,7 +39,17 @@ public:
     /// The host's `mainMenuState`.
     virtual int& windowState() = 0;
     virtual Ref<SoundSource> windowSource() const = 0;
-    virtual WindowSounds windowSounds() const = 0;
+    WindowSounds windowSounds() const {
+        return {.ok = sfxMenuOK,
+                .cancel = sfxMenuCancel,
+                .move = sfxMenuMove,
+                .error = sfx_menuError,
+                .appear = sfxWindowAppear,
+                .close = sfxWindowClose,
+                .coin = sfx_coin,
+                .unlock = sfxUnlock,
+                .unlock2 = sfxUnlock2};
+    }
     /// The replay window's idle and busy states; BACK may set another before it closes.
     virtual int replayIdleState() const = 0;
     virtual int replayBusyState() const = 0;
@@ -61,6 +71,20 @@ public:
     virtual void leaveReplay() = 0;
     /// The level select's GO has closed it.
     virtual void playSelectedLevel() = 0;
+
+    /// Lists the sounds below among the host's fields, under the same names in both scenes.
+    void describeWindowSounds(Fields& fields);
+
+    // The window sounds, which the host plays for its own windows too.
+    Sound sfxWindowAppear;
+    Sound sfxWindowClose;
+    Sound sfxMenuOK;
+    Sound sfxMenuMove;
+    Sound sfxMenuCancel;
+    Sound sfx_menuError;
+    Sound sfx_coin;
+    Sound sfxUnlock;
+    Sound sfxUnlock2;
 };
 
 /// The shared windows of one runner scene. Its host is the first component of its object that is a

@@ -1,4 +1,5 @@
 #include "../stages/stage_test.h"
+#include "game/bosses/plant/bulbs.h"
 #include "game/bosses/plant/hidden_area.h"
 #include "game/bosses/plant/nest.h"
 #include "game/bosses/plant/plant_arena.h"
@@ -63,6 +64,16 @@ TEST_F(PlantArenaTest, TheGateShutsOnlyOnceEveryFighterIsInside) {
     EXPECT_FLOAT_EQ(shut->position().x, gate->position().x - 9);
     EXPECT_FLOAT_EQ(shut->position().y, gateHeight);
     EXPECT_FALSE(gate->isEnabled());
+}
+
+TEST_F(PlantArenaTest, TheGateCountsContactsSoAFighterWithTwoCollidersCountsTwice) {
+    const Ref<Object> second = make("{layer: Player, components: {CircleCollider: {radius: 0.2, trigger: true}}}");
+    second->setParent(hero->object());
+    second->setLocalPosition({0, 0});
+    put(hero, {4, -8});
+    step(3);
+    EXPECT_EQ(gate->getplayersinzone(), 2);
+    EXPECT_TRUE(plant->object()->isActive());
 }
 
 TEST_F(PlantArenaTest, ItSwallowsEachFighterOnceAndSpitsThemOutAfterFiveBlows) {
@@ -139,7 +150,29 @@ TEST_F(PlantArenaTest, TheRootComesOnceAndABlowSendsItBackForAWhile) {
     EXPECT_EQ(root->getstate(), rootScript::State::RollingIn);
 }
 
-TEST_F(PlantArenaTest, WithNobodyFollowedBulbsComeAtTheSlowestPace) {
+TEST_F(PlantArenaTest, SapBulbsGrowOnTheFirstTwoSpotsAndSporeBulbsOnTheRest) {
+    wake();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (int spot = 0; spot < bossplantScript::spotCount; ++spot)
+                if (!plant->bulbAt(spot)) return false;
+            return true;
+        },
+        60));
+    for (int spot = 0; spot < bossplantScript::spotCount; ++spot) {
+        SCOPED_TRACE(spot);
+        const Ref<Object> bulb = plant->bulbAt(spot);
+        EXPECT_EQ(bulb->name(), spot < bossplantScript::sapSpots ? "sapBulb" : "sporeBulb");
+        EXPECT_EQ(bulb->position(), named(fmt::format("spot{}", spot))->position());
+    }
+
+    // A popped bulb's spot is grown again, at the pace for two.
+    plant->bulbAt(3)->destroy();
+    step();
+    EXPECT_TRUE(runUntil([&] { return plant->bulbAt(3); }, 6.1f));
+}
+
+TEST_F(PlantArenaTest, WithNobodyFollowedBulbsComeAtTheSlowestPaceAndNothingIsShot) {
     const Ref<camerascript> camera = find<camerascript>();
     wake();
     camera->RemovePlayer(hero->object());
@@ -147,6 +180,17 @@ TEST_F(PlantArenaTest, WithNobodyFollowedBulbsComeAtTheSlowestPace) {
     ASSERT_EQ(camera->Getnbplayers(), 0);
     step(plant->getbulbspawnCD());
     EXPECT_EQ(plant->getbulbspawnCD(), 600);
+
+    run(40);
+    int bulbs = 0;
+    for (int spot = 0; spot < bossplantScript::spotCount; ++spot) {
+        if (!plant->bulbAt(spot)) continue;
+        ++bulbs;
+        for (const Ref<bulbenemyscript>& turret : plant->bulbAt(spot)->getAllInChildren<bulbenemyscript>())
+            EXPECT_FALSE(turret->getLastShot());
+    }
+    EXPECT_GE(bulbs, 3);
+    EXPECT_FALSE(hero->isdragged() || rival->isdragged());
 }
 
 TEST_F(PlantArenaTest, ANestKeepsItsRoomFullAndRefillsAtTheNextMark) {

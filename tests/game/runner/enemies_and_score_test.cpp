@@ -301,3 +301,93 @@ TEST_F(RunEnemies, NewHighPlatformsLetTheBlobThroughAndSkipABallThatLostItsColli
     const Ref<Object> last = director()->lastHighPlatform;
     ASSERT_TRUE(runUntil([&] { return director()->lastHighPlatform != last; }, 5));
 }
+
+namespace {
+
+/// The powers of the pick-ups that were dropped into the pool, which is then cleared of them.
+List<int> takeDroppedPowers(const Ref<SGmanagerScript>& run) {
+    List<int> powers;
+    for (const Ref<Object>& object : run->listOfObjects) {
+        if (!object || object->isBeingRemoved() || object->childCount() == 0) continue;
+        const auto pickup = object->child(0)->get<collCryAppearScript>();
+        if (!pickup) continue;
+        const PickupType type = pickup->getType();
+        if (type == PickupType::RunnerPowerZero) {
+            powers.push_back(0);
+        } else if (isWithin(type, PickupType::FirstRunnerPower, PickupType::LastRunnerPower)) {
+            powers.push_back(code(type) - code(PickupType::RunnerRainbow));
+        } else {
+            continue;
+        }
+        object->destroy();
+    }
+    return powers;
+}
+
+/// What one drop gave: nothing, Wings, or one of the major powers that are unlocked (here the Death Wave and the
+/// Rainbow Beam, and so any of 2 to 5).
+enum class Drop { None, Wings, Major };
+
+Drop dropOf(const List<int>& powers) {
+    if (powers.empty()) return Drop::None;
+    EXPECT_EQ(powers.count(), 1);
+    if (powers[0] == 0) return Drop::Wings;
+    EXPECT_GE(powers[0], 2);
+    return Drop::Major;
+}
+
+}  // namespace
+
+TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
+    openAndStart(1);
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedPowers = {true, false, true, false, false, true};
+    director()->availableMajorPowers = {2, 5};
+    const Vec2 away = director()->theHeroTransform->position() + Vec2{40, 15};
+    struct Case {
+        int spree;
+        bool wingsUnlocked;
+        Drop drop;
+    };
+    for (const Case& kill : {
+             Case{4, true, Drop::None},
+             Case{5, true, Drop::Wings},
+             Case{5, true, Drop::None},  // the run has had its first minor power
+             Case{10, true, Drop::Wings},
+             Case{12, true, Drop::Major},
+             Case{24, true, Drop::Major},
+             Case{60, true, Drop::Wings},  // a multiple of both: the minor power comes first
+             Case{65, false, Drop::None},  // locked Wings: nothing, and no major power in its place
+             Case{72, false, Drop::Major},
+         }) {
+        SCOPED_TRACE(kill.spree);
+        save.unlockedPowers[0] = kill.wingsUnlocked;
+        director()->currentComboSpree = kill.spree;
+        director()->trySpawnPower(away);
+        EXPECT_EQ(dropOf(takeDroppedPowers(director())), kill.drop);
+    }
+}
+
+TEST_F(RunEnemies, ABossLevelsBoxesGiveAMinorPowerARainbowAndAMajorPowerInTurn) {
+    open(9);
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theHeroTransform); }, 15));
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedPowers = {true, false, true, false, false, true};
+    director()->availableMajorPowers = {2, 5};
+    const Vec2 box = director()->theHeroTransform->position() + Vec2{40, 15};
+    struct Case {
+        bool wingsUnlocked;
+        bool keepsRainbow;
+        Drop drop;
+    };
+    for (const Case& broken : {
+             Case{true, false, Drop::Wings}, Case{true, true, Drop::None}, Case{true, false, Drop::Major},
+             Case{true, false, Drop::Wings},  // the next cycle
+             Case{false, true, Drop::None}, Case{false, false, Drop::Major},
+             Case{false, false, Drop::None},  // locked Wings: the cycle's first box gives nothing at all
+         }) {
+        save.unlockedPowers[0] = broken.wingsUnlocked;
+        EXPECT_EQ(director()->bossLevelCheckSpawnRBpup(box), broken.keepsRainbow);
+        EXPECT_EQ(dropOf(takeDroppedPowers(director())), broken.drop);
+    }
+}

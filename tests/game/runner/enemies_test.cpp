@@ -382,7 +382,13 @@ TEST_F(RunEnemyTest, AKillScoresItsKindAndStopsTimeForAMoment) {
     openAndStart();
     const int score = GMscript::getSGscore();
     const Ref<enemyscript> base = enemy("shooter", inView({8, 6}));
+    const auto blasts = [] {
+        const Image wave = Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "runner/blast/wave"});
+        return std::ranges::count_if(findAll<Sprite>(),
+                                     [&](const Ref<Sprite>& sprite) { return sprite->image == wave; });
+    };
     base->hurt({.damage = 1, .hitterSide = -1});
+    EXPECT_EQ(blasts(), 2) << "the blow throws off two streaks";
     EXPECT_EQ(timeScale(), 0);
     EXPECT_EQ(GMscript::getSGscore(), score + 500);
     run(0.2f);

@@ -71,7 +71,7 @@ TEST_F(RunTest, TheLevelDecidesTheClockTheNameAndTheBoss) {
         bool boss;
     };
     for (const Case& level :
-         {Case{0, 40, "1-1", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true}, Case{10, 80, "2-1", false},
+         {Case{0, 40, "1-1", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true}, Case{10, 40, "2-1", false},
           Case{19, 1998, "2-B", true}, Case{28, 160, "3-9", false}, Case{29, 1998, "3-B", true}}) {
         SCOPED_TRACE(level.level);
         open(level.level);

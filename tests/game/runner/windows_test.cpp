@@ -76,6 +76,20 @@ TEST_F(RunWindowsTest, PauseResumesAtTheTimeScaleOfThePressAndTheBackKeyAsksBefo
     EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
 }
 
+TEST_F(RunWindowsTest, ALevelLeftBeforeTheJumpTipCameStillReachesTheMenuAndTheTipWaitsForTheNextRun) {
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon && run()->SCOREparentOBJ->isActive(); }, 12));
+    // Paused while the tip is due in a moment, the clock stands; leaving sets it going again.
+    WorldTest::run(0.6f);
+    run()->backKeyPressed();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    run()->backKeyPressed();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    EXPECT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 10)) << "state " << run()->mainMenuState;
+    EXPECT_FALSE(runState().showedInitialJumpTip);
+}
+
 TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRegainsItsColour) {
     struct Case {
         int saved, runCoins, savedAfter, runAfter;
