@@ -39,9 +39,12 @@ public:
     /// The floating numbers that show now, oldest first.
     static List<std::string> numbers() {
         List<std::string> shown;
-        for (const Ref<Text>& text : findAll<Text>())
-            if (text->object()->parent() && text->object()->parent()->name() == "numbersFXparent")
+        // A floating number is a child of the parent of them all, with its words on a child of its own.
+        for (const Ref<Text>& text : findAll<Text>()) {
+            const auto number = text->object()->parent();
+            if (number && number->parent() && number->parent()->name() == "numbersFXparent")
                 shown.push_back(text->text);
+        }
         return shown;
     }
 };
