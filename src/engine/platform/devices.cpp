@@ -41,7 +41,7 @@ Devices::~Devices() {
 }
 
 void Devices::poll() {
-    DeviceRequests& requests = appState<DeviceRequests>();
+    auto& requests = appState<DeviceRequests>();
     if (std::exchange(requests.hidePointer, false)) SDL_ShowCursor(SDL_DISABLE);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (window_) handleWindow(event);

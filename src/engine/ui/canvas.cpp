@@ -65,7 +65,7 @@ struct ButtonHit {
 
 void visitDrawn(const Object& object, const std::function<void(Button&)>& visit) {
     for (const auto& component : object.components())
-        if (Button* button = componentAs<Button>(component.get()); button && button->isLive()) visit(*button);
+        if (auto* button = componentAs<Button>(component.get()); button && button->isLive()) visit(*button);
     for (const Object* child : object.childPointers())
         if (child->isActive()) visitDrawn(*child, visit);
 }

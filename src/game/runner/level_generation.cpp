@@ -309,11 +309,8 @@ Routine SGmanagerScript::objectDeletion() {
             if (!object || object->isBeingRemoved()) continue;
             // The results keep the ground and clear everything else off it.
             const bool ground = object->layer() == Layer::Ground;
-            if (levelOver && (!ground || object->hasTag(Tag::ignore))) {
-                object->destroy();
-            } else if (thecam && object->position().x < behind) {
-                object->destroy();
-            }
+            const bool cleared = levelOver && (!ground || object->hasTag(Tag::ignore));
+            if (cleared || (thecam && object->position().x < behind)) object->destroy();
         }
     }
 }

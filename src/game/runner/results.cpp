@@ -39,10 +39,6 @@ constexpr int bossBonus = 2000;
 /// With so long a combo the rank names the slaughter, unless the level was cleared thoroughly anyway.
 constexpr int killerComboSteps = 16;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void setText(const Ref<Text>& text, long long value) {
     if (text) text->text = fmt::format("{}", value);
 }

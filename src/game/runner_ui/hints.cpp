@@ -10,10 +10,6 @@ namespace {
 
 constexpr int redraws = 4;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 template <class T>
 Ref<T> entry(const List<Ref<T>>& list, int index) {
     return index >= 0 && index < list.count() ? list[index] : Ref<T>();

@@ -21,10 +21,6 @@ constexpr float stopX = -7;
 constexpr int surpriseEmote = 5;
 constexpr float coverSeconds = 1.5f;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Ref<UnicornCTRL> unicornOf(const Ref<Object>& hero) { return hero ? hero->get<UnicornCTRL>() : Ref<UnicornCTRL>(); }
 
 }  // namespace

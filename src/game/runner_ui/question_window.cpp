@@ -16,10 +16,6 @@ constexpr int yesAnswer = 5;
 constexpr int noAnswer = 1;
 constexpr int bonusPower = static_cast<int>(RunnerPower::RainbowBeam);
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 }  // namespace
 
 void SGmenuManagerScript::describeQuestion(Fields& fields) {

@@ -34,10 +34,6 @@ constexpr float exitDelay = 1;
 /// How far the background drifts each second, in world units.
 constexpr float backgroundDrift = 0.6f;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Color darkened(Color color) { return {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a}; }
 
 Color blend(Color from, Color to, float t) {

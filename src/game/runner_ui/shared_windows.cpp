@@ -26,10 +26,6 @@ bool owns(int unicorn) {
     return unicorn == 0 || (unicorn >= 0 && unicorn < static_cast<int>(owned.size()) && owned[unicorn]);
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Ref<Object> objectOf(const Ref<Text>& text) { return text ? text->object() : Ref<Object>(); }
 
 /// A level button's ring is its first child; its label the first text below it.

@@ -21,14 +21,14 @@ inline constexpr float windowOvershoot = 1.2f;
 /// A window that has not got its resting size (a variant that snaps to another) sets it afterwards.
 Routine openWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear, Vec2 resting);
 inline Routine openWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear) {
-    return openWindow(std::move(window), std::move(source), appear, Vec2{1, 1});
+    return openWindow(window, source, appear, Vec2{1, 1});
 }
 
 /// Swells `window` from wherever it stands to `overshoot` in five steps, plays `close` and shrinks it to (0, 0) in
 /// ten, then deactivates it: 0.3 s. An empty `close` is silent, as some windows want.
 Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close, Vec2 overshoot);
 inline Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close) {
-    return closeWindow(std::move(window), std::move(source), close, Vec2{windowOvershoot, windowOvershoot});
+    return closeWindow(window, source, close, Vec2{windowOvershoot, windowOvershoot});
 }
 
 }  // namespace game

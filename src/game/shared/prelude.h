@@ -19,6 +19,11 @@ class PPROJscript;
 /// The step of most timed routines, in seconds: one frame.
 inline constexpr float tick = frameSeconds;
 
+/// Shows or hides `object` where it is there: most parts of a window may be left out of its scene.
+inline void show(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 template <class T>
 using PerSlot = Array<T, slotCount>;
 
