@@ -65,6 +65,7 @@ int main(int count, char** words) try {
     line.add_option("--size", size, "The size of pictures")->type_name("WxH");
     line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
     line.add_flag("--draw", options.draw, "Draw every frame, and report how long it takes");
+    line.add_flag("--window", options.window, "Draw in a window on the display and show each picture; implies --draw");
 
     std::string scriptFile;
     CLI::App* script = line.add_subcommand("script", "Follow a file of commands");
@@ -150,6 +151,7 @@ int main(int count, char** words) try {
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
     if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
     options.size = *parsed;
+    options.draw = options.draw || options.window;
 
     drive::Run run(options);
     if (*script) playScript(run, scriptFile);

@@ -37,6 +37,9 @@ float processorMillisecondsFor(Work work) {
     return std::chrono::duration<float, std::milli>(now() - start).count();
 }
 
+/// As near the program's launch as it can be taken.
+const auto programStart = std::chrono::steady_clock::now();
+
 /// Opens no browser, so that a run stays inside this process: it logs the page instead.
 class LoggedDevice final : public Device {
 public:
@@ -108,6 +111,7 @@ void Run::open(const std::string& defaultScene) {
 
 void Run::step() {
     const int scene = world_->sceneCount();
+    const auto start = std::chrono::steady_clock::now();
     const float time = processorMillisecondsFor([&] { world_->step(); });
     // The frame that loads a scene, and the very first, which sets one up, count as loading.
     if (scene == world_->sceneCount() && world_->frameCount() > 1) frameTimes_.add(time);
@@ -116,17 +120,28 @@ void Run::step() {
     if (!options_.draw) return;
     const float drawTime = millisecondsFor([&] { draw(); });
     // The first picture also opens the window.
-    if (drawTimes_.count() > 0) longestPause_ = std::max(longestPause_, time + drawTime);
+    if (drawTimes_.count() > 0) {
+        longestPause_ = std::max(longestPause_, time + drawTime);
+        drawnTime_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        firstPicture_ =
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - programStart).count();
+    }
     drawTimes_.add(drawTime);
 }
 
 void Run::draw() {
     if (!window_) {
-        window_ = std::make_unique<Window>("drive", options_.size, Window::Kind::Offscreen);
+        window_ = std::make_unique<Window>("drive", options_.size,
+                                           options_.window ? Window::Kind::Windowed : Window::Kind::Offscreen);
         renderer_ = std::make_unique<Renderer>();
     }
     renderer_->draw(options_.size.width, options_.size.height);
-    Renderer::waitUntilDrawn();
+    if (options_.window) {
+        window_->present();
+    } else {
+        Renderer::waitUntilDrawn();
+    }
     mostDrawCalls_ = std::max(mostDrawCalls_, renderer_->drawCalls());
 }
 
@@ -154,6 +169,10 @@ int Run::finish() {
         report("draw_ms_median", fmt::format("{:.3f}", drawTimes_.percentile(50)));
         report("longest_pause_ms", fmt::format("{:.0f}", longestPause_));
         report("draw_calls_max", std::to_string(mostDrawCalls_));
+        report("first_picture_ms", fmt::format("{:.0f}", firstPicture_));
+        // Each picture after the first with the frame before it, as the game would show them if nothing held it back.
+        const double pictures = static_cast<double>(drawTimes_.count()) - 1;
+        report("pictures_per_second", fmt::format("{:.1f}", drawnTime_ > 0 ? pictures * 1000 / drawnTime_ : 0));
     }
     fmt::print(
         R"({{"scene": "{}", "frames": {}, "game_seconds": {:.2f}, "faults": {}, "hash": "{:016x}", "peak_objects": {}, )"

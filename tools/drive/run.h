@@ -35,6 +35,7 @@ struct RunOptions {
     engine::WindowSize size;
     std::filesystem::path wav;
     bool draw = false;
+    bool window = false;  ///< draws in a real window, and shows each picture in it
 };
 
 /// The real game without a window, stepped as fast as it goes, and the figures that it reports.
@@ -94,6 +95,8 @@ private:
     Timings frameTimes_;
     Timings drawTimes_;
     float longestPause_ = 0;  ///< between two pictures, in milliseconds; a scene change, as a rule
+    float firstPicture_ = 0;  ///< from the start of the program until the first picture is shown, in milliseconds
+    double drawnTime_ = 0;    ///< of the frames that were drawn, stepping and drawing, in milliseconds
     int mostDrawCalls_ = 0;
     std::size_t mostObjects_ = 0;
     std::string extraFields_;

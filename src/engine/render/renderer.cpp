@@ -268,7 +268,7 @@ void Renderer::draw(int width, int height, float blend) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     batch_.drawCalls = 0;
-    textures_.beginPicture();
+    textures_.beginPicture(dropsUnusedPages_);
     masksApplied_.clear();
     stencilValue_ = 0;
     const float backgroundShade = findShades();
@@ -398,8 +398,8 @@ void Renderer::prepareTextures() {
     // What this picture shows goes first; what is live but hidden or out of view decodes in the background, in time
     // for when it appears.
     const Page* last = nullptr;
-    const auto prepare = [&](const Page& page, bool isShown) {
-        if (&page != last || isShown) textures_.prepare(page, isShown);
+    const auto prepare = [&](const Page& page, bool isShown, Vec2 reach = Textures::fullReach) {
+        if (&page != last || isShown) textures_.prepare(page, isShown, reach);
         last = &page;
     };
     for (const Item& item : items_) {
@@ -409,14 +409,25 @@ void Renderer::prepareTextures() {
         }
         const auto& drawable = *static_cast<const ImageDrawable*>(item.drawable);
         if (!drawable.image) continue;
-        const bool isShown =
-            drawable.color.a > 0 && isOnScreen(flipped(drawable, screenPose(item)).apply(drawable.localBounds()));
-        prepare(*drawable.image.data()->page, isShown);
+        const Affine pose = flipped(drawable, screenPose(item));
+        const bool isShown = drawable.color.a > 0 && isOnScreen(pose.apply(drawable.localBounds()));
+        prepare(*drawable.image.data()->page, isShown, reachOf(drawable, pose));
     }
     for (const Item& mask : masks_) {
         const auto& drawable = *static_cast<const SpriteMask*>(mask.drawable);
         if (drawable.image) prepare(*drawable.image.data()->page, true);
     }
+}
+
+Vec2 Renderer::reachOf(const ImageDrawable& drawable, const Affine& pose) const {
+    // Tiles and borders may be stretched well beyond the picture's own size.
+    if (drawable.mode != DrawMode::Simple) return Textures::fullReach;
+    const ImageData& image = *drawable.image.data();
+    const Vec2 pixelsPerUnit{length(pose.xAxis * portSize_ / 2.f), length(pose.yAxis * portSize_ / 2.f)};
+    const Vec2 onPage = glm::abs(image.texture.size());
+    if (onPage.x <= 0 || onPage.y <= 0) return Textures::fullReach;
+    // Each axis of the picture as drawn, turned or not, in pixels of the window.
+    return pixelsPerUnit * image.inked.size() / onPage;
 }
 
 void Renderer::applyMasks(int order) {

@@ -40,6 +40,8 @@ private:
     Affine screenPose(const Item& item) const;
     /// Sets the decoding of every page that a live drawable shows going.
     void prepareTextures();
+    /// How many pixels the whole page of the drawable's picture would cover along each of its axes, drawn so.
+    Vec2 reachOf(const ImageDrawable& drawable, const Affine& pose) const;
     void drawSprite(const Sprite& sprite, const Affine& pose);
     void drawImage(const ImageDrawable& drawable, Affine pose, Batch::State state, Color extra = Color::clear);
     /// A large image, without its empty parts and with its solid ones unblended.

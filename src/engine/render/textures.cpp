@@ -19,11 +19,11 @@ namespace {
 /// The baked margins keep pictures apart down to this level.
 constexpr int smallestMipLevel = 2;
 
-GLuint upload(const unsigned char* pixels, int width, int height) {
+GLuint upload(const unsigned char* pixels, int width, int height, int smallestLevel = smallestMipLevel) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost for a software renderer, and soften the ink lines.
@@ -99,6 +99,44 @@ std::optional<Coverage> cutIntoCells(const ImageData& image, const stbi_uc* pixe
     return coverage;
 }
 
+/// Below this many texels to a pixel of the picture the finest level is what the driver samples (its nearest level
+/// is chosen at 1.41), and a page that is drawn only this much smaller than its full size is held without it. A page
+/// that comes to be drawn larger than `sharpestCoarse` is read again in full.
+constexpr float leastCoarse = 2.f;
+constexpr float sharpestCoarse = 1.6f;
+
+/// The next level of a premultiplied picture, as the driver makes its own levels: each texel samples the four nearest
+/// of the level above at its centre, which for even sides is their mean.
+Pixels halved(const stbi_uc* pixels, int width, int height, int& halfWidth, int& halfHeight) {
+    halfWidth = std::max(width / 2, 1);
+    halfHeight = std::max(height / 2, 1);
+    Pixels half(static_cast<stbi_uc*>(std::malloc(std::size_t{4} * halfWidth * halfHeight)), std::free);
+    const auto at = [&](int x, int y, int channel) {
+        return static_cast<float>(pixels[(std::ptrdiff_t{y} * width + x) * 4 + channel]);
+    };
+    const float stepX = static_cast<float>(width) / static_cast<float>(halfWidth);
+    const float stepY = static_cast<float>(height) / static_cast<float>(halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        const float fromY = std::clamp((static_cast<float>(y) + 0.5f) * stepY - 0.5f, 0.f, height - 1.f);
+        const int top = static_cast<int>(fromY);
+        const int bottom = std::min(top + 1, height - 1);
+        const float down = fromY - static_cast<float>(top);
+        for (int x = 0; x < halfWidth; ++x) {
+            const float fromX = std::clamp((static_cast<float>(x) + 0.5f) * stepX - 0.5f, 0.f, width - 1.f);
+            const int left = static_cast<int>(fromX);
+            const int right = std::min(left + 1, width - 1);
+            const float across = fromX - static_cast<float>(left);
+            for (int channel = 0; channel < 4; ++channel) {
+                const float upper = std::lerp(at(left, top, channel), at(right, top, channel), across);
+                const float lower = std::lerp(at(left, bottom, channel), at(right, bottom, channel), across);
+                half.get()[(std::ptrdiff_t{y} * halfWidth + x) * 4 + channel] =
+                    static_cast<stbi_uc>(std::lerp(upper, lower, down) + 0.5f);
+            }
+        }
+    }
+    return half;
+}
+
 /// A large page takes a few tens of milliseconds to decode; a new scene wants several at once.
 unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1; }
 
@@ -112,10 +150,13 @@ struct Textures::Decode {
 
     std::filesystem::path file;
     std::vector<const ImageData*> images;
+    bool mayBeCoarse = false;
+    Vec2 reach{0, 0};
     Stage stage = Stage::Queued;
     Pixels pixels{nullptr, stbi_image_free};
     int width = 0;
     int height = 0;
+    bool isCoarse = false;
     std::unordered_map<const ImageData*, Coverage> coverage;
 
     void run() {
@@ -124,6 +165,19 @@ struct Textures::Decode {
         for (const ImageData* image : images)
             if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
                 coverage.emplace(image, std::move(*cut));
+        isCoarse = mayBeCoarse &&
+                   std::min(static_cast<float>(width) / reach.x, static_cast<float>(height) / reach.y) >= leastCoarse;
+        if (!isCoarse) return;
+        int halfWidth = 0;
+        int halfHeight = 0;
+        pixels = halved(pixels.get(), width, height, halfWidth, halfHeight);
+        width = halfWidth;
+        height = halfHeight;
+    }
+
+    /// Whether a coarse texture of it is too coarse for being drawn that large.
+    static bool isTooCoarse(Vec2 pageSize, Vec2 reach) {
+        return std::min(pageSize.x / reach.x, pageSize.y / reach.y) < sharpestCoarse;
     }
 };
 
@@ -163,7 +217,13 @@ const Coverage* Textures::coverageOf(const ImageData& image) const {
 void Textures::release(Entry& entry) {
     glDeleteTextures(1, &entry.texture);
     entry.texture = 0;
+    entry.isCoarse = false;
     bytesHeld_ -= std::exchange(entry.bytes, 0);
+    if (entry.sharpening) {
+        const std::scoped_lock lock(mutex_);
+        std::erase(queue_, entry.sharpening);
+        entry.sharpening.reset();
+    }
 }
 
 void Textures::dropUnused() {
@@ -178,24 +238,41 @@ void Textures::dropUnused() {
     }
 }
 
-void Textures::prepare(const Page& page, bool first) {
+void Textures::prepare(const Page& page, bool first, Vec2 reach) {
     Entry& entry = entryOf(page);
-    entry.preparedInPicture = picture_;
-    if (entry.texture || entry.decode) return;
-    entry.decode = std::make_shared<Decode>();
-    entry.decode->file = page.file;
-    entry.decode->images = page.images;
+    if (std::exchange(entry.preparedInPicture, picture_) != picture_) entry.reach = {0, 0};
+    entry.reach = glm::max(entry.reach, reach);
+    if (entry.texture) {
+        // Drawn larger than when it was read: the page in full replaces it once it is ready, and until then the
+        // coarse one serves.
+        if (entry.isCoarse && !entry.sharpening && Decode::isTooCoarse(Vec2(entry.size) * 2.f, entry.reach))
+            entry.sharpening = queue(page, startsScene_, false, entry.reach);
+        return;
+    }
+    if (!entry.decode) entry.decode = queue(page, first, true, entry.reach);
+    // Until a worker begins it, it is told the largest that anything is drawn.
+    const std::scoped_lock lock(mutex_);
+    if (entry.decode->stage == Decode::Stage::Queued) entry.decode->reach = entry.reach;
+}
+
+std::shared_ptr<Textures::Decode> Textures::queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach) {
+    auto decode = std::make_shared<Decode>();
+    decode->file = page.file;
+    decode->images = page.images;
+    decode->mayBeCoarse = mayBeCoarse;
+    decode->reach = reach;
     {
         const std::scoped_lock lock(mutex_);
         if (first) {
-            queue_.push_front(entry.decode);
+            queue_.push_front(decode);
         } else {
-            queue_.push_back(entry.decode);
+            queue_.push_back(decode);
         }
         if (workers_.empty())
             for (unsigned worker = 0; worker < workerCount(); ++worker) workers_.emplace_back([this] { work(); });
     }
     queued_.notify_one();
+    return decode;
 }
 
 void Textures::work() {
@@ -239,19 +316,40 @@ void Textures::makeRoomFor(std::size_t bytes) {
     }
 }
 
+void Textures::take(Entry& entry, const Page& page, Decode& decode) {
+    if (!decode.pixels) throw ContentError(page.file.string() + ": is not a picture");
+    if (entry.texture) release(entry);
+    const std::size_t bytes = textureBytes(decode.width, decode.height);
+    makeRoomFor(bytes);
+    // The levels of a coarse texture are the page's own, one step down.
+    entry.texture =
+        upload(decode.pixels.get(), decode.width, decode.height, smallestMipLevel - (decode.isCoarse ? 1 : 0));
+    entry.coverage = std::move(decode.coverage);
+    entry.bytes = bytes;
+    entry.size = {decode.width, decode.height};
+    entry.isCoarse = decode.isCoarse;
+    bytesHeld_ += bytes;
+}
+
 unsigned Textures::of(const Page& page) {
     Entry& entry = entryOf(page);
     if (!entry.texture) {
-        prepare(page, true);
+        prepare(page, true, entry.preparedInPicture == picture_ ? entry.reach : fullReach);
         const std::shared_ptr<Decode> decode = std::move(entry.decode);
         finish(*decode);
-        if (!decode->pixels) throw ContentError(page.file.string() + ": is not a picture");
-        const std::size_t bytes = textureBytes(decode->width, decode->height);
-        makeRoomFor(bytes);
-        entry.texture = upload(decode->pixels.get(), decode->width, decode->height);
-        entry.coverage = std::move(decode->coverage);
-        entry.bytes = bytes;
-        bytesHeld_ += bytes;
+        take(entry, page, *decode);
+    } else if (entry.sharpening && entry.drawnInPicture != picture_) {
+        // Not once this picture has drawn with the coarse texture.
+        bool isReady = startsScene_;
+        if (!isReady) {
+            const std::scoped_lock lock(mutex_);
+            isReady = entry.sharpening->stage == Decode::Stage::Done;
+        }
+        if (isReady) {
+            const std::shared_ptr<Decode> decode = std::move(entry.sharpening);
+            finish(*decode);
+            take(entry, page, *decode);
+        }
     }
     entry.drawnInPicture = picture_;
     return entry.texture;

@@ -34,6 +34,8 @@ class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.
     static constexpr std::size_t usualBudget = 140 << 20;
+    /// Keeps every level of a page.
+    static constexpr Vec2 fullReach{1e9f, 1e9f};
 
     explicit Textures(std::size_t budget = usualBudget);
     Textures(const Textures&) = delete;
@@ -42,10 +44,17 @@ public:
 
     /// Frees those that the current picture has not drawn, and forgets decodes that it has not asked for.
     void dropUnused();
-    void beginPicture() { ++picture_; }
+    /// The first picture of a scene waits for pages that must be read again in full; later ones go on with the
+    /// coarse textures until the pages are ready.
+    void beginPicture(bool startsScene = false) {
+        ++picture_;
+        startsScene_ = startsScene;
+    }
     /// Starts decoding the page in the background, unless it is a texture already or on its way. Those asked for
-    /// `first` are taken before the others.
-    void prepare(const Page& page, bool first = false);
+    /// `first` are taken before the others. `reach` is how many pixels of the picture the whole page would cover
+    /// along each of its axes, drawn as large as anything live draws it now; a page that is drawn nowhere near its
+    /// full size is held without its finest level, and read again in full should it be drawn larger later.
+    void prepare(const Page& page, bool first = false, Vec2 reach = fullReach);
     /// It stays valid until the picture is finished. Waits for the page if it is being decoded.
     unsigned of(const Page& page);
     /// For a large picture whose page `of` has made a texture; otherwise null.
@@ -61,6 +70,10 @@ private:
         std::size_t bytes = 0;
         std::int64_t drawnInPicture = 0;
         std::int64_t preparedInPicture = 0;
+        glm::ivec2 size{0, 0};               ///< of the texture, in texels
+        bool isCoarse = false;               ///< the texture lacks the page's finest level
+        Vec2 reach{0, 0};                    ///< the largest that this picture draws the page
+        std::shared_ptr<Decode> sharpening;  ///< the page in full, on its way to replace a coarse texture
         std::unordered_map<const ImageData*, Coverage> coverage;
     };
 
@@ -70,12 +83,17 @@ private:
     void makeRoomFor(std::size_t bytes);
     /// Sees the decode through, on this thread if no worker has begun it.
     void finish(Decode& decode);
+    /// Queues a decode of the page, `first` at the front.
+    std::shared_ptr<Decode> queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach);
+    /// Makes the decoded pixels the entry's texture.
+    void take(Entry& entry, const Page& page, Decode& decode);
     void work();
 
     std::unordered_map<const Page*, Entry> entries_;
     std::size_t budget_;
     std::size_t bytesHeld_ = 0;
     std::int64_t picture_ = 1;
+    bool startsScene_ = false;
     unsigned white_ = 0;
 
     std::mutex mutex_;

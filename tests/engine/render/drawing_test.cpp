@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include "engine/platform/window.h"
@@ -247,6 +249,37 @@ TEST_F(Drawing, PagesDecodedAheadCostNothingUntilDrawnAndCanBeForgotten) {
     // Some are left on their way when it closes.
     for (const char* skin : {"black", "white", "cyan"})
         textures.prepare(*pageOf(fmt::format("creatures/arachne/idle0@{}", skin)));
+}
+
+TEST_F(Drawing, APageDrawnFarSmallerThanItsSizeIsHeldCoarseUntilItIsDrawnLarger) {
+    const Page& page =
+        *Image::load(Value{.kind = Value::Kind::Scalar, .scalar = "creatures/dragon/idle0@red"}).data()->page;
+    Textures full;
+    full.of(page);
+    const std::size_t fullBytes = full.bytesHeld();
+
+    Textures textures;
+    textures.prepare(page, true, {64, 64});
+    textures.of(page);
+    EXPECT_LT(textures.bytesHeld() * 3, fullBytes);
+
+    // Drawn at its full size, it goes on being drawn coarse while the whole page is read, and then in full.
+    bool isSharp = false;
+    for (int picture = 0; picture < 500 && !isSharp; ++picture) {
+        textures.beginPicture();
+        textures.prepare(page, true, {1e5f, 1e5f});
+        const unsigned texture = textures.of(page);
+        isSharp = textures.bytesHeld() == fullBytes;
+        EXPECT_TRUE(glIsTexture(texture));
+        if (!isSharp) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(isSharp);
+
+    // Drawn small again, it stays sharp: nothing is read twice in a scene.
+    textures.beginPicture();
+    textures.prepare(page, true, {64, 64});
+    textures.of(page);
+    EXPECT_EQ(textures.bytesHeld(), fullBytes);
 }
 
 TEST_F(Drawing, ALargePictureIsDrawnAsWellWithoutItsEmptyParts) {
