@@ -119,7 +119,7 @@ Routine SGmanagerScript::enemySpawning() {
                 logDebug("{}", poolFullLine);
                 continue;
             }
-            const float fi = static_cast<float>(i);
+            const auto fi = static_cast<float>(i);
             const float x = heroX() + 25 + 8 * fi;
             float y = randomFloat(floorY + 3 + 4 * fi, floorY + 5 + 2 * fi);
             const float cap = lastHighPlatform ? lastHighPlatform->position().y + openingCapLift
