@@ -20,14 +20,14 @@ constexpr auto levelEnemies = arrayOf<LevelEnemies>({
     {{{0, 0, 0, 0, 0}}, false, false},  // 1-1: its first enemies come half a minute in
     {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 2, 0}}, false, true}, {{{1, 0, 2, 1, 0}}, true, true},
     {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 0, 1, 0}}, true, true},  {{{1, 1, 1, 1, 0}}, true, true},
-    {{{1, 0, 0, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
+    {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
     {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 1, 0, 0}}, true, true},  {{{1, 1, 0, 0, 0}}, true, true},
-    {{{1, 1, 2, 1, 0}}, true, true},   {{{1, 1, 2, 0, 0}}, true, true},  {{{1, 1, 1, 1, 1}}, true, true},
-    {{{1, 1, 1, 0, 1}}, true, true},   {{{1, 1, 2, 1, 1}}, true, true},  {{{1, 2, 4, 1, 1}}, true, true},
+    {{{1, 1, 2, 1, 0}}, true, true},   {{{1, 1, 2, 0, 0}}, true, true},  {{{1, 0, 1, 1, 1}}, true, true},
+    {{{1, 0, 1, 0, 1}}, true, true},   {{{1, 0, 1, 1, 1}}, true, true},  {{{1, 0, 2, 1, 1}}, true, true},
     {{{0, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 0, 0}}, true, true},  {{{1, 0, 1, 0, 0}}, true, true},
     {{{2, 0, 2, 1, 0}}, true, true},   {{{1, 0, 1, 1, 0}}, true, true},  {{{1, 2, 3, 0, 0}}, true, true},
-    {{{1, 1, 1, 1, 1}}, true, true},   {{{1, 2, 1, 1, 1}}, true, true},  {{{1, 2, 1, 0, 1}}, true, true},
-    {{{1, 2, 2, 1, 2}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
+    {{{1, 1, 1, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{1, 1, 1, 0, 1}}, true, true},
+    {{{1, 1, 1, 1, 1}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
 });
 static_assert(levelEnemies.count() == runnerLevelCount);
 
