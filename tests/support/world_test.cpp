@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/content/library.h"
+#include "engine/input/controls.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -35,6 +36,16 @@ void WorldTest::restart(std::uint64_t seed) {
 
 void WorldTest::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) world->step();
+}
+
+void WorldTest::press(Vec2 pixel) {
+    service<Controls>().setTouch(0, pixel, true);
+    step();
+}
+
+void WorldTest::lift() {
+    service<Controls>().liftTouch(0);
+    step();
 }
 
 Ref<Object> WorldTest::place(std::string_view name, Vec2 position) { return spawn(Template::named(name), position); }

@@ -18,6 +18,9 @@ public:
     void step(int frames = 1);
     /// In real seconds.
     void run(float seconds) { step(framesIn(seconds)); }
+    /// The finger, touch 0: held down on `pixel` (in screen pixels, y up) for a frame, or lifted for a frame.
+    void press(engine::Vec2 pixel);
+    void lift();
     /// Steps until `done()` holds, and says whether it did in time.
     template <class Condition>
     bool runUntil(Condition done, float seconds) {

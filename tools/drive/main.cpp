@@ -35,7 +35,8 @@ bool isRunnerScene(const std::string& name) {
 void playMonkey(drive::Run& run, float seconds) {
     drive::Monkey monkey(run.seed());
     run.open(firstScene);
-    const std::string startScene = engine::sceneName();
+    // A copy: the name that `sceneName` refers to changes as another scene loads.
+    const std::string startScene = engine::sceneName();  // NOLINT(performance-unnecessary-copy-initialization)
     int runs = 0;
     int scene = -1;
     while (run.seconds() < seconds) {

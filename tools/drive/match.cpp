@@ -178,14 +178,8 @@ void playMatch(Run& run, const MatchOptions& options) {
                    options.repeat, memory.back().residentMiB, memory.back().heapMiB, World::current().objects().size());
     }
     if (options.repeat > 1) {
-        const auto list = [&](double Run::Memory::*figure) {
-            std::vector<std::string> values;
-            for (const Run::Memory& after : memory) values.push_back(fmt::format("{:.2f}", after.*figure));
-            return fmt::format("[{}]", fmt::join(values, ", "));
-        };
         run.report("matches", std::to_string(memory.size()));
-        run.report("resident_mib", list(&Run::Memory::residentMiB));
-        run.report("heap_mib", list(&Run::Memory::heapMiB));
+        run.reportMemory(memory);
     }
     // The rest of a script may look at the results.
     while (options.repeat == 1 && sceneName() == "WinScreen" && script && script->advance(run)) run.step();

@@ -385,13 +385,10 @@ void Player::decide(const SGmanagerScript& director) {
         }
     // Nothing in the way: up into a box, or onto a ledge, where the coins and rainbows are.
     const std::optional<Vec2> box = boxAhead(view, hero);
-    if (framesSinceTap_ > tapPause && canJump && box && climbsToward(*box, hero, velocity, speed)) {
+    if ((framesSinceTap_ > tapPause && canJump && box && climbsToward(*box, hero, velocity, speed)) ||
+        (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed) && !boxBelow(hero, speed)) ||
+        (grounded && framesSinceTap_ > tapPause * 3 && ledgeAhead(hero, speed)))
         tap(rest);
-    } else if (grounded && framesSinceTap_ > tapPause && ledgeEnds(hero, speed) && !boxBelow(hero, speed)) {
-        tap(rest);
-    } else if (grounded && framesSinceTap_ > tapPause * 3 && ledgeAhead(hero, speed)) {
-        tap(rest);
-    }
 }
 
 }  // namespace drive

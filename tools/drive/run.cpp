@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -192,6 +193,17 @@ Run::Memory Run::memory() {
     const struct mallinfo2 heap = mallinfo2();
     return {.residentMiB = static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / mebibyte,
             .heapMiB = static_cast<double>(heap.uordblks + heap.hblkhd) / mebibyte};
+}
+
+void Run::reportMemory(const std::vector<Memory>& series) {
+    const auto list = [&](double Memory::*figure) {
+        std::vector<std::string> values;
+        values.reserve(series.size());
+        for (const Memory& after : series) values.push_back(fmt::format("{:.2f}", after.*figure));
+        return fmt::format("[{}]", fmt::join(values, ", "));
+    };
+    report("resident_mib", list(&Memory::residentMiB));
+    report("heap_mib", list(&Memory::heapMiB));
 }
 
 void Monkey::fiddle(int slot, bool mayPause) {

@@ -72,6 +72,8 @@ public:
         double heapMiB = 0;      ///< handed out by malloc and not yet freed
     };
     static Memory memory();
+    /// Reports the memory after each of a series of runs or matches, as lists of MiB.
+    void reportMemory(const std::vector<Memory>& series);
 
 private:
     void launch();

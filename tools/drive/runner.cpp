@@ -144,7 +144,8 @@ void setUp(const RunnerOptions& options, int level) {
 /// game's clock in real seconds, which go on while a window or the pause freezes the game.
 Played playOne(Run& run, const RunnerOptions& options, Script* script, std::optional<FileWatch>* reads) {
     run.open(runScene);
-    const std::string scene = sceneName();
+    // A copy: the name that `sceneName` refers to changes as another scene loads.
+    const std::string scene = sceneName();  // NOLINT(performance-unnecessary-copy-initialization)
     const float startTime = realTime();
     Played played;
     Outcome& outcome = played.outcome;
@@ -296,14 +297,8 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("vibrations", std::to_string(requests.vibrations));
     if (reads) run.report("opened_during_run", reads->json());
     if (options.repeat > 1) {
-        const auto list = [&](double Run::Memory::*figure) {
-            std::vector<std::string> values;
-            for (const Run::Memory& after : memory) values.push_back(fmt::format("{:.2f}", after.*figure));
-            return fmt::format("[{}]", fmt::join(values, ", "));
-        };
         run.report("runs", fmt::format("[{}]", fmt::join(results, ", ")));
-        run.report("resident_mib", list(&Run::Memory::residentMiB));
-        run.report("heap_mib", list(&Run::Memory::heapMiB));
+        run.reportMemory(memory);
     }
 }
 

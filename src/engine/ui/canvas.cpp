@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
@@ -95,7 +96,7 @@ void Button::onFrame() {
     }
     const Touch& touch = touches()[0];
     if (touch.phase == Touch::Phase::Began) {
-        ButtonHit& hit = appState<ButtonHit>();
+        auto& hit = appState<ButtonHit>();
         if (hit.frame != World::current().frameCount())
             hit = {World::current().frameCount(), topmostAt(touch.position)};
         isHeld_ = hit.topmost.get() == this;

@@ -230,4 +230,14 @@ void CreatureController::spawnStrongChargeParticles(Template source, Ref<Object>
         spawnChargeParticle(source, strongChargeReach, strongChargeSwirl, target);
 }
 
+Routine CreatureController::chargeWhileHeld(float* charge, float step, float full, Template motes, Ref<Object> target) {
+    while (canmove && getHoldingButton(Action::Attack)) {
+        if (*charge < full) {
+            *charge = std::min(*charge + step, full);
+            spawnStrongChargeParticles(motes, target);
+        }
+        co_await wait(0.1f);
+    }
+}
+
 }  // namespace game

@@ -107,6 +107,9 @@ protected:
     void spawnChargeParticle(Template source, float radius, float swirl, Ref<Object> target);
     /// One tick of a strong charge: a pair of motes from farther out, which swirl faster.
     void spawnStrongChargeParticles(Template source, Ref<Object> target);
+    /// Raises the creature's own `*charge` by `step` every 0.1 s, with a strong charge's motes flying to `target`,
+    /// until it reaches `full`, and holds it there for as long as the attack button is held and the creature can move.
+    Routine chargeWhileHeld(float* charge, float step, float full, Template motes, Ref<Object> target);
     /// Lifts a new object into a display figure's drawing orders; in a match it does nothing.
     void sortForDisplay(Ref<Object> made);
     /// The babies that can copy a move now.

@@ -15,6 +15,10 @@ constexpr Color lossColor{1, 0.24f, 0.3f, 1};
 /// Keeps a floating number beside the running camera for a moment while it drops away.
 constexpr Vec2 numberDrift{25, 0};
 constexpr float numberSeconds = 0.75f;
+/// Numbers that come in a burst, as when one blow takes several enemies, leave side by side in this many lanes, this
+/// far apart in the display's units, rather than on top of each other.
+constexpr int numberLanes = 3;
+constexpr float numberLaneStep = 75;
 /// Each wave blast leans this far, in degrees, to one side of the line to its reference.
 constexpr float waveBlastSpread = 25;
 
@@ -113,8 +117,13 @@ void GMscript::spawnScoreFX(int scoreMod) const {
 }
 
 void GMscript::textFX(Ref<Object> number) const {
-    // The push is in the display's own units, which the canvas scales to the view.
-    if (const Ref<Body> body = number->get<Body>()) body->addImpulse(numberDrift * number->worldScale().x);
+    // The push and the lanes are in the display's own units, which the canvas scales to the view.
+    const float toWorld = number->worldScale().x;
+    if (const Ref<Object> parent = number->parent()) {
+        const int lane = (parent->childCount() - 1) % numberLanes;
+        number->translate(Vec2{numberLaneStep * static_cast<float>(lane), 0} * toWorld);
+    }
+    if (const Ref<Body> body = number->get<Body>()) body->addImpulse(numberDrift * toWorld);
     number->destroyAfter(numberSeconds);
 }
 

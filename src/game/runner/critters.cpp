@@ -288,7 +288,7 @@ Routine bgCreature::spriteBounceCo(int bounceType, float bounceStrength) {
     }
     float f = bounceStrength;
     Vec2 target = ogScale;
-    do {
+    while (true) {
         for (const Step step : steps) {
             const Vec2 from = myspriteTransform->scale();
             if (step == Wide) target = {target.x * (1 + f), target.y * (1 - f)};
@@ -301,7 +301,8 @@ Routine bgCreature::spriteBounceCo(int bounceType, float bounceStrength) {
             }
             if (!endless) f /= 2;
         }
-    } while (endless);
+        if (!endless) break;
+    }
     if (myspriteTransform) myspriteTransform->setScale(ogScale);
 }
 

@@ -19,15 +19,15 @@ struct LevelEnemies {
 constexpr auto levelEnemies = arrayOf<LevelEnemies>({
     {{{0, 0, 0, 0, 0}}, false, false},  // 1-1: its first enemies come half a minute in
     {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 2, 0}}, false, true}, {{{1, 0, 2, 1, 0}}, true, true},
-    {{{2, 0, 1, 1, 0}}, true, true},   {{{1, 1, 0, 1, 0}}, true, true},  {{{1, 1, 1, 1, 0}}, true, true},
-    {{{1, 0, 0, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
-    {{{1, 0, 0, 0, 0}}, true, true},   {{{2, 0, 0, 0, 0}}, true, true},  {{{1, 1, 0, 0, 0}}, true, true},
-    {{{1, 1, 2, 1, 0}}, true, true},   {{{2, 1, 3, 0, 0}}, true, true},  {{{1, 1, 2, 1, 1}}, true, true},
-    {{{1, 2, 2, 0, 2}}, true, true},   {{{2, 1, 3, 1, 1}}, true, true},  {{{3, 2, 8, 1, 2}}, true, true},
+    {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 0, 1, 0}}, true, true},  {{{1, 1, 1, 1, 0}}, true, true},
+    {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
+    {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 1, 0, 0}}, true, true},  {{{1, 1, 0, 0, 0}}, true, true},
+    {{{1, 1, 2, 1, 0}}, true, true},   {{{1, 1, 2, 0, 0}}, true, true},  {{{1, 0, 1, 1, 1}}, true, true},
+    {{{1, 0, 1, 0, 1}}, true, true},   {{{1, 0, 1, 1, 1}}, true, true},  {{{1, 0, 2, 1, 1}}, true, true},
     {{{0, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 0, 0}}, true, true},  {{{1, 0, 1, 0, 0}}, true, true},
-    {{{2, 0, 2, 1, 0}}, true, true},   {{{2, 2, 0, 1, 0}}, true, true},  {{{1, 2, 3, 0, 0}}, true, true},
-    {{{1, 2, 1, 1, 1}}, true, true},   {{{1, 3, 1, 1, 2}}, true, true},  {{{1, 3, 1, 0, 2}}, true, true},
-    {{{1, 4, 2, 1, 3}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
+    {{{2, 0, 2, 1, 0}}, true, true},   {{{1, 0, 1, 1, 0}}, true, true},  {{{1, 2, 3, 0, 0}}, true, true},
+    {{{1, 1, 1, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{1, 1, 1, 0, 1}}, true, true},
+    {{{1, 1, 1, 1, 1}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
 });
 static_assert(levelEnemies.count() == runnerLevelCount);
 
@@ -119,7 +119,7 @@ Routine SGmanagerScript::enemySpawning() {
                 logDebug("{}", poolFullLine);
                 continue;
             }
-            const float fi = static_cast<float>(i);
+            const auto fi = static_cast<float>(i);
             const float x = heroX() + 25 + 8 * fi;
             float y = randomFloat(floorY + 3 + 4 * fi, floorY + 5 + 2 * fi);
             const float cap = lastHighPlatform ? lastHighPlatform->position().y + openingCapLift

@@ -30,6 +30,9 @@ constexpr Vec2 cloudPush{5, -15};
 constexpr float puffPitchRise = 0.12f;
 constexpr Color refusedJumpColor{1, 0, 0, 1};
 
+/// What a jump on the Wings costs: half the gauge's whole points, rounded toward zero (50 of 100, 12 of 25).
+float wingsJumpCost(float gaugeSize) { return std::trunc(std::trunc(gaugeSize) / 2); }
+
 }  // namespace
 
 void SGmanagerScript::describeTouch(Fields& fields) {
@@ -219,7 +222,7 @@ void SGmanagerScript::takeOff() {
     if (currentJumps > 0) {
         changeJumps(-1);
     } else if (wingsCanJump()) {
-        modifyPowerSlider(code(RunnerPower::Wings), -static_cast<float>(static_cast<int>(maxSliderValue) / 2));
+        modifyPowerSlider(code(RunnerPower::Wings), -wingsJumpCost(maxSliderValue));
     }
     theHeroScript->jump();
 
@@ -235,7 +238,7 @@ void SGmanagerScript::takeOff() {
 /// With no jump left, the Wings pay for one from their gauge when it is more than half full.
 bool SGmanagerScript::wingsCanJump() const {
     return powersList[code(RunnerPower::Wings)] &&
-           powersFillValue[code(RunnerPower::Wings)] > static_cast<float>(static_cast<int>(maxSliderValue) / 2);
+           powersFillValue[code(RunnerPower::Wings)] > wingsJumpCost(maxSliderValue);
 }
 
 void SGmanagerScript::changeJumps(int newValue) {

@@ -155,7 +155,7 @@ TEST_F(ShippedContentTest, TiledSceneryMeetsItselfWithoutASeam) {
     constexpr int mostRows = 8;  ///< where an edge of a shape happens to run down the seam
     std::set<const ImageData*> seen;
     for (const auto& [name, node] : nodes) {
-        const Sprite* sprite = sampleOf<Sprite>(*node);
+        const auto* sprite = sampleOf<Sprite>(*node);
         if (!sprite || !sprite->image || sprite->mode != DrawMode::Tiled || sprite->order > sceneryOrders) continue;
         // The menus' wallpaper is a chequer, whose squares change colour at the edge on purpose.
         if (name.starts_with("MainMenu") || name.starts_with("menus/")) continue;

@@ -1,5 +1,6 @@
 // Holds the baked sound effects, jingles and music to the levels that make them sound like one game.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -101,7 +102,7 @@ std::vector<double> weighted(std::vector<double> signal) {
 
 /// The weighted power of the loudest 100 ms, in dB.
 double loudestStretch(const std::vector<double>& signal) {
-    const std::size_t stretch = static_cast<std::size_t>(rate / 10);
+    const auto stretch = static_cast<std::size_t>(rate / 10);
     double sum = 0;
     double most = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {

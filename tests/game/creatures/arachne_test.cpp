@@ -186,3 +186,20 @@ TEST_F(ArachneTest, AZoneCatchesAWebWhereThereIsNoGround) {
     ASSERT_TRUE(runUntil([&] { return spider->webbed; }, 1));
     EXPECT_NEAR(spider->getWebPos().y, 11, 1);
 }
+
+// Held, the Icicle Fang charges from 1 by a tenth each tenth of a second up to 1.5, and strikes when let go.
+TEST_F(ArachneTest, HoldingTheFangChargesItsReachUpToAFullCharge) {
+    begin("arachne", 30);
+    const Ref<spiderCTRL> spider = hero->get<spiderCTRL>();
+    hold(Action::Attack);
+    run(0.25f);
+    EXPECT_TRUE(spider->chargingDash);
+    EXPECT_GT(spider->getEstimatedAtk1Dist(), 4.1f);
+    EXPECT_LT(spider->getEstimatedAtk1Dist(), 4.45f);
+    run(1);
+    EXPECT_FLOAT_EQ(spider->getEstimatedAtk1Dist(), 4.5f) << "the charge stops at its full";
+    EXPECT_TRUE(spider->chargingDash);
+    hold(Action::Attack, false);
+    EXPECT_TRUE(runUntil([&] { return hero->Getstate() == FighterState::Attack; }, 0.2f)) << "she strikes on release";
+    EXPECT_FALSE(spider->chargingDash);
+}

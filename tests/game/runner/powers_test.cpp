@@ -34,14 +34,6 @@ public:
     static float fill(int power) { return director()->powersFillValue[power]; }
     static float full() { return director()->maxSliderValue; }
 
-    void press(Vec2 pixel) {
-        service<Controls>().setTouch(0, pixel, true);
-        step();
-    }
-    void lift() {
-        service<Controls>().liftTouch(0);
-        step();
-    }
     /// Slides from the middle of the screen by `pixels`, over a few frames, and keeps the finger down.
     void drag(Vec2 pixels) {
         press(middle);

@@ -31,14 +31,6 @@ public:
         return runUntil([] { return director()->currentJumps == SGmanagerScript::maxJumps && climb() == 0; }, seconds);
     }
 
-    void press(Vec2 pixel) {
-        service<Controls>().setTouch(0, pixel, true);
-        step();
-    }
-    void lift() {
-        service<Controls>().liftTouch(0);
-        step();
-    }
     void tap() {
         press(middle);
         lift();

@@ -51,6 +51,49 @@ TEST_F(RunWindowsTest, TheJumpTipFreezesTheRunUntilOKAndItsTickKeepsItAwayForGoo
     EXPECT_FALSE(reaches(RunWindow::TipOpening, 4));
 }
 
+// The finger shows its taps and slides beside the tip's sentence: passing over it, it would hide what it explains.
+TEST_F(RunWindowsTest, TheJumpTipsFingerNeverPassesOverItsSentence) {
+    open();
+    ASSERT_TRUE(reaches(RunWindow::TipIdle, 15));
+    ASSERT_TRUE(run()->touchIcon);
+    const Ref<Object> window = run()->touchIcon->parent();
+    const Ref<Text> sentence = window ? window->findChild("sentence")->get<Text>() : Ref<Text>{};
+    ASSERT_TRUE(sentence);
+    const Vec2 scale = sentence->object()->worldScale();
+    const Vec2 lines = sentence->measure() * scale;
+    // The sentence's lines start at the left of its box and stand about its middle.
+    const float left = sentence->object()->position().x - sentence->box.x / 2 * scale.x;
+    const float middle = sentence->object()->position().y;
+    int frames = 0;
+    int over = 0;
+    runUntil(
+        [&] {
+            const Vec2 finger = run()->touchIcon->position();
+            ++frames;
+            if (finger.x >= left && finger.x <= left + lines.x && std::abs(finger.y - middle) <= lines.y / 2) ++over;
+            return false;
+        },
+        8);
+    EXPECT_GT(frames, 100);
+    EXPECT_EQ(over, 0) << "frames with the finger on the words";
+}
+
+// Until the advertisement step opens the cover, the level that is being built stays hidden under it.
+TEST_F(RunWindowsTest, TheLevelComesInUnderTheClosedCoverWhichOpensBeforeTheRun) {
+    runState().showedInitialJumpTip = true;
+    open();
+    const Ref<Object> bands = run()->myRainbowFadeFX->findChild("bands");
+    ASSERT_TRUE(bands && bands->childCount() > 0);
+    const auto widest = [&] {
+        float scale = 0;
+        for (int band = 0; band < bands->childCount(); ++band) scale = std::max(scale, bands->child(band)->scale().x);
+        return scale;
+    };
+    EXPECT_GE(widest(), 2) << "the cover is open on the first frame";
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    EXPECT_LT(widest(), 0.01f);
+}
+
 TEST_F(RunWindowsTest, PauseResumesAtTheTimeScaleOfThePressAndTheBackKeyAsksBeforeLeaving) {
     runState().showedInitialJumpTip = true;
     open();

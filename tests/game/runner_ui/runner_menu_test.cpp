@@ -108,6 +108,31 @@ TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {
     EXPECT_TRUE(menu->htpTabs[2]->isActive());
 }
 
+// Once every power is unlocked the page shows each one's description, and the longest must still end inside the
+// window rather than run off its right edge.
+TEST_F(RunnerMenuTest, EveryPowerDescriptionEndsInsideTheHowToPlayWindow) {
+    savedParametersScript2& record = savedParametersScript2::current();
+    record.lgbtqiQuestionAsked = 2;
+    for (int power = 0; power < runnerPowerCount; ++power) record.unlockedPowers[power] = true;
+    SaveLoad::Save();
+    const Ref<SGmenuManagerScript> menu = openMenu();
+    run(0.3f);
+    menu->buttonpress_1();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    menu->buttonpress_htptab_2();
+    const Ref<Object> plate = menu->htpWindow->findChild("plate");
+    ASSERT_TRUE(plate);
+    const float windowRight = plate->get<Picture>()->size->x / 2;
+    for (int power = 0; power < runnerPowerCount; ++power) {
+        const Ref<Text>& description = menu->htpPowersDescText[power];
+        ASSERT_TRUE(description);
+        EXPECT_EQ(description->text, SGmenuManagerScriptStatics::powerDescriptionString[power]);
+        // Every row starts its lines at the left: at the origin, or at the left side of a box about it.
+        const float left = description->object()->position().x - menu->htpWindow->position().x - description->box.x / 2;
+        EXPECT_LE(left + description->measure().x, windowRight) << description->text;
+    }
+}
+
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
     savedParametersScript2::current().lgbtqiQuestionAsked = 2;
     SaveLoad::Save();

@@ -150,10 +150,10 @@ TEST_F(CharacterSelect, TheCursorCrossesTwoRowsAndTheStartButton) {
     confirm(0, 2);
     ASSERT_EQ(cursorBox(), 0);
     // Sideways the first row runs on into the second; up from the first row is the start button.
-    const std::pair<Vec2, int> route[] = {{left, 0},  {right, 1}, {right, 2}, {right, 3}, {right, 4}, {right, 5},
-                                          {right, 6}, {right, 7}, {right, 7}, {down, 7},  {up, 3},    {up, 8},
-                                          {up, 8},    {down, 0},  {down, 4},  {left, 3},  {up, 8},    {left, 0},
-                                          {down, 4},  {up, 0},    {up, 8},    {right, 0}};
+    const auto route = arrayOf<std::pair<Vec2, int>>(
+        {{left, 0},  {right, 1}, {right, 2}, {right, 3}, {right, 4}, {right, 5}, {right, 6}, {right, 7},
+         {right, 7}, {down, 7},  {up, 3},    {up, 8},    {up, 8},    {down, 0},  {down, 4},  {left, 3},
+         {up, 8},    {left, 0},  {down, 4},  {up, 0},    {up, 8},    {right, 0}});
     int leg = 0;
     for (const auto& [direction, box] : route) {
         push(0, direction);

@@ -24,13 +24,7 @@ Routine spiderCTRL::chargedash() {
     dashcharge = 1;
     chargingDash = true;
     asource->playOnce(powerchargeSound);
-    while (canmove && getHoldingButton(Action::Attack)) {
-        if (dashcharge < fullCharge) {
-            dashcharge = std::min(dashcharge + chargeStep, fullCharge);
-            spawnStrongChargeParticles(prechargeparticle, myfang);
-        }
-        co_await wait(0.1f);
-    }
+    co_await chargeWhileHeld(&dashcharge, chargeStep, fullCharge, prechargeparticle, myfang);
     chargingDash = false;
     if (canmove) dodash();
 }

@@ -27,13 +27,7 @@ Routine ninetailsCTRL::chargedash() {
     dashcharge = 1;
     chargingDash = true;
     asource->playOnce(powerchargeSound);
-    while (canmove && getHoldingButton(Action::Attack)) {
-        if (dashcharge < fullCharge) {
-            dashcharge = std::min(dashcharge + chargeStep, fullCharge);
-            spawnStrongChargeParticles(prechargeparticle, object());
-        }
-        co_await wait(0.1f);
-    }
+    co_await chargeWhileHeld(&dashcharge, chargeStep, fullCharge, prechargeparticle, object());
     dodash();
 }
 
