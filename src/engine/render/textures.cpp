@@ -117,7 +117,7 @@ Pixels halved(const stbi_uc* pixels, int width, int height, int& halfWidth, int&
     if (width % 2 == 0 && height % 2 == 0) {
         // Each texel halfway between four, rounded as the general case below rounds it.
         for (int y = 0; y < halfHeight; ++y) {
-            const stbi_uc* top = pixels + std::ptrdiff_t{2 * y} * width * 4;
+            const stbi_uc* top = pixels + std::ptrdiff_t{y} * 2 * width * 4;
             const stbi_uc* bottom = top + std::ptrdiff_t{width} * 4;
             stbi_uc* out = half.get() + std::ptrdiff_t{y} * halfWidth * 4;
             for (int x = 0; x < halfWidth * 4; ++x) {
@@ -143,7 +143,7 @@ Pixels halved(const stbi_uc* pixels, int width, int height, int& halfWidth, int&
                 const float upper = std::lerp(at(left, top, channel), at(right, top, channel), across);
                 const float lower = std::lerp(at(left, bottom, channel), at(right, bottom, channel), across);
                 half.get()[(std::ptrdiff_t{y} * halfWidth + x) * 4 + channel] =
-                    static_cast<stbi_uc>(std::lerp(upper, lower, down) + 0.5f);
+                    static_cast<stbi_uc>(std::lround(std::lerp(upper, lower, down)));
             }
         }
     }
