@@ -114,6 +114,19 @@ Pixels halved(const stbi_uc* pixels, int width, int height, int& halfWidth, int&
     const auto at = [&](int x, int y, int channel) {
         return static_cast<float>(pixels[(std::ptrdiff_t{y} * width + x) * 4 + channel]);
     };
+    if (width % 2 == 0 && height % 2 == 0) {
+        // Each texel halfway between four, rounded as the general case below rounds it.
+        for (int y = 0; y < halfHeight; ++y) {
+            const stbi_uc* top = pixels + std::ptrdiff_t{2 * y} * width * 4;
+            const stbi_uc* bottom = top + std::ptrdiff_t{width} * 4;
+            stbi_uc* out = half.get() + std::ptrdiff_t{y} * halfWidth * 4;
+            for (int x = 0; x < halfWidth * 4; ++x) {
+                const int left = (x / 4) * 8 + x % 4;
+                out[x] = static_cast<stbi_uc>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+            }
+        }
+        return half;
+    }
     const float stepX = static_cast<float>(width) / static_cast<float>(halfWidth);
     const float stepY = static_cast<float>(height) / static_cast<float>(halfHeight);
     for (int y = 0; y < halfHeight; ++y) {
