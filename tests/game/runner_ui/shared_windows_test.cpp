@@ -55,6 +55,19 @@ public:
         return runUntil([settled] { return state() == settled; }, seconds);
     }
 
+    /// Waits for the run that follows `leaving` to open and name its level.
+    bool nextRunAnnounces(const Ref<SGmanagerScript>& leaving, std::string_view level) {
+        if (!runUntil([&] { return director() && director() != leaving; }, 8)) return false;
+        return runUntil(
+            [level] {
+                for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
+                    if (lettering->thestring == level) return true;
+                return false;
+            },
+            // The second run of an app run begins with an advertisement break.
+            10);
+    }
+
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     static Ref<runnerWindowsScript> windows() { return director()->sharedWindows(); }
     static int& state() { return director()->mainMenuState; }
@@ -265,15 +278,7 @@ TEST_F(SharedWindowsTest, TheLevelSelectKeepsToUnlockedLevelsAndGoRestartsTheRun
     step();
     EXPECT_EQ(state(), RunWindow::LevelSelectClosing);
     const Ref<SGmanagerScript> leaving = director();
-    ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
-    ASSERT_TRUE(runUntil(
-        [] {
-            for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-                if (lettering->thestring == "Level 1-2") return true;
-            return false;
-        },
-        // The second run of an app run begins with an advertisement break.
-        10));
+    EXPECT_TRUE(nextRunAnnounces(leaving, "Level 1-2"));
 }
 
 TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecondWithItsUnlockMarked) {
@@ -311,15 +316,7 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
 
     const Ref<SGmanagerScript> leaving = director();
     press(windows()->LSlevelSelectWindow, "go");
-    ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
-    EXPECT_TRUE(runUntil(
-        [] {
-            for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-                if (lettering->thestring == "Level 1-2") return true;
-            return false;
-        },
-        // The second run of an app run begins with an advertisement break.
-        10));
+    EXPECT_TRUE(nextRunAnnounces(leaving, "Level 1-2"));
 }
 
 TEST_F(SharedWindowsTest, TheMenuShowsTheSameWindowsFromPlayToTheRun) {
