@@ -3,6 +3,7 @@
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
@@ -18,9 +19,7 @@ public:
     void openAndStart(int level) {
         runState().selectedSubLevel = level;
         runTestSetup() = {.active = true, .level = level, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }

@@ -5,6 +5,7 @@
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
 #include "game/runner/critter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
@@ -21,9 +22,7 @@ public:
     void open(int level) {
         runState().notTesting = true;
         runState().selectedSubLevel = level;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
         List<Template>& kinds = worldOf(level) == 0   ? director()->preEnemies

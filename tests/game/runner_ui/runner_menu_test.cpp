@@ -1,6 +1,7 @@
 #include "game/runner_ui/runner_menu.h"
 
 #include "game/player/fighter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/hints.h"
 #include "game/save/save_file.h"
@@ -147,9 +148,7 @@ TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
 // A run scene started straight away, without the menu, has built none of the runner's lists.
 TEST_F(RunnerMenuTest, APowerHintShowsTheAmountEvenWithoutTheMenu) {
     ASSERT_TRUE(runnerConfig().powersUnlockConditionsIntList.empty());
-    // As for a player who has had the jump tip in this app run, which would stop the clock.
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     step(2);
     for (int attempt = 0; attempt < 40; ++attempt) {
         const Ref<Object> panel = place("runner/hints/panel");

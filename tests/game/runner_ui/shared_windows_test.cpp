@@ -6,6 +6,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
 #include "game/effects/effect.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_menu.h"
 #include "game/save/save_file.h"
@@ -26,9 +27,7 @@ public:
         SaveLoad::Save();  // the scene reads the file as it opens
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = runState().selectedSubLevel, .levelLength = 600, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         director()->thecanvas->setActive(true);
         director()->currentCoins = runCoins;
@@ -288,8 +287,7 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     runState().notTesting = false;
     runState().selectedSubLevel = 0;
     runTestSetup() = {.active = true, .level = 0, .levelLength = 3, .gaugeDelay = 1};
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 12));
     director()->currentCoins = 7;
