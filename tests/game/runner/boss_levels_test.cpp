@@ -6,7 +6,6 @@
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
-#include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
 using namespace game;
@@ -31,11 +30,6 @@ public:
         director()->theGMscript->spawnPlayer(0, at);
         director()->setUnicornData();
         director()->theHeroScript->startCharge();
-    }
-    static bool announces(std::string_view words) {
-        for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-            if (lettering->thestring == words) return true;
-        return false;
     }
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     /// A part of the display, by its path under the canvas.

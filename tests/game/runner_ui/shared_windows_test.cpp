@@ -11,7 +11,6 @@
 #include "game/runner_ui/runner_menu.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
-#include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
 using namespace game;
@@ -57,14 +56,8 @@ public:
     /// Waits for the run that follows `leaving` to open and name its level.
     bool nextRunAnnounces(const Ref<SGmanagerScript>& leaving, std::string_view level) {
         if (!runUntil([&] { return director() && director() != leaving; }, 8)) return false;
-        return runUntil(
-            [level] {
-                for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-                    if (lettering->thestring == level) return true;
-                return false;
-            },
-            // The second run of an app run begins with an advertisement break.
-            10);
+        // The second run of an app run begins with an advertisement break.
+        return runUntil([level] { return announces(level); }, 10);
     }
 
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
