@@ -335,13 +335,19 @@ Drop dropOf(const List<int>& powers) {
     return Drop::Major;
 }
 
+/// Unlocks the Wings and the two major powers of `Drop`, in the save record and in the open run.
+savedParametersScript2& unlockDroppedPowers(const Ref<SGmanagerScript>& run) {
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedPowers = {true, false, true, false, false, true};
+    run->availableMajorPowers = {2, 5};
+    return save;
+}
+
 }  // namespace
 
 TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
     openAndStart(1);
-    savedParametersScript2& save = savedParametersScript2::current();
-    save.unlockedPowers = {true, false, true, false, false, true};
-    director()->availableMajorPowers = {2, 5};
+    savedParametersScript2& save = unlockDroppedPowers(director());
     const Vec2 away = director()->theHeroTransform->position() + Vec2{40, 15};
     struct Case {
         int spree;
@@ -370,9 +376,7 @@ TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
 TEST_F(RunEnemies, ABossLevelsBoxesGiveAMinorPowerARainbowAndAMajorPowerInTurn) {
     open(9);
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theHeroTransform); }, 15));
-    savedParametersScript2& save = savedParametersScript2::current();
-    save.unlockedPowers = {true, false, true, false, false, true};
-    director()->availableMajorPowers = {2, 5};
+    savedParametersScript2& save = unlockDroppedPowers(director());
     const Vec2 box = director()->theHeroTransform->position() + Vec2{40, 15};
     struct Case {
         bool wingsUnlocked;
