@@ -254,23 +254,28 @@ void SGmanagerScript::spawnBox(Ref<Object> thePlatform, bool highPlatform, bool 
 /// In the first level, until a rainbow has been taken, a pointer shows the nearest box ahead of the hero.
 void SGmanagerScript::pointBoxTutorial(Ref<Object> box) {
     if (runState().selectedSubLevel != firstLevel || gainedRB || !tutorialBreakPreObj) return;
-    const auto onBox = [&] {
-        // The point goes with the box it marks; a broken box leaves the next one to be marked afresh.
-        if (!tutorialBreakFollowBox) tutorialBreakFollowBox = createObject("break pointer's box");
-        const auto collider = box->getInChildren<Collider>();
-        tutorialBreakFollowBox->setParent(collider ? collider->object() : box);
-        tutorialBreakFollowBox->setPosition(spriteBounds(box).center());
+    markForPointer(box, tutorialBreakPreObj, tutorialBreakMyObj, tutorialBreakFollowBox, "break pointer's box");
+}
+
+void SGmanagerScript::markForPointer(Ref<Object> target, const Template& pointerTemplate, Ref<Object>& pointer,
+                                     Ref<Object>& followPoint, const char* markName) {
+    const auto markTarget = [&] {
+        // The mark goes with what it marks; a broken box or a killed enemy leaves the next one to be marked afresh.
+        if (!followPoint) followPoint = createObject(markName);
+        const auto collider = target->getInChildren<Collider>();
+        followPoint->setParent(collider ? collider->object() : target);
+        followPoint->setPosition(spriteBounds(target).center());
     };
-    if (!tutorialBreakMyObj) {
-        onBox();
-        tutorialBreakMyObj = spawn(tutorialBreakPreObj, box->position(), 0, canvasIndicatorPositionParent);
+    if (!pointer) {
+        markTarget();
+        pointer = spawn(pointerTemplate, target->position(), 0, canvasIndicatorPositionParent);
         return;
     }
     const Ref<Object> hero = runState().theHero;
     if (!hero) return;
-    if (!tutorialBreakFollowBox) return onBox();
-    const float followX = tutorialBreakFollowBox->position().x;
-    if (followX > box->position().x || followX < hero->position().x) onBox();
+    if (!followPoint) return markTarget();
+    const float followX = followPoint->position().x;
+    if (followX > target->position().x || followX < hero->position().x) markTarget();
 }
 
 /// In the second level the first rainbow to ride is pointed out at its near end.
