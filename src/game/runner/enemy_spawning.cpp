@@ -104,7 +104,7 @@ Routine SGmanagerScript::enemySpawning() {
     const auto heroX = [this] { return theHeroTransform ? theHeroTransform->position().x : 0.f; };
     List<float> lastHeroXThresholds;
     lastHeroXThresholds.assign(kinds, heroX());
-    const auto rateOf = [this](int kind) { return kind < enemyAppearRate.count() ? enemyAppearRate[kind] : 0; };
+    const auto rateOf = [this](int kind) { return enemyAppearRate.valueOr(kind); };
 
     const int level = runState().selectedSubLevel;
     if (level >= openingGroupFrom && !bossLevel && kinds > 0 && enemies[0]) {

@@ -198,8 +198,8 @@ Routine SGmenuManagerScript::buttonPressFX(int theButton) {
     if (theButton < buttonsTextFXscripts.count() && buttonsTextFXscripts[theButton])
         buttonsTextFXscripts[theButton]->ResetEffect();
 
-    const Ref<Picture> overlay = theButton < buttonsOverlays.count() ? buttonsOverlays[theButton] : Ref<Picture>();
-    const Ref<Text> caption = theButton < buttonsTextOverlays.count() ? buttonsTextOverlays[theButton] : Ref<Text>();
+    const Ref<Picture> overlay = buttonsOverlays.valueOr(theButton);
+    const Ref<Text> caption = buttonsTextOverlays.valueOr(theButton);
     const Vec2 scale = part->scale();
     const Color overlayColor = overlay ? overlay->color : Color::white;
     const Color captionColor = caption ? caption->color : Color::white;
