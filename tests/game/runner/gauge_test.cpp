@@ -148,6 +148,53 @@ TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
     EXPECT_EQ(numbers(), List<std::string>{"+200"});
 }
 
+TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
+    openAndStart();
+    run(1);
+    const auto shownTexts = [] {
+        List<Ref<Text>> shown;
+        for (const Ref<Text>& text : findAll<Text>()) {
+            const auto number = text->object()->parent();
+            if (number && !number->isBeingRemoved() && number->parent() &&
+                number->parent()->name() == "numbersFXparent")
+                shown.push_back(text);
+        }
+        return shown;
+    };
+    // One blow that takes five enemies, each with its combo step, and two rainbows caught at once.
+    for (int kill = 0; kill < 5; ++kill) {
+        director()->SGscoreMod(200);
+        director()->SGscoreMod(50);
+    }
+    director()->changeRainbowGauge(20, false);
+    director()->changeRainbowGauge(20, false);
+    run(0.3f);
+    const List<Ref<Text>> burst = shownTexts();
+    ASSERT_EQ(burst.count(), 12);
+    // No two of them share any of the screen: each is read on its own.
+    for (int a = 0; a < burst.count(); ++a) {
+        for (int b = a + 1; b < burst.count(); ++b) {
+            const Vec2 halfA = burst[a]->measure() * burst[a]->object()->worldScale().x * 0.5f;
+            const Vec2 halfB = burst[b]->measure() * burst[b]->object()->worldScale().x * 0.5f;
+            const Vec2 apart = glm::abs(burst[a]->object()->position() - burst[b]->object()->position());
+            EXPECT_TRUE(apart.x >= halfA.x + halfB.x || apart.y >= halfA.y + halfB.y)
+                << burst[a]->text << " " << a << " covers " << burst[b]->text << " " << b;
+        }
+    }
+
+    // Once they have gone, the next number leaves from where the first of the burst did.
+    const auto fromHome = [](const Ref<Text>& text) {
+        return text->object()->position().x - text->object()->parent()->parent()->position().x;
+    };
+    const float firstFrom = fromHome(burst[0]);
+    run(1);
+    ASSERT_EQ(shownTexts().count(), 0);
+    director()->SGscoreMod(200);
+    run(0.3f);
+    ASSERT_EQ(shownTexts().count(), 1);
+    EXPECT_NEAR(fromHome(shownTexts()[0]), firstFrom, 0.3f);
+}
+
 TEST_F(RunGauge, TheCameraLeadsTheHeroAndOnlyGoesForwardOnceTheRunIsOn) {
     open();
     const Ref<Camera> camera = Camera::main();
