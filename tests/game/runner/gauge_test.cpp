@@ -6,6 +6,7 @@
 #include "game/match/director.h"
 #include "game/match/music_player.h"
 #include "game/player/fighter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_record.h"
@@ -20,9 +21,7 @@ class RunGauge : public WorldTest {
 public:
     void open() {
         runState().notTesting = true;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
     }
     /// Returns once the run is on and the hero rushes.
@@ -91,8 +90,7 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
     runTestSetup() = {.active = true, .gaugeDelay = 0.5f};
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     run(2);
     EXPECT_NEAR(gauge(), 246, 1);
@@ -101,8 +99,7 @@ TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
 TEST_F(RunGauge, AClearedLevelKeepsWhatIsLeftOfItsGauge) {
     runState().notTesting = false;
     runTestSetup() = {.active = true, .levelLength = 3};
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return theRun()->levelCleared; }, 20));
     const float left = gauge();
     EXPECT_LT(left, 250);
