@@ -617,6 +617,7 @@ private:
 
     // Windows
     void followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero);
+    void keepLabelInView(const Ref<Object>& pointer) const;
     void showTipIcon(int tip);
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
     Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int unselectedTabColor = 3;
 constexpr int powersTab = 2;
-constexpr Color lockedGrey{0.4f, 0.4f, 0.4f, 1};
+/// A locked power's way to unlock it is greyed out, but light enough to be read on the window's dark plate.
+constexpr Color lockedGrey{0.64f, 0.64f, 0.64f, 1};
 
 }  // namespace
 
