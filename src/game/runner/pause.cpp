@@ -13,10 +13,6 @@ constexpr float pressPause = 0.5f;
 
 enum PauseElement { resumeButton, mainMenuButton, question, cancelButton, confirmButton };
 
-void playOn(const Ref<SoundSource>& source, Sound sound) {
-    if (source && sound) source->playOnce(sound);
-}
-
 void restartEffect(const Ref<Object>& object) {
     if (!object) return;
     if (const Ref<effectsScript> effect = object->get<effectsScript>()) effect->ResetEffect();

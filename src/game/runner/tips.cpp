@@ -39,10 +39,6 @@ float tiltOf(const Ref<Object>& icon) {
     return angle > 180 ? 360 - angle : angle;
 }
 
-void playOn(const Ref<SoundSource>& source, Sound sound) {
-    if (source && sound) source->playOnce(sound);
-}
-
 }  // namespace
 
 std::string SGmanagerScript::tipTitle(int tip) {

@@ -91,10 +91,7 @@ void runnerWindowsScript::onCreate() {
     if (!host_) fault("runnerWindowsScript needs a runner component beside it");
 }
 
-void runnerWindowsScript::play(Sound sound) const {
-    const Ref<SoundSource> source = host().windowSource();
-    if (source && sound) source->playOnce(sound);
-}
+void runnerWindowsScript::play(Sound sound) const { playOn(host().windowSource(), sound); }
 
 void runnerWindowsScript::playError() const {
     const Ref<SoundSource> source = host().windowSource();
