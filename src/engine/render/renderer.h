@@ -29,6 +29,7 @@ public:
     double solidScreens() const { return batch_.solidScreens; }
     /// Of those, how many were drawn in plain colours and even blends, without reading a page.
     double filledScreens() const { return batch_.filledScreens; }
+    const Textures& textures() const { return textures_; }
 
     /// Where the view lies in a window of that size.
     static Bounds viewport(Vec2 windowSize);
