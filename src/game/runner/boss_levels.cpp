@@ -5,6 +5,7 @@
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
+#include "game/match/modes/enemy_base.h"
 #include "game/match/music_player.h"
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
@@ -67,6 +68,7 @@ Routine SGmanagerScript::bossPhaseCo() {
         const Vec2 hero = theHeroTransform->position();
         const Vec2 at = world == 0 ? Vec2{hero.x - 8, floorY + 2} : Vec2{hero.x + 25, 0};
         theBoss = spawn(preBosses[world], at, 0.f);
+        bossCame = true;
         const Ref<enemyBehaviorScript> behaviour = theBoss->get<enemyBehaviorScript>();
         if (behaviour) behaviour->setPlayerTransform(theHeroTransform);
         if (const Ref<playerscript> fighter = theBoss->get<playerscript>(); fighter && entry.slot > 0) {
@@ -92,6 +94,13 @@ Routine SGmanagerScript::bossPhaseCo() {
 
     if (bossHPslider) (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object())->setActive(false);
     thecamScript->levelEnded = true;
+}
+
+bool SGmanagerScript::bossBeaten() const {
+    if (!bossPhase || !bossCame || !theBoss) return bossPhase && bossCame;
+    if (const Ref<playerscript> fighter = theBoss->get<playerscript>()) return fighter->isDead();
+    if (const Ref<enemyscript> enemy = theBoss->get<enemyscript>()) return enemy->GetState() == EnemyState::Dead;
+    return false;
 }
 
 Routine SGmanagerScript::closeBossTitleBoard() {

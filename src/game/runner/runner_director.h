@@ -62,6 +62,8 @@ public:
     Routine babyRescueCo();
     Routine happyBabyCo(Ref<Object> baby);
     Routine closeBossTitleBoard();
+    /// The boss of this level has come and been beaten: it is gone, dead, or falling in its death throw.
+    bool bossBeaten() const;
 
     // Hero set-up and the unicorn variants: hero_setup.cpp
 
@@ -606,6 +608,7 @@ private:
 
     // Boss levels
     List<Template> preBosses;  ///< by world
+    bool bossCame = false;
     Template preBaby;
     List<Ref<Text>> bossTitleTexts;  ///< the boss's name, its epithet, and the name again
 
