@@ -21,6 +21,10 @@ public:
     int count() const { return static_cast<int>(this->size()); }
     decltype(auto) operator[](int index) { return std::vector<T>::operator[](checkedIndex(index, this->size())); }
     decltype(auto) operator[](int index) const { return std::vector<T>::operator[](checkedIndex(index, this->size())); }
+    /// For lists that content may leave short: the entry, or `otherwise` where there is none (no fault).
+    T valueOr(int index, T otherwise = T()) const {
+        return index >= 0 && index < count() ? std::vector<T>::operator[](static_cast<std::size_t>(index)) : otherwise;
+    }
 };
 
 /// The same with a fixed length. Write `Array<int, 3> values{};` to start with zeros.
@@ -29,6 +33,9 @@ struct Array : std::array<T, N> {
     static constexpr int count() { return N; }
     constexpr T& operator[](int index) { return this->data()[checkedIndex(index, N)]; }
     constexpr const T& operator[](int index) const { return this->data()[checkedIndex(index, N)]; }
+    constexpr T valueOr(int index, T otherwise = T()) const {
+        return index >= 0 && index < N ? this->data()[index] : otherwise;
+    }
 
     static constexpr Array filledWith(const T& value) {
         Array result{};

@@ -1,5 +1,6 @@
 #include "game/creatures/creature_controller.h"
 
+#include "game/ai/computer_player.h"
 #include "game/effects/sparks.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
@@ -93,6 +94,12 @@ List<Ref<CreatureController>> CreatureController::availableBabies() const {
     for (const Ref<CreatureController>& baby : myBabies)
         if (baby && !baby->myplayer->getBabyIsUnavailable()) available.push_back(baby);
     return available;
+}
+
+void CreatureController::leadBabyAbility(CreatureController& baby) const {
+    baby.myplayer->ai->changeSubHspeed(hspeed);
+    baby.myplayer->ai->changeSubVspeed(vspeed);
+    baby.AIpressatk2 = true;
 }
 
 void CreatureController::powerup() {

@@ -114,6 +114,8 @@ protected:
     void sortForDisplay(Ref<Object> made);
     /// The babies that can copy a move now.
     List<Ref<CreatureController>> availableBabies() const;
+    /// Has a baby aim its ability where this creature's stick points, as its computer player presses it.
+    void leadBabyAbility(CreatureController& baby) const;
     /// The ability is unlocked and the magic suffices, or this is a display figure.
     bool canAffordAbility() const;
     /// The same for keeping an ability going, which no lock cuts short.

@@ -242,8 +242,14 @@ private:
     // director_runner.cpp
     void describeRunner(Fields& fields);
     void setUpRunnerDelays();
-    void spawnScoreFX(int scoreMod) const;
-    void spawnRBgaugeFX(float amount) const;
+    /// The floating numbers that have left one place within a number's lifetime of each other.
+    struct NumberBurst {
+        Ref<Object> latest;  ///< empty once the last one has gone
+        int next = 0;
+    };
+    void spawnScoreFX(int scoreMod);
+    void spawnRBgaugeFX(float amount);
+    static void placeInBurst(const Ref<Object>& number, NumberBurst& burst);
     Routine victoryMusicDelay();
 
     // director_end.cpp
@@ -323,6 +329,8 @@ private:
     Template prescoreFX;
     Template prerbGaugeFX;
     Template prewaveBlastFX;
+    NumberBurst scoreBurst;
+    NumberBurst gaugeBurst;
     /// Not 0: replaces `rbGaugeDelay`, in a run scene opened without the runner menus.
     float testRBgaugeDelay = 0;
     float rainbowGauge = 0;

@@ -15,10 +15,12 @@ constexpr Color lossColor{1, 0.24f, 0.3f, 1};
 /// Keeps a floating number beside the running camera for a moment while it drops away.
 constexpr Vec2 numberDrift{25, 0};
 constexpr float numberSeconds = 0.75f;
-/// Numbers that come in a burst, as when one blow takes several enemies, leave side by side in this many lanes, this
-/// far apart in the display's units, rather than on top of each other.
-constexpr int numberLanes = 3;
-constexpr float numberLaneStep = 75;
+/// Numbers that come in a burst, as when one blow takes several enemies, take the places of a small grid below where
+/// they leave, row by row, rather than pile up on one spot. The steps are in the display's units: a column is wider
+/// than "+200" and a row taller than its letters, and two columns keep the score's numbers clear of the gauge's.
+constexpr int burstColumns = 2;
+constexpr int burstRows = 5;
+constexpr Vec2 burstStep{100, -44};
 /// Each wave blast leans this far, in degrees, to one side of the line to its reference.
 constexpr float waveBlastSpread = 25;
 
@@ -103,7 +105,7 @@ void GMscript::SGscoreMod(int scoreMod) {
 
 void GMscript::SGaddScoreWithoutFX(int scoreMod) { runState().SGscore += scoreMod; }
 
-void GMscript::spawnScoreFX(int scoreMod) const {
+void GMscript::spawnScoreFX(int scoreMod) {
     const Ref<Object> number = spawn(prescoreFX, SGscoreTxt->position(), 0, numbersFXparent);
     const Ref<Text> text = number->getInChildren<Text>();
     if (scoreMod >= 0) {
@@ -113,18 +115,24 @@ void GMscript::spawnScoreFX(int scoreMod) const {
         text->text = fmt::format("-{}", -static_cast<long long>(scoreMod));
         text->color = lossColor.withAlpha(text->color.a);
     }
+    placeInBurst(number, scoreBurst);
     textFX(number);
 }
 
 void GMscript::textFX(Ref<Object> number) const {
-    // The push and the lanes are in the display's own units, which the canvas scales to the view.
-    const float toWorld = number->worldScale().x;
-    if (const Ref<Object> parent = number->parent()) {
-        const int lane = (parent->childCount() - 1) % numberLanes;
-        number->translate(Vec2{numberLaneStep * static_cast<float>(lane), 0} * toWorld);
-    }
-    if (const Ref<Body> body = number->get<Body>()) body->addImpulse(numberDrift * toWorld);
+    // The push is in the display's own units, which the canvas scales to the view.
+    if (const Ref<Body> body = number->get<Body>()) body->addImpulse(numberDrift * number->worldScale().x);
     number->destroyAfter(numberSeconds);
+}
+
+void GMscript::placeInBurst(const Ref<Object>& number, NumberBurst& burst) {
+    // A number that leaves once the last one has gone starts the grid again, at the place of its own.
+    if (!burst.latest) burst.next = 0;
+    const int place = burst.next % (burstColumns * burstRows);
+    const Vec2 cell{static_cast<float>(place % burstColumns), static_cast<float>(place / burstColumns)};
+    number->translate(Vec2{burstStep.x * cell.x, burstStep.y * cell.y} * number->worldScale().x);
+    burst.latest = number;
+    ++burst.next;
 }
 
 // The rainbow gauge
@@ -160,9 +168,10 @@ void GMscript::playerDamageRB() {
     changeRainbowGauge(-static_cast<float>(static_cast<int>(rainbowGaugeSlider->maximum() / shareOfGauge)), false);
 }
 
-void GMscript::spawnRBgaugeFX(float amount) const {
+void GMscript::spawnRBgaugeFX(float amount) {
     const Ref<Object> number = spawn(prerbGaugeFX, rainbowGaugeSlider->position(), 0, numbersFXparent);
     number->getInChildren<Text>()->text = fmt::format("{}{:.7g}", amount >= 0 ? "+" : "-", std::abs(amount));
+    placeInBurst(number, gaugeBurst);
     textFX(number);
 }
 

@@ -66,11 +66,6 @@ constexpr int maxSteps = 5;
 constexpr float heightCapLift = 5;
 constexpr float openingCapLift = 2;
 
-Bounds spriteBounds(const Ref<Object>& object) {
-    if (const auto sprite = object->getInChildren<Sprite>()) return sprite->bounds();
-    return Bounds::around(object->position(), {0, 0});
-}
-
 }  // namespace
 
 void SGmanagerScript::describeEnemySpawning(Fields& fields) {
@@ -109,7 +104,7 @@ Routine SGmanagerScript::enemySpawning() {
     const auto heroX = [this] { return theHeroTransform ? theHeroTransform->position().x : 0.f; };
     List<float> lastHeroXThresholds;
     lastHeroXThresholds.assign(kinds, heroX());
-    const auto rateOf = [this](int kind) { return kind < enemyAppearRate.count() ? enemyAppearRate[kind] : 0; };
+    const auto rateOf = [this](int kind) { return enemyAppearRate.valueOr(kind); };
 
     const int level = runState().selectedSubLevel;
     if (level >= openingGroupFrom && !bossLevel && kinds > 0 && enemies[0]) {
@@ -185,22 +180,7 @@ void SGmanagerScript::pushToListOfEnemies(Ref<Object> theObj) {
 /// In the first level a pointer shows the newest enemy ahead of the hero.
 void SGmanagerScript::pointAttackTutorial(Ref<Object> enemy) {
     if (!tutorialAttackPreObj) return;
-    const auto onEnemy = [&] {
-        if (!tutorialAttackFollowObj) tutorialAttackFollowObj = createObject("attack pointer's enemy");
-        const auto collider = enemy->getInChildren<Collider>();
-        tutorialAttackFollowObj->setParent(collider ? collider->object() : enemy);
-        tutorialAttackFollowObj->setPosition(spriteBounds(enemy).center());
-    };
-    if (!tutorialAttackMyObj) {
-        onEnemy();
-        tutorialAttackMyObj = spawn(tutorialAttackPreObj, enemy->position(), 0, canvasIndicatorPositionParent);
-        return;
-    }
-    const Ref<Object> hero = runState().theHero;
-    if (!hero) return;
-    if (!tutorialAttackFollowObj) return onEnemy();
-    const float followX = tutorialAttackFollowObj->position().x;
-    if (followX > enemy->position().x || followX < hero->position().x) onEnemy();
+    markForPointer(enemy, tutorialAttackPreObj, tutorialAttackMyObj, tutorialAttackFollowObj, "attack pointer's enemy");
 }
 
 }  // namespace game

@@ -48,10 +48,6 @@ constexpr int itemTilt = 5;
 constexpr int firstLevel = 0;
 constexpr int secondLevel = 1;
 
-Template entryOf(const List<Template>& perWorld, int world) {
-    return world >= 0 && world < perWorld.count() ? perWorld[world] : Template();
-}
-
 /// Of a platform, a box or a hazard: its first collider's, or a point at its pivot.
 Bounds colliderBounds(const Ref<Object>& object) {
     if (const auto collider = object->getInChildren<Collider>()) return collider->bounds();
@@ -155,7 +151,7 @@ void SGmanagerScript::createPlatform() {
     const int world = runState().theLevel;
     // Emerald Dunes' quicksand takes the place of a ground segment.
     const bool hazardSegment = world == 2 && timeToSpawnHazard;
-    const Template what = hazardSegment ? entryOf(listOfHazards, world) : entryOf(prePlatforms, world);
+    const Template what = hazardSegment ? listOfHazards.valueOr(world) : prePlatforms.valueOr(world);
     const Ref<Object> segment = spawnPooled(what, {floorX, floorY});
     if (!segment) return;
     segment->setScale({segment->scale().x * randomFloat(0.4f, 1.2f), segment->scale().y});
@@ -202,12 +198,12 @@ Routine SGmanagerScript::highPlatformSpawning() {
             const bool hazardHere = timeToSpawnHazard && ((world == 0 && !bossPhase) || world == 1);
             if (hazardHere) {
                 const float hazardY = world == 0 ? lastPlatformYfactor : floorY;
-                if (const Ref<Object> hazard = spawnPooled(entryOf(listOfHazards, world), {x, hazardY})) {
+                if (const Ref<Object> hazard = spawnPooled(listOfHazards.valueOr(world), {x, hazardY})) {
                     timeToSpawnHazard = false;
                     if (level == secondLevel) pointRideTutorial(hazard);
                     lastHeroXthreshold = hero.x;
                 }
-            } else if (const Ref<Object> platform = spawnPooled(entryOf(preHighPlatforms, world), {x, y})) {
+            } else if (const Ref<Object> platform = spawnPooled(preHighPlatforms.valueOr(world), {x, y})) {
                 lastHighPlatform = platform;
                 platform->setScale({platform->scale().x * randomFloat(0.2f, 0.5f), platform->scale().y});
                 // The blob rolls through high platforms. A ball whose hero died in it has lost its collider, though
@@ -231,7 +227,7 @@ void SGmanagerScript::spawnBox(Ref<Object> thePlatform, bool highPlatform, bool 
     if (choices.empty()) return;
     const int world = runState().theLevel;
     const int d = randomInt(0, choices.count());
-    const float lift = world == 0 ? (d < skyTerraceLift.count() ? skyTerraceLift[d] : 0) : otherWorldsLift;
+    const float lift = world == 0 ? skyTerraceLift.valueOr(d) : otherWorldsLift;
     const float reach = colliderBounds(thePlatform).size().x / 4;
     const Vec2 where = thePlatform->position() + Vec2{randomFloat(-reach, reach), lift};
 
@@ -254,23 +250,28 @@ void SGmanagerScript::spawnBox(Ref<Object> thePlatform, bool highPlatform, bool 
 /// In the first level, until a rainbow has been taken, a pointer shows the nearest box ahead of the hero.
 void SGmanagerScript::pointBoxTutorial(Ref<Object> box) {
     if (runState().selectedSubLevel != firstLevel || gainedRB || !tutorialBreakPreObj) return;
-    const auto onBox = [&] {
-        // The point goes with the box it marks; a broken box leaves the next one to be marked afresh.
-        if (!tutorialBreakFollowBox) tutorialBreakFollowBox = createObject("break pointer's box");
-        const auto collider = box->getInChildren<Collider>();
-        tutorialBreakFollowBox->setParent(collider ? collider->object() : box);
-        tutorialBreakFollowBox->setPosition(spriteBounds(box).center());
+    markForPointer(box, tutorialBreakPreObj, tutorialBreakMyObj, tutorialBreakFollowBox, "break pointer's box");
+}
+
+void SGmanagerScript::markForPointer(Ref<Object> target, const Template& pointerTemplate, Ref<Object>& pointer,
+                                     Ref<Object>& followPoint, const char* markName) {
+    const auto markTarget = [&] {
+        // The mark goes with what it marks; a broken box or a killed enemy leaves the next one to be marked afresh.
+        if (!followPoint) followPoint = createObject(markName);
+        const auto collider = target->getInChildren<Collider>();
+        followPoint->setParent(collider ? collider->object() : target);
+        followPoint->setPosition(spriteBounds(target).center());
     };
-    if (!tutorialBreakMyObj) {
-        onBox();
-        tutorialBreakMyObj = spawn(tutorialBreakPreObj, box->position(), 0, canvasIndicatorPositionParent);
+    if (!pointer) {
+        markTarget();
+        pointer = spawn(pointerTemplate, target->position(), 0, canvasIndicatorPositionParent);
         return;
     }
     const Ref<Object> hero = runState().theHero;
     if (!hero) return;
-    if (!tutorialBreakFollowBox) return onBox();
-    const float followX = tutorialBreakFollowBox->position().x;
-    if (followX > box->position().x || followX < hero->position().x) onBox();
+    if (!followPoint) return markTarget();
+    const float followX = followPoint->position().x;
+    if (followX > target->position().x || followX < hero->position().x) markTarget();
 }
 
 /// In the second level the first rainbow to ride is pointed out at its near end.

@@ -13,13 +13,20 @@ constexpr float pressPause = 0.5f;
 
 enum PauseElement { resumeButton, mainMenuButton, question, cancelButton, confirmButton };
 
-void playOn(const Ref<SoundSource>& source, Sound sound) {
-    if (source && sound) source->playOnce(sound);
-}
-
 void restartEffect(const Ref<Object>& object) {
     if (!object) return;
     if (const Ref<effectsScript> effect = object->get<effectsScript>()) effect->ResetEffect();
+}
+
+/// A press on the pause window's page: the pressed button bounces and the page's other button hides.
+void press(const List<Ref<Object>>& page, int pressed, int other) {
+    if (const Ref<Object> hidden = page.valueOr(other)) hidden->setActive(false);
+    restartEffect(page.valueOr(pressed));
+}
+
+void setShown(const List<Ref<Object>>& page, std::initializer_list<int> elements, bool shown) {
+    for (const int element : elements)
+        if (const Ref<Object> object = page.valueOr(element)) object->setActive(shown);
 }
 
 }  // namespace
@@ -74,9 +81,7 @@ Routine SGmanagerScript::pauseMenu_appear() {
 Routine SGmanagerScript::pauseMenu_resumeGame() {
     mainMenuState = RunWindow::PauseResuming;
     playOn(asource, sfxMenuCancel);
-    if (pauseMenuObjects.count() > mainMenuButton && pauseMenuObjects[mainMenuButton])
-        pauseMenuObjects[mainMenuButton]->setActive(false);
-    if (pauseMenuObjects.count() > resumeButton) restartEffect(pauseMenuObjects[resumeButton]);
+    press(pauseMenuObjects, resumeButton, mainMenuButton);
     co_await waitReal(pressPause);
 
     co_await closeWindow(pauseMenuWindow, asource, sfxWindowClose);
@@ -88,47 +93,32 @@ Routine SGmanagerScript::pauseMenu_resumeGame() {
 Routine SGmanagerScript::pauseMenu_quit() {
     mainMenuState = RunWindow::PauseConfirm;
     playOn(asource, sfxMenuOK);
-    const auto element = [this](int index) {
-        return index < pauseMenuObjects.count() ? pauseMenuObjects[index] : Ref<Object>();
-    };
-    if (element(resumeButton)) element(resumeButton)->setActive(false);
-    restartEffect(element(mainMenuButton));
+    press(pauseMenuObjects, mainMenuButton, resumeButton);
     co_await waitReal(pressPause);
 
     if (mainMenuState != RunWindow::PauseConfirm) co_return;
-    if (element(mainMenuButton)) element(mainMenuButton)->setActive(false);
-    for (const int shown : {question, cancelButton, confirmButton})
-        if (element(shown)) element(shown)->setActive(true);
+    setShown(pauseMenuObjects, {mainMenuButton}, false);
+    setShown(pauseMenuObjects, {question, cancelButton, confirmButton}, true);
 }
 
 Routine SGmanagerScript::pauseMenu_quitConfirm_cancel() {
     mainMenuState = RunWindow::PauseIdle;
     playOn(asource, sfxMenuCancel);
-    const auto element = [this](int index) {
-        return index < pauseMenuObjects.count() ? pauseMenuObjects[index] : Ref<Object>();
-    };
-    if (element(confirmButton)) element(confirmButton)->setActive(false);
-    restartEffect(element(cancelButton));
+    press(pauseMenuObjects, cancelButton, confirmButton);
     co_await waitReal(pressPause);
 
-    for (const int hidden : {cancelButton, question})
-        if (element(hidden)) element(hidden)->setActive(false);
-    for (const int shown : {resumeButton, mainMenuButton})
-        if (element(shown)) element(shown)->setActive(true);
+    setShown(pauseMenuObjects, {cancelButton, question}, false);
+    setShown(pauseMenuObjects, {resumeButton, mainMenuButton}, true);
 }
 
 Routine SGmanagerScript::pauseMenu_quitConfirm_confirm() {
     mainMenuState = RunWindow::Leaving;
     start(&SGmanagerScript::unicornStop);
     playOn(asource, sfxMenuOK);
-    const auto element = [this](int index) {
-        return index < pauseMenuObjects.count() ? pauseMenuObjects[index] : Ref<Object>();
-    };
-    if (element(cancelButton)) element(cancelButton)->setActive(false);
-    restartEffect(element(confirmButton));
+    press(pauseMenuObjects, confirmButton, cancelButton);
     co_await waitReal(pressPause);
 
-    if (element(confirmButton)) element(confirmButton)->setActive(false);
+    setShown(pauseMenuObjects, {confirmButton}, false);
     co_await closeWindow(pauseMenuWindow, asource, sfxWindowClose);
     start(&SGmanagerScript::quitLevel, 1);
 }

@@ -80,7 +80,7 @@ void SGmanagerScript::getPowerItem(int power) {
 void SGmanagerScript::activatePower(int power, bool activating) {
     if (power < 0 || power >= powersList.count()) return;
     if (powersFillCoroutines.count() < runnerPowerCount) powersFillCoroutines.resize(runnerPowerCount);
-    const Ref<Object> icon = power < powersIconsList.count() ? powersIconsList[power] : Ref<Object>();
+    const Ref<Object> icon = powersIconsList.valueOr(power);
 
     if (!activating) {
         powersList[power] = false;

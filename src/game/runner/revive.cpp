@@ -25,9 +25,10 @@ constexpr float rushPoll = 0.5f;
 /// An option that cannot be taken.
 constexpr Color unavailableGrey{0.2f, 0.2f, 0.2f, 1};
 
-void playOn(const Ref<SoundSource>& source, Sound sound, bool stopFirst = false) {
+/// A refusal's sound cuts off what the source was playing.
+void playAlone(const Ref<SoundSource>& source, Sound sound) {
     if (!source || !sound) return;
-    if (stopFirst) source->stop();
+    source->stop();
     source->playOnce(sound);
 }
 
@@ -90,7 +91,7 @@ void SGmanagerScript::buttonpress_revive_no() {
 void SGmanagerScript::buttonpress_revive_ad() {
     if (mainMenuState != RunWindow::ReviveIdle) return;
     if (!isAdvertisementReady()) {
-        playOn(asource, sfx_menuError, true);
+        playAlone(asource, sfx_menuError);
         return;
     }
     playOn(asource, sfxMenuOK);
@@ -114,7 +115,7 @@ bool SGmanagerScript::payRevive() {
 void SGmanagerScript::buttonpress_revive_gems() {
     if (mainMenuState != RunWindow::ReviveIdle) return;
     if (!payRevive()) {
-        playOn(asource, sfx_menuError, true);
+        playAlone(asource, sfx_menuError);
         return;
     }
     playOn(asource, sfx_coin);

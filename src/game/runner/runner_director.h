@@ -113,6 +113,12 @@ public:
     Template tutorialRidePreObj;
     Ref<Object> tutorialRideMyObj;
     Ref<Object> tutorialRideFollowObj;
+    /// Puts a tutorial pointer's mark (`followPoint`, named `markName`) on `target`, on the middle of its look and
+    /// riding on its collider. The first call makes the pointer from `pointerTemplate`; later ones move the mark on
+    /// only when the marked object is gone, lies beyond `target`, or has fallen behind the hero, so the pointer shows
+    /// the nearest.
+    void markForPointer(Ref<Object> target, const Template& pointerTemplate, Ref<Object>& pointer,
+                        Ref<Object>& followPoint, const char* markName);
 
     // Enemies, drops, gore and critters: enemy_spawning.cpp, drops.cpp, critters.cpp (the enemies' issue)
 
@@ -614,6 +620,7 @@ private:
 
     // Windows
     void followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero);
+    void keepLabelInView(const Ref<Object>& pointer) const;
     void showTipIcon(int tip);
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
     Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;

@@ -39,10 +39,6 @@ float tiltOf(const Ref<Object>& icon) {
     return angle > 180 ? 360 - angle : angle;
 }
 
-void playOn(const Ref<SoundSource>& source, Sound sound) {
-    if (source && sound) source->playOnce(sound);
-}
-
 }  // namespace
 
 std::string SGmanagerScript::tipTitle(int tip) {
@@ -241,6 +237,25 @@ void SGmanagerScript::followPointer(Ref<Object>& pointer, const Ref<Object>& fol
         return;
     }
     pointer->setPosition(followPoint->position());
+    keepLabelInView(pointer);
+}
+
+void SGmanagerScript::keepLabelInView(const Ref<Object>& pointer) const {
+    // While the arrow is in view near its edge, as when a box comes in, its words lean inward so that they can be read
+    // whole; an arrow out of view keeps its words over it.
+    constexpr float margin = 0.3f;
+    const Ref<Object> label = pointer->findChild("label");
+    const Ref<Text> words = label ? label->get<Text>() : Ref<Text>();
+    const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
+    if (!words || !view) return;
+    const float arrowX = pointer->position().x;
+    const Bounds shown = view->view();
+    const float halfWidth = words->measure().x * label->worldScale().x * 0.5f + margin;
+    const float fromX = shown.min.x + halfWidth;
+    const float toX = shown.max.x - halfWidth;
+    const bool arrowShown = arrowX >= shown.min.x && arrowX <= shown.max.x;
+    const float atX = arrowShown && fromX <= toX ? std::clamp(arrowX, fromX, toX) : arrowX;
+    label->setPosition({atX, label->position().y});
 }
 
 Routine SGmanagerScript::tutorialsCo(int theTutorial) {

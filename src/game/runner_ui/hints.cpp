@@ -10,11 +10,6 @@ namespace {
 
 constexpr int redraws = 4;
 
-template <class T>
-Ref<T> entry(const List<Ref<T>>& list, int index) {
-    return index >= 0 && index < list.count() ? list[index] : Ref<T>();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(hintsScript);
@@ -46,7 +41,7 @@ void hintsScript::onFirstFrame() {
         show(genericParentObj, true);
         const int hint = drawAvoiding(genericHintTxtList.count(), shown.lastDisplayedGeneric);
         shown.lastDisplayedGeneric = hint;
-        if (const Ref<Text> text = entry(genericHintTxtList, hint)) text->object()->setActive(true);
+        if (const Ref<Text> text = genericHintTxtList.valueOr(hint)) text->object()->setActive(true);
     } else {
         show(pupParentObj, true);
         powerDisplayed = drawAvoiding(SGmenuManagerScriptStatics::maxUnlockablePowers, shown.lastDisplayedPower);
@@ -57,7 +52,7 @@ void hintsScript::onFirstFrame() {
 
 void hintsScript::setupHint() {
     const int power = powerDisplayed;
-    show(entry(powerImagesObj, power), true);
+    show(powerImagesObj.valueOr(power), true);
     txtDescription->text = std::string(SGmenuManagerScriptStatics::powerDescriptionString[power]);
     const std::vector<bool>& unlocked = savedParametersScript2::current().unlockedPowers;
     if (power < static_cast<int>(unlocked.size()) && unlocked[power]) {
@@ -65,7 +60,7 @@ void hintsScript::setupHint() {
         return;
     }
     show(unlockDescriptionParentObj, true);
-    show(entry(unlockMethodImagesObj, power), true);
+    show(unlockMethodImagesObj.valueOr(power), true);
     if (txtUnlockMethod)
         txtUnlockMethod->text = std::string(SGmenuManagerScriptStatics::powerUnlockMethodString[power]);
     if (txtLevel) txtLevel->text = std::string(SGmenuManagerScriptStatics::powerUnlockLevelString[power]);

@@ -198,8 +198,8 @@ Routine SGmenuManagerScript::buttonPressFX(int theButton) {
     if (theButton < buttonsTextFXscripts.count() && buttonsTextFXscripts[theButton])
         buttonsTextFXscripts[theButton]->ResetEffect();
 
-    const Ref<Picture> overlay = theButton < buttonsOverlays.count() ? buttonsOverlays[theButton] : Ref<Picture>();
-    const Ref<Text> caption = theButton < buttonsTextOverlays.count() ? buttonsTextOverlays[theButton] : Ref<Text>();
+    const Ref<Picture> overlay = buttonsOverlays.valueOr(theButton);
+    const Ref<Text> caption = buttonsTextOverlays.valueOr(theButton);
     const Vec2 scale = part->scale();
     const Color overlayColor = overlay ? overlay->color : Color::white;
     const Color captionColor = caption ? caption->color : Color::white;
@@ -278,24 +278,15 @@ Vec2 placeIn(const Ref<BoxCollider>& box) {
 
 }  // namespace
 
-Routine SGmenuManagerScript::iconsAnimation_1() {
-    while (mainMenuState == MenuWindow::Idle) {
-        const int slot = freeSlot(animationObjects);
-        if (slot >= 0 && animation_1_object && animation1_spawnBox) {
-            animationObjects[slot] = spawn(animation_1_object, placeIn(animation1_spawnBox),
-                                           static_cast<float>(randomInt(-50, 50)), thecanvas);
-            animationObjects[slot]->destroyAfter(decorationSeconds);
-        }
-        co_await wait(iconInterval);
-    }
-}
+Routine SGmenuManagerScript::iconsAnimation_1() { co_await scatterIcons(animation_1_object, animation1_spawnBox); }
 
-Routine SGmenuManagerScript::iconsAnimation_2() {
+Routine SGmenuManagerScript::iconsAnimation_2() { co_await scatterIcons(animation_2_object, animation2_spawnBox); }
+
+Routine SGmenuManagerScript::scatterIcons(Template icon, Ref<BoxCollider> area) {
     while (mainMenuState == MenuWindow::Idle) {
         const int slot = freeSlot(animationObjects);
-        if (slot >= 0 && animation_2_object && animation2_spawnBox) {
-            animationObjects[slot] = spawn(animation_2_object, placeIn(animation2_spawnBox),
-                                           static_cast<float>(randomInt(-50, 50)), thecanvas);
+        if (slot >= 0 && icon && area) {
+            animationObjects[slot] = spawn(icon, placeIn(area), static_cast<float>(randomInt(-50, 50)), thecanvas);
             animationObjects[slot]->destroyAfter(decorationSeconds);
         }
         co_await wait(iconInterval);

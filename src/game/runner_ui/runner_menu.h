@@ -35,6 +35,8 @@ public:
     Routine iconsAnimation_0();
     Routine iconsAnimation_1();
     Routine iconsAnimation_2();
+    /// Every so often, while the main menu is idle, an `icon` tilted at random somewhere along `area`.
+    Routine scatterIcons(Template icon, Ref<BoxCollider> area);
     void destroyAnimationObjects();
     Routine scrollingBGco();
     Routine buttonPressFX(int theButton);

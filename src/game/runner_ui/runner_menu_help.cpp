@@ -10,7 +10,8 @@ namespace {
 
 constexpr int unselectedTabColor = 3;
 constexpr int powersTab = 2;
-constexpr Color lockedGrey{0.4f, 0.4f, 0.4f, 1};
+/// A locked power's way to unlock it is greyed out, but light enough to be read on the window's dark plate.
+constexpr Color lockedGrey{0.64f, 0.64f, 0.64f, 1};
 
 }  // namespace
 
@@ -60,15 +61,13 @@ Routine SGmenuManagerScript::closeHTPwindow() { co_await closeMenuWindow(htpWind
 void SGmenuManagerScript::changeHTPtab(int tabIndex) {
     if (mainMenuState != MenuWindow::HowToPlayIdle || tabIndex == selectedHTPwindow) return;
     if (tabIndex < 0 || tabIndex >= htpTabs.count()) return;
-    const auto colour = [&](int entry) {
-        return entry < htpButtonColors.count() ? htpButtonColors[entry] : Color::white;
-    };
     if (const Ref<Picture>& tab = htpButtonsImage[tabIndex])
         if (const Ref<effectsScript> effect = tab->object()->get<effectsScript>()) effect->ResetEffect();
     if (asource) asource->playOnce(sfxMenuOK);
-    if (htpButtonsImage[selectedHTPwindow]) htpButtonsImage[selectedHTPwindow]->color = colour(unselectedTabColor);
+    if (htpButtonsImage[selectedHTPwindow])
+        htpButtonsImage[selectedHTPwindow]->color = htpButtonColors.valueOr(unselectedTabColor, Color::white);
     if (htpTabs[selectedHTPwindow]) htpTabs[selectedHTPwindow]->setActive(false);
-    if (htpButtonsImage[tabIndex]) htpButtonsImage[tabIndex]->color = colour(tabIndex);
+    if (htpButtonsImage[tabIndex]) htpButtonsImage[tabIndex]->color = htpButtonColors.valueOr(tabIndex, Color::white);
     if (htpTabs[tabIndex]) htpTabs[tabIndex]->setActive(true);
     selectedHTPwindow = tabIndex;
     if (tabIndex == powersTab) displayPowersDesc();

@@ -91,10 +91,7 @@ void runnerWindowsScript::onCreate() {
     if (!host_) fault("runnerWindowsScript needs a runner component beside it");
 }
 
-void runnerWindowsScript::play(Sound sound) const {
-    const Ref<SoundSource> source = host().windowSource();
-    if (source && sound) source->playOnce(sound);
-}
+void runnerWindowsScript::play(Sound sound) const { playOn(host().windowSource(), sound); }
 
 void runnerWindowsScript::playError() const {
     const Ref<SoundSource> source = host().windowSource();
@@ -185,12 +182,9 @@ void runnerWindowsScript::changeDisplayedLevel(int prevSelect, int newSelect) {
             LSworldWindows[world]->setActive(true);
         if (LSworldText) LSworldText->text = fmt::format("World {} - {}", world + 1, worldNames[world]);
     }
-    const auto levelButton = [&](int level) {
-        return level >= 0 && level < LSlevelsSelectionCircle.count() ? LSlevelsSelectionCircle[level] : Ref<Picture>();
-    };
-    if (prevSelect != none) restyle(levelButton(prevSelect), false, false);
+    if (prevSelect != none) restyle(LSlevelsSelectionCircle.valueOr(prevSelect), false, false);
     if (newSelect == none) return;
-    restyle(levelButton(newSelect), true, true);
+    restyle(LSlevelsSelectionCircle.valueOr(newSelect), true, true);
     if (newSelect > lastLevel) return;
 
     const int world = worldOf(newSelect);
@@ -500,7 +494,7 @@ Routine runnerWindowsScript::unlockCoroutine() {
     }
     savedParametersScript2::modifyCoins(-price);
     savedParametersScript2::setUnlockedUnicorn(unicorn, true);
-    const Ref<Object> figure = unicorn < selectableUnicorns.count() ? selectableUnicorns[unicorn] : Ref<Object>();
+    const Ref<Object> figure = selectableUnicorns.valueOr(unicorn);
     const Template effect = host().unlockEffect();
     if (figure && effect) {
         const Ref<Object> holder = figure->parent() ? figure->parent()->parent() : Ref<Object>();

@@ -7,10 +7,6 @@ namespace {
 /// One step of a window's animation. A real-second wait lasts at least one frame, so each step is seen.
 constexpr float stepSeconds = 0.02f;
 
-void playOn(const Ref<SoundSource>& source, Sound sound) {
-    if (source && sound) source->playOnce(sound);
-}
-
 }  // namespace
 
 Routine blendScale(List<Ref<Object>> objects, Vec2 from, Vec2 to, float step) {

@@ -24,6 +24,11 @@ inline void show(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+/// Plays `sound` once on `source` where there is one; an empty sound is silent.
+inline void playOn(const Ref<SoundSource>& source, Sound sound) {
+    if (source) source->playOnce(sound);
+}
+
 template <class T>
 using PerSlot = Array<T, slotCount>;
 

@@ -83,6 +83,29 @@ TEST_P(WingedCreature, LeadsItsBabiesAbilitiesForFree) {
     EXPECT_LT(hero->getMana(), 90);
 }
 
+/// How many jumps a creature has between landings, pressed whenever it stops rising; in Ultra the fliers have no limit.
+struct AirJumps {
+    const char* creature;
+    int presses;
+    int jumps;
+    bool endlessInUltra;
+};
+class JumpsBetweenLandings : public DuelTest, public testing::WithParamInterface<AirJumps> {};
+INSTANTIATE_TEST_SUITE_P(, JumpsBetweenLandings,
+                         testing::Values(AirJumps{"dragon", 6, 3, true}, AirJumps{"manticore", 12, 8, true},
+                                         AirJumps{"phoenix", 20, 20, false}, AirJumps{"ninetails", 4, 2, false}),
+                         [](const testing::TestParamInfo<AirJumps>& info) { return std::string(info.param.creature); });
+
+TEST_P(JumpsBetweenLandings, CountTheCreaturesOwnAndNoLimitForAFlierInUltra) {
+    const AirJumps& flight = GetParam();
+    begin(flight.creature, 50);
+    EXPECT_EQ(countFlaps(flight.presses), flight.jumps);
+    if (!flight.endlessInUltra) return;
+    run(3);
+    hero->controller->ultimate();
+    EXPECT_EQ(countFlaps(flight.presses), flight.presses);
+}
+
 TEST_F(DuelTest, ASecondUltraRestartsTheFifteenSeconds) {
     begin("dragon", 50);
     hero->controller->ultimate();

@@ -12,14 +12,6 @@ using Dragon = DuelTest;
 using DragonAtLevel = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(, DragonAtLevel, testing::Values(0, 3));
 
-TEST_F(Dragon, FlapsThreeTimesALandingAndEndlesslyInUltra) {
-    begin("dragon", 50);
-    EXPECT_EQ(countFlaps(6), 3);
-    run(3);
-    hero->controller->ultimate();
-    EXPECT_EQ(countFlaps(6), 6);
-}
-
 TEST_F(Dragon, GlidesWhileJumpIsHeld) {
     begin("dragon", 50);
     hold(Action::Jump);

@@ -10,14 +10,6 @@ using Manticore = DuelTest;
 using ManticoreAtLevel = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(, ManticoreAtLevel, testing::Values(0, 3));
 
-TEST_F(Manticore, FlapsEightTimesALandingAndEndlesslyInUltra) {
-    begin("manticore", 50);
-    EXPECT_EQ(countFlaps(12), 8);
-    run(3);
-    hero->controller->ultimate();
-    EXPECT_EQ(countFlaps(12), 12);
-}
-
 TEST_P(ManticoreAtLevel, TheStingerReachesFartherWithPowerAndComesHome) {
     begin("manticore", 50);
     raiseToLevel(GetParam());

@@ -10,11 +10,6 @@ using NineTailsTest = DuelTest;
 using NineTailsLevelTest = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(Levels, NineTailsLevelTest, testing::Values(0, 3));
 
-TEST_F(NineTailsTest, ItJumpsOnceMoreInTheAir) {
-    begin("ninetails", 20);
-    EXPECT_EQ(countFlaps(4), 2);
-}
-
 TEST_P(NineTailsLevelTest, TheDashPassesARivalAndLightningFollows) {
     begin("ninetails", 6);
     raiseToLevel(GetParam());

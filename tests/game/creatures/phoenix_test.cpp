@@ -10,11 +10,6 @@ using Phoenix = DuelTest;
 using PhoenixAtLevel = LevelledDuelTest;
 INSTANTIATE_TEST_SUITE_P(, PhoenixAtLevel, testing::Values(0, 3));
 
-TEST_F(Phoenix, NeverRunsOutOfWingBeats) {
-    begin("phoenix", 50);
-    EXPECT_EQ(countFlaps(20), 20);
-}
-
 TEST_P(PhoenixAtLevel, BreathesFasterWithPowerAndBurnsTheRival) {
     begin("phoenix", 7);
     raiseToLevel(GetParam());

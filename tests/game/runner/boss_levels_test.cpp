@@ -4,9 +4,9 @@
 #include "game/match/modes/enemy_base.h"
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
-#include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
 using namespace game;
@@ -19,9 +19,7 @@ public:
     void openAndStart(int level) {
         runState().selectedSubLevel = level;
         runTestSetup() = {.active = true, .level = level, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }
@@ -33,11 +31,6 @@ public:
         director()->theGMscript->spawnPlayer(0, at);
         director()->setUnicornData();
         director()->theHeroScript->startCharge();
-    }
-    static bool announces(std::string_view words) {
-        for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-            if (lettering->thestring == words) return true;
-        return false;
     }
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     /// A part of the display, by its path under the canvas.

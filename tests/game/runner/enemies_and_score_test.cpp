@@ -5,6 +5,7 @@
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
 #include "game/runner/critter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
@@ -21,9 +22,7 @@ public:
     void open(int level) {
         runState().notTesting = true;
         runState().selectedSubLevel = level;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
         List<Template>& kinds = worldOf(level) == 0   ? director()->preEnemies
@@ -339,13 +338,19 @@ Drop dropOf(const List<int>& powers) {
     return Drop::Major;
 }
 
+/// Unlocks the Wings and the two major powers of `Drop`, in the save record and in the open run.
+savedParametersScript2& unlockDroppedPowers(const Ref<SGmanagerScript>& run) {
+    savedParametersScript2& save = savedParametersScript2::current();
+    save.unlockedPowers = {true, false, true, false, false, true};
+    run->availableMajorPowers = {2, 5};
+    return save;
+}
+
 }  // namespace
 
 TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
     openAndStart(1);
-    savedParametersScript2& save = savedParametersScript2::current();
-    save.unlockedPowers = {true, false, true, false, false, true};
-    director()->availableMajorPowers = {2, 5};
+    savedParametersScript2& save = unlockDroppedPowers(director());
     const Vec2 away = director()->theHeroTransform->position() + Vec2{40, 15};
     struct Case {
         int spree;
@@ -374,9 +379,7 @@ TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
 TEST_F(RunEnemies, ABossLevelsBoxesGiveAMinorPowerARainbowAndAMajorPowerInTurn) {
     open(9);
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theHeroTransform); }, 15));
-    savedParametersScript2& save = savedParametersScript2::current();
-    save.unlockedPowers = {true, false, true, false, false, true};
-    director()->availableMajorPowers = {2, 5};
+    savedParametersScript2& save = unlockDroppedPowers(director());
     const Vec2 box = director()->theHeroTransform->position() + Vec2{40, 15};
     struct Case {
         bool wingsUnlocked;

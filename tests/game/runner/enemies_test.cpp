@@ -6,6 +6,7 @@
 #include "game/player/hitbox.h"
 #include "game/player/items/explosion.h"
 #include "game/runner/enemies/suction_zone.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/stages/thunder/lightning.h"
 #include "support/world_test.h"
@@ -368,9 +369,7 @@ public:
     void openAndStart() {
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = 0, .levelLength = 100, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }
@@ -433,8 +432,7 @@ TEST_F(RunEnemyTest, AGoryKillLeavesBonesByItsKindAndSendsNoPieces) {
 TEST_F(RunEnemyTest, TheSpiderDropsSpiderlingsOnlyOnceTheRunHasBegunWhileItIsSeenAndAlive) {
     runState().notTesting = false;
     runTestSetup() = {.active = true, .level = 0, .levelLength = 100, .gaugeDelay = 1};
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     step();
     const Ref<enemyscript> base = enemy("spider", inView({6, 4}));
     base->getBody()->kinematic = true;

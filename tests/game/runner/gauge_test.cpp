@@ -6,6 +6,7 @@
 #include "game/match/director.h"
 #include "game/match/music_player.h"
 #include "game/player/fighter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_record.h"
@@ -20,9 +21,7 @@ class RunGauge : public WorldTest {
 public:
     void open() {
         runState().notTesting = true;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
     }
     /// Returns once the run is on and the hero rushes.
@@ -91,8 +90,7 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
     runTestSetup() = {.active = true, .gaugeDelay = 0.5f};
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     run(2);
     EXPECT_NEAR(gauge(), 246, 1);
@@ -101,8 +99,7 @@ TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
 TEST_F(RunGauge, AClearedLevelKeepsWhatIsLeftOfItsGauge) {
     runState().notTesting = false;
     runTestSetup() = {.active = true, .levelLength = 3};
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return theRun()->levelCleared; }, 20));
     const float left = gauge();
     EXPECT_LT(left, 250);
@@ -146,6 +143,53 @@ TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
     director()->SGaddScoreWithoutFX(100);
     EXPECT_EQ(GMscript::getSGscore(), 225);
     EXPECT_EQ(numbers(), List<std::string>{"+200"});
+}
+
+TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
+    openAndStart();
+    run(1);
+    const auto shownTexts = [] {
+        List<Ref<Text>> shown;
+        for (const Ref<Text>& text : findAll<Text>()) {
+            const auto number = text->object()->parent();
+            if (number && !number->isBeingRemoved() && number->parent() &&
+                number->parent()->name() == "numbersFXparent")
+                shown.push_back(text);
+        }
+        return shown;
+    };
+    // One blow that takes five enemies, each with its combo step, and two rainbows caught at once.
+    for (int kill = 0; kill < 5; ++kill) {
+        director()->SGscoreMod(200);
+        director()->SGscoreMod(50);
+    }
+    director()->changeRainbowGauge(20, false);
+    director()->changeRainbowGauge(20, false);
+    run(0.3f);
+    const List<Ref<Text>> burst = shownTexts();
+    ASSERT_EQ(burst.count(), 12);
+    // No two of them share any of the screen: each is read on its own.
+    for (int a = 0; a < burst.count(); ++a) {
+        for (int b = a + 1; b < burst.count(); ++b) {
+            const Vec2 halfA = burst[a]->measure() * burst[a]->object()->worldScale().x * 0.5f;
+            const Vec2 halfB = burst[b]->measure() * burst[b]->object()->worldScale().x * 0.5f;
+            const Vec2 apart = glm::abs(burst[a]->object()->position() - burst[b]->object()->position());
+            EXPECT_TRUE(apart.x >= halfA.x + halfB.x || apart.y >= halfA.y + halfB.y)
+                << burst[a]->text << " " << a << " covers " << burst[b]->text << " " << b;
+        }
+    }
+
+    // Once they have gone, the next number leaves from where the first of the burst did.
+    const auto fromHome = [](const Ref<Text>& text) {
+        return text->object()->position().x - text->object()->parent()->parent()->position().x;
+    };
+    const float firstFrom = fromHome(burst[0]);
+    run(1);
+    ASSERT_EQ(shownTexts().count(), 0);
+    director()->SGscoreMod(200);
+    run(0.3f);
+    ASSERT_EQ(shownTexts().count(), 1);
+    EXPECT_NEAR(fromHome(shownTexts()[0]), firstFrom, 0.3f);
 }
 
 TEST_F(RunGauge, TheCameraLeadsTheHeroAndOnlyGoesForwardOnceTheRunIsOn) {

@@ -2,6 +2,7 @@
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "support/world_test.h"
 
@@ -26,9 +27,7 @@ public:
     void open(int level = 0) {
         runState().notTesting = true;
         runState().selectedSubLevel = level;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         // Nobody plays here to keep the rainbow gauge up, and these tests are about the level, not the gauge.
         GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;

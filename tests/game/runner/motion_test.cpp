@@ -8,6 +8,7 @@
 #include "engine/input/controls.h"
 #include "engine/platform/pacer.h"
 #include "engine/render/camera.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
@@ -36,10 +37,9 @@ public:
         constexpr int level = 2;
         runTestSetup() = {.active = true, .level = level, .levelLength = 60, .gaugeDelay = 1};
         runState().selectedSubLevel = level;
-        // As for a player who has seen every tip, which would each stop the clock.
-        runState().showedInitialJumpTip = true;
+        // As for a player who has seen every other tip too, which would each stop the clock.
         savedParametersScript2::current().dsaList.assign(tipFlagCount, true);
-        world->openScene("RunArea1");
+        openRunScene(*world);
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         scenery = director()->thecam->findChild("sky_terrace")->findChild("tile");
         ASSERT_TRUE(scenery);

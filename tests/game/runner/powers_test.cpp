@@ -5,6 +5,7 @@
 #include "game/match/follow_target.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_record.h"
 #include "game/stages/thunder/thunder_cloud.h"
@@ -21,11 +22,9 @@ class PowersTest : public WorldTest {
 public:
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run and has seen every power's tip, which would each
-        // stop the clock.
-        game::runState().showedInitialJumpTip = true;
+        // As for a player who has seen every power's tip too, which would each stop the clock.
         savedParametersScript2::current().dsaList.assign(tipFlagCount, true);
-        world->openScene("RunArea1");
+        openRunScene(*world);
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5));
     }
@@ -181,8 +180,7 @@ TEST_F(PowersTest, ASlideLeftFiresDeathWavesWhileHeldAndTheyDarkenTheSky) {
 TEST_F(PowersTest, TheNextLevelAfterADeathWaveStartsAtFullVolume) {
     director()->activatePower(deathWave, true);
     ASSERT_EQ(runState().volumeModifer, 0.5f);
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 30));
     EXPECT_EQ(runState().volumeModifer, 1);
     EXPECT_FALSE(director()->deathMusicOn);

@@ -4,6 +4,7 @@
 #include "engine/content/library.h"
 #include "engine/input/controls.h"
 #include "game/match/director.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_menu.h"
 #include "game/runner_ui/story.h"
@@ -26,9 +27,7 @@ public:
         tool.active = true;
         tool.level = level;
         tool.levelLength = 1;
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         // A boss level has no clock: it ends when its boss is gone.
         ASSERT_TRUE(runUntil(
             [] {
@@ -210,8 +209,7 @@ TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
     EXPECT_TRUE(music()->loop);
 
     runTestSetup().levelLength = 0;
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director() && director()->matchon; }, 15));
     director()->start(&SGmanagerScript::stopGame, 0);
     ASSERT_TRUE(runUntil([] { return state() == RunWindow::ReviveIdle; }, 10));

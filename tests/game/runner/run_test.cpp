@@ -2,6 +2,7 @@
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_file.h"
@@ -21,9 +22,7 @@ public:
         runState().selectedSubLevel = level;
         // As a tool sets a run up, with a gauge that lasts, so that only the clock ends the level.
         runTestSetup() = {.active = levelLength != 0, .level = level, .levelLength = levelLength, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
     }
     /// Returns once the hero rushes.
@@ -283,8 +282,7 @@ TEST_F(RunTest, TheUnlockCountersAndTipFlagsFollowTheRecordTheMenusLoad) {
     EXPECT_TRUE(dsaList()[jumpTip]);
 
     // A new level clears the counters of a single level's feats, and keeps the rest.
-    runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     step();
     EXPECT_EQ(save().powerUnlockConditions, (std::vector<int>{0, 0, 0, 21, 22, 23}));
 }

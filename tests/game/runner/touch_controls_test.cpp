@@ -1,6 +1,7 @@
 // The run's finger: taps and slides on "RunArea1", with the shipped Unicorn as the hero.
 
 #include "engine/input/controls.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "support/world_test.h"
 
@@ -17,9 +18,7 @@ public:
     /// Opens the run as a tool would and returns once the hero rushes along the ground.
     void SetUp() override {
         runTestSetup() = {.active = true, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
         ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5)) << "the hero never rushes";
         ASSERT_TRUE(landed(5));

@@ -4,6 +4,7 @@
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_config.h"
 #include "game/save/save_file.h"
@@ -21,9 +22,7 @@ public:
         runTestSetup() = {.active = true, .level = level, .unicorn = code(unicorn), .gaugeDelay = 1};
         runState().selectedSubLevel = level;
         runnerConfig().selectedUnicorn = code(unicorn);
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }
 

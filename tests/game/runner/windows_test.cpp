@@ -79,6 +79,32 @@ TEST_F(RunWindowsTest, TheJumpTipsFingerNeverPassesOverItsSentence) {
 }
 
 // Until the advertisement step opens the cover, the level that is being built stays hidden under it.
+// The first level's pointer at a box comes in with the box at the edge of the view; its words must be read whole.
+TEST_F(RunWindowsTest, ABoxPointersWordsStayInViewWhileItsArrowIs) {
+    runState().selectedSubLevel = 0;
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(run()->tutorialBreakMyObj); }, 40));
+    const Ref<Object> pointer = run()->tutorialBreakMyObj;
+    const Ref<Object> label = pointer->findChild("label");
+    ASSERT_TRUE(label);
+    const Ref<Text> words = label->get<Text>();
+    const Ref<Camera> view = run()->thecam->get<Camera>();
+    int framesAtTheEdge = 0;
+    for (int frame = 0; frame < 500 && pointer && !pointer->isBeingRemoved(); ++frame) {
+        step();
+        const Bounds shown = view->view();
+        const float arrowX = pointer->position().x;
+        if (arrowX < shown.min.x || arrowX > shown.max.x) continue;
+        const float halfWidth = words->measure().x * label->worldScale().x * 0.5f;
+        framesAtTheEdge += arrowX + halfWidth > shown.max.x ? 1 : 0;
+        EXPECT_GE(label->position().x - halfWidth, shown.min.x) << "frame " << frame;
+        EXPECT_LE(label->position().x + halfWidth, shown.max.x) << "frame " << frame;
+    }
+    // The box did come in at the edge, where words centred over it would have been cut.
+    EXPECT_GT(framesAtTheEdge, 0);
+}
+
 TEST_F(RunWindowsTest, TheLevelComesInUnderTheClosedCoverWhichOpensBeforeTheRun) {
     runState().showedInitialJumpTip = true;
     open();

@@ -1,6 +1,7 @@
 #include "game/runner_ui/runner_menu.h"
 
 #include "game/player/fighter.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/hints.h"
 #include "game/save/save_file.h"
@@ -16,6 +17,16 @@ protected:
         world->openScene("SGmainMenuScene");
         step(2);
         return SGmenuManagerScript::mainInstance();
+    }
+    /// The menu of a player who has answered the question before, from a saved record.
+    Ref<SGmenuManagerScript> openAnsweredMenu() {
+        savedParametersScript2::current().lgbtqiQuestionAsked = 2;
+        SaveLoad::Save();
+        return openMenu();
+    }
+    bool opensHowToPlay(const Ref<SGmenuManagerScript>& menu) {
+        menu->buttonpress_1();
+        return runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2);
     }
     void answer(bool yes) {
         const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
@@ -59,9 +70,7 @@ TEST_F(RunnerMenuTest, ButtonsOutsideTheirStateDoNothing) {
 }
 
 TEST_F(RunnerMenuTest, TheIdleMenusFiguresAndIconsRunInSightAndGoWhenAWindowOpens) {
-    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
-    SaveLoad::Save();
-    const Ref<SGmenuManagerScript> menu = openMenu();
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(1.5f);
     ASSERT_EQ(menu->mainMenuState, MenuWindow::Idle);
     const Ref<Camera> view = find<Camera>();
@@ -88,12 +97,9 @@ TEST_F(RunnerMenuTest, TheIdleMenusFiguresAndIconsRunInSightAndGoWhenAWindowOpen
 }
 
 TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {
-    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
-    SaveLoad::Save();
-    const Ref<SGmenuManagerScript> menu = openMenu();
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);
-    menu->buttonpress_1();
-    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    ASSERT_TRUE(opensHowToPlay(menu));
     savedParametersScript2::current().unlockedPowers[1] = true;
     menu->buttonpress_htptab_2();
     EXPECT_EQ(menu->selectedHTPwindow, 2);
@@ -102,8 +108,7 @@ TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {
     EXPECT_EQ(menu->htpPowersTitleText[1]->text, "Zoom Dash");
     menu->buttonpress_htpClose();
     ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::Idle; }, 2));
-    menu->buttonpress_1();
-    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    ASSERT_TRUE(opensHowToPlay(menu));
     EXPECT_EQ(menu->selectedHTPwindow, 2);
     EXPECT_TRUE(menu->htpTabs[2]->isActive());
 }
@@ -112,13 +117,10 @@ TEST_F(RunnerMenuTest, HowToPlayKeepsItsTabAndShowsHowToUnlockTheLockedPowers) {
 // window rather than run off its right edge.
 TEST_F(RunnerMenuTest, EveryPowerDescriptionEndsInsideTheHowToPlayWindow) {
     savedParametersScript2& record = savedParametersScript2::current();
-    record.lgbtqiQuestionAsked = 2;
     for (int power = 0; power < runnerPowerCount; ++power) record.unlockedPowers[power] = true;
-    SaveLoad::Save();
-    const Ref<SGmenuManagerScript> menu = openMenu();
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);
-    menu->buttonpress_1();
-    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::HowToPlayIdle; }, 2));
+    ASSERT_TRUE(opensHowToPlay(menu));
     menu->buttonpress_htptab_2();
     const Ref<Object> plate = menu->htpWindow->findChild("plate");
     ASSERT_TRUE(plate);
@@ -134,9 +136,7 @@ TEST_F(RunnerMenuTest, EveryPowerDescriptionEndsInsideTheHowToPlayWindow) {
 }
 
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
-    savedParametersScript2::current().lgbtqiQuestionAsked = 2;
-    SaveLoad::Save();
-    const Ref<SGmenuManagerScript> menu = openMenu();
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);
     menu->buttonpress_2();
     run(0.9f);
@@ -148,9 +148,7 @@ TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
 // A run scene started straight away, without the menu, has built none of the runner's lists.
 TEST_F(RunnerMenuTest, APowerHintShowsTheAmountEvenWithoutTheMenu) {
     ASSERT_TRUE(runnerConfig().powersUnlockConditionsIntList.empty());
-    // As for a player who has had the jump tip in this app run, which would stop the clock.
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     step(2);
     for (int attempt = 0; attempt < 40; ++attempt) {
         const Ref<Object> panel = place("runner/hints/panel");

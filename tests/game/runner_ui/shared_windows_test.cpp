@@ -6,11 +6,11 @@
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
 #include "game/effects/effect.h"
+#include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_menu.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
-#include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
 using namespace game;
@@ -26,9 +26,7 @@ public:
         SaveLoad::Save();  // the scene reads the file as it opens
         runState().notTesting = false;
         runTestSetup() = {.active = true, .level = runState().selectedSubLevel, .levelLength = 600, .gaugeDelay = 1};
-        // As for a player who has had the jump tip in this app run, which would stop the clock.
-        game::runState().showedInitialJumpTip = true;
-        world->openScene("RunArea1");
+        openRunScene(*world);
         step();
         director()->thecanvas->setActive(true);
         director()->currentCoins = runCoins;
@@ -53,6 +51,13 @@ public:
         press(window, path);
         step();
         return runUntil([settled] { return state() == settled; }, seconds);
+    }
+
+    /// Waits for the run that follows `leaving` to open and name its level.
+    bool nextRunAnnounces(const Ref<SGmanagerScript>& leaving, std::string_view level) {
+        if (!runUntil([&] { return director() && director() != leaving; }, 8)) return false;
+        // The second run of an app run begins with an advertisement break.
+        return runUntil([level] { return announces(level); }, 10);
     }
 
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
@@ -265,15 +270,7 @@ TEST_F(SharedWindowsTest, TheLevelSelectKeepsToUnlockedLevelsAndGoRestartsTheRun
     step();
     EXPECT_EQ(state(), RunWindow::LevelSelectClosing);
     const Ref<SGmanagerScript> leaving = director();
-    ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
-    ASSERT_TRUE(runUntil(
-        [] {
-            for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-                if (lettering->thestring == "Level 1-2") return true;
-            return false;
-        },
-        // The second run of an app run begins with an advertisement break.
-        10));
+    EXPECT_TRUE(nextRunAnnounces(leaving, "Level 1-2"));
 }
 
 TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecondWithItsUnlockMarked) {
@@ -283,8 +280,7 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
     runState().notTesting = false;
     runState().selectedSubLevel = 0;
     runTestSetup() = {.active = true, .level = 0, .levelLength = 3, .gaugeDelay = 1};
-    game::runState().showedInitialJumpTip = true;
-    world->openScene("RunArea1");
+    openRunScene(*world);
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     ASSERT_TRUE(runUntil([] { return director()->levelCleared; }, 12));
     director()->currentCoins = 7;
@@ -311,15 +307,7 @@ TEST_F(SharedWindowsTest, AClearedFirstLevelGoesThroughTheReplayWindowToTheSecon
 
     const Ref<SGmanagerScript> leaving = director();
     press(windows()->LSlevelSelectWindow, "go");
-    ASSERT_TRUE(runUntil([&] { return director() && director() != leaving; }, 8));
-    EXPECT_TRUE(runUntil(
-        [] {
-            for (const Ref<UIrotatingLettersScript>& lettering : findAll<UIrotatingLettersScript>())
-                if (lettering->thestring == "Level 1-2") return true;
-            return false;
-        },
-        // The second run of an app run begins with an advertisement break.
-        10));
+    EXPECT_TRUE(nextRunAnnounces(leaving, "Level 1-2"));
 }
 
 TEST_F(SharedWindowsTest, TheMenuShowsTheSameWindowsFromPlayToTheRun) {

@@ -2,7 +2,6 @@
 
 #include "game/creatures/arachne/arachne.h"
 
-#include "game/ai/computer_player.h"
 #include "game/creatures/arachne/web.h"
 #include "game/player/fighter.h"
 #include "game/player/hit_receiver.h"
@@ -110,9 +109,7 @@ Ref<setIceWebScript> spiderCTRL::spinWeb(Template source) {
 void spiderCTRL::startIceThread() {
     if ((!canmove && !webbed) || abilitylocked || canticeweb) return;
     for (const Ref<CreatureController>& baby : availableBabies()) {
-        baby->myplayer->ai->changeSubHspeed(hspeed);
-        baby->myplayer->ai->changeSubVspeed(vspeed);
-        baby->AIpressatk2 = true;
+        leadBabyAbility(*baby);
         baby.as<spiderCTRL>()->startIceThread();
     }
     myplayer->bounceSprite(Bounce::WideThenTall);

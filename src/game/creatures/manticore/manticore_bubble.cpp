@@ -1,4 +1,3 @@
-#include "game/ai/computer_player.h"
 #include "game/creatures/manticore/manticore.h"
 #include "game/creatures/manticore/miasma.h"
 #include "game/player/fighter.h"
@@ -47,9 +46,7 @@ Routine manticoreCTRL::growbubble() {
 
 void manticoreCTRL::relayBubble() {
     for (const Ref<CreatureController>& baby : availableBabies()) {
-        baby->myplayer->ai->changeSubHspeed(hspeed);
-        baby->myplayer->ai->changeSubVspeed(vspeed);
-        baby->AIpressatk2 = true;
+        leadBabyAbility(*baby);
         baby.as<manticoreCTRL>()->start(&manticoreCTRL::growbubble);
     }
 }

@@ -87,14 +87,6 @@ Routine enemy_jellyScript::spawnThunderAtMaxHeight() {
     }
 }
 
-Routine enemy_jellyScript::pauseEnemyBehaviorCo() {
-    pauseBehavior = true;
-    pose(anim, code(EnemyState::Hit));
-    co_await wait(1);
-    pauseBehavior = false;
-    pose(anim, code(EnemyState::Idle));
-}
-
 void enemy_bombBirdScript::describe(Fields& fields) {
     fields.required("explosionObj", explosionObj);
     fields.optional("sfxbombBirdDeath", sfxbombBirdDeath);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/shared/messages.h"
-#include "game/shared/prelude.h"
+#include "game/runner/enemies/hit_pause.h"
 
 namespace game {
 
@@ -9,28 +8,26 @@ class bounceFXscript;
 class enemyscript;
 
 /// A jelly that bounces along the ground and, at the top of a bounce, hangs still and lets a lightning bolt fall.
-class enemy_jellyScript final : public Component, public EnemyBehavior {
+/// Its poses: 0 bouncing, 1 calling the bolt, 3 hurt, 5 dying.
+class enemy_jellyScript final : public PausingEnemy {
 public:
+    enemy_jellyScript() : PausingEnemy(true) {}
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onCollisionBegin(const Contact& contact) override;
 
     void stopEnemyBehavior() override;
-    void pauseEnemyBehavior() override { restart(&enemy_jellyScript::pauseEnemyBehaviorCo); }
     void spawnThunder();
 
 private:
     Routine spawnThunderAtMaxHeight();
-    Routine pauseEnemyBehaviorCo();
     bool rising() const;
 
     Ref<SoundSource> asource;
     Ref<Body> rb;
     Ref<bounceFXscript> mybounceFX;
-    Ref<Animator> anim;  ///< poses: 0 bouncing, 1 calling the bolt, 3 hurt, 5 dying
     Template prethunder;
     float ogGravity = 1;
-    bool pauseBehavior = false;
 };
 
 /// A bird that hovers where it was placed and, when killed, blows up: it throws the hero forward and leaves a fire

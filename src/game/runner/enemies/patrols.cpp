@@ -164,12 +164,6 @@ Routine e2script::goInCircles() {
     }
 }
 
-Routine e2script::pauseEnemyBehaviorCo() {
-    pauseBehavior = true;
-    co_await wait(1);
-    pauseBehavior = false;
-}
-
 // The figure-eight shooter
 
 void e3script::describe(Fields& fields) {
@@ -220,12 +214,6 @@ Routine e3script::fireProjCo() {
         myenemy->setstate(EnemyState::Idle);
         co_await wait(stepSeconds);
     }
-}
-
-Routine e3script::pauseEnemyBehaviorCo() {
-    pauseBehavior = true;
-    co_await wait(1);
-    pauseBehavior = false;
 }
 
 // The swallowing flyer

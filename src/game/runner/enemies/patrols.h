@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/match/modes/enemy_base.h"
+#include "game/runner/enemies/hit_pause.h"
 
 namespace game {
 
@@ -35,37 +36,34 @@ private:
 };
 
 /// A flyer that circles its starting point.
-class e2script final : public Component, public EnemyBehavior {
+class e2script final : public PausingEnemy {
 public:
+    e2script() : PausingEnemy(false) {}
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onFrame() override;
-    void pauseEnemyBehavior() override { restart(&e2script::pauseEnemyBehaviorCo); }
 
     int getChaseDir() const;
     void SetAnimState(int newState);
 
 private:
     Routine goInCircles();
-    Routine pauseEnemyBehaviorCo();
 
     Ref<enemyscript> myenemy;
     EnemyState mystate = EnemyState::Idle;
     Ref<Object> target;
-    Ref<Animator> anim;
     int animstate = 0;
     Ref<Body> rb;
     int curchasedir = 1;
     Ref<Animator> mywingsAnim;
-    bool pauseBehavior = false;
 };
 
 /// A flyer that draws a big figure eight about its starting point and lobs a shot every three seconds.
-class e3script final : public Component, public EnemyBehavior, public Dying {
+class e3script final : public PausingEnemy, public Dying {
 public:
+    e3script() : PausingEnemy(false) {}
     void describe(Fields& fields) override;
     void onFirstFrame() override;
-    void pauseEnemyBehavior() override { restart(&e3script::pauseEnemyBehaviorCo); }
     void stopEnemyBehavior() override { stopAllRoutines(); }
     void die() override { dying = true; }
 
@@ -74,16 +72,13 @@ public:
 private:
     Routine movementCo();
     Routine fireProjCo();
-    Routine pauseEnemyBehaviorCo();
 
     Ref<enemyscript> myenemy;
-    Ref<Animator> anim;
     int animstate = 0;
     int ogface = -1;
     Template myproj;
     Ref<Object> mymouth;
     bool dying = false;
-    bool pauseBehavior = false;
 };
 
 /// A flyer that chases with its suction on and off, swallows the fighters it touches, and spits them out when it has

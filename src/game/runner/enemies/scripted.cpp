@@ -49,14 +49,6 @@ void enemyBehaviorScript::setPose(int state) const {
     if (anim) anim->setState(state);
 }
 
-Routine enemyBehaviorScript::pauseEnemyBehaviorCo() {
-    pauseBehavior = true;
-    setPose(EnemyState::Hit);
-    co_await wait(1);
-    pauseBehavior = false;
-    setPose(EnemyState::Idle);
-}
-
 Routine enemyBehaviorScript::waitWhilePaused() {
     while (pauseBehavior) co_await wait(tick);
 }
