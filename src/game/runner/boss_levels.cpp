@@ -68,7 +68,6 @@ Routine SGmanagerScript::bossPhaseCo() {
         const Vec2 hero = theHeroTransform->position();
         const Vec2 at = world == 0 ? Vec2{hero.x - 8, floorY + 2} : Vec2{hero.x + 25, 0};
         theBoss = spawn(preBosses[world], at, 0.f);
-        bossCame = true;
         const Ref<enemyBehaviorScript> behaviour = theBoss->get<enemyBehaviorScript>();
         if (behaviour) behaviour->setPlayerTransform(theHeroTransform);
         if (const Ref<playerscript> fighter = theBoss->get<playerscript>(); fighter && entry.slot > 0) {
@@ -97,10 +96,15 @@ Routine SGmanagerScript::bossPhaseCo() {
 }
 
 bool SGmanagerScript::bossBeaten() const {
-    if (!bossPhase || !bossCame || !theBoss) return bossPhase && bossCame;
-    if (const Ref<playerscript> fighter = theBoss->get<playerscript>()) return fighter->isDead();
-    if (const Ref<enemyscript> enemy = theBoss->get<enemyscript>()) return enemy->GetState() == EnemyState::Dead;
-    return false;
+    if (!bossPhase) return false;
+    if (theBoss) {
+        if (const Ref<playerscript> fighter = theBoss->get<playerscript>()) return fighter->isDead();
+        if (const Ref<enemyscript> enemy = theBoss->get<enemyscript>()) return enemy->GetState() == EnemyState::Dead;
+    }
+    // Gone, or going: its bar, shown while it fights, is empty.
+    const Ref<Object> bar =
+        bossHPslider ? (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object()) : Ref<Object>{};
+    return bar && bar->isActive() && bossHPslider->value() <= 0;
 }
 
 Routine SGmanagerScript::closeBossTitleBoard() {

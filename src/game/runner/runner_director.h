@@ -614,7 +614,6 @@ private:
 
     // Boss levels
     List<Template> preBosses;  ///< by world
-    bool bossCame = false;
     Template preBaby;
     List<Ref<Text>> bossTitleTexts;  ///< the boss's name, its epithet, and the name again
 
