@@ -183,7 +183,9 @@ std::optional<Coverage> Coverage::of(const ImageData& image, const std::uint8_t*
     if (coarsest.x * coarsest.y < fewestCells) return std::nullopt;
 
     // Which squares of `reach` texels hold anything, and which are solid, over the picture and a margin round it.
-    const glm::ivec2 inkFrom(glm::floor(glm::min(bottomLeft, topRight)));
+    const glm::ivec2 inkFrom(glm::round(glm::min(bottomLeft, topRight)));
+    // The baker repeats the edge of a picture round it on the page, so a blend's line stops at the edge.
+    const glm::ivec2 inkTo(glm::round(glm::max(bottomLeft, topRight)));
     const glm::ivec2 squaresFrom = glm::max(inkFrom - 2 * reach, 0);
     const glm::ivec2 squaresTo =
         glm::min(glm::ivec2(glm::ceil(glm::max(bottomLeft, topRight))) + 2 * reach, glm::ivec2{width, height});
@@ -226,8 +228,8 @@ std::optional<Coverage> Coverage::of(const ImageData& image, const std::uint8_t*
             finest.cells.push_back(cell);
             finest.fills.push_back(cell == Cell::Empty
                                        ? Fill{}
-                                       : page.fillOf(glm::max(from - fillMargin, 0),
-                                                     glm::min(to + fillMargin, glm::ivec2{width, height}), low, high));
+                                       : page.fillOf(glm::max(from - fillMargin, inkFrom),
+                                                     glm::min(to + fillMargin, inkTo), low, high));
         }
     }
     coverage.grids.push_back(std::move(finest));

@@ -99,10 +99,11 @@ private:
     bool dropsUnusedPages_ = false;
     bool usesStencil_ = false;
 
+    /// In pixels: how small the cells of a large picture may be drawn. Smaller ones would leave out more empty texels,
+    /// in more pieces.
+    static constexpr float leastCellPixels = 16;
     /// Squares of the view, each with the frontmost item whose solid part covers it whole, or -1. What lies wholly
     /// behind them is left out, which saves a software renderer the most where the scenery is deepest.
-    /// In pixels. Smaller cells would leave out more, in more pieces.
-    static constexpr float leastCellPixels = 32;
     static constexpr int occlusionColumns = 64;
     static constexpr int occlusionRows = 36;
     static constexpr Vec2 occlusionGrid{occlusionColumns, occlusionRows};
