@@ -48,6 +48,13 @@ void WorldTest::lift() {
     step();
 }
 
+void WorldTest::tap(int slot, Action button) {
+    service<Controls>().setButton(slot, button, true);
+    step();
+    service<Controls>().setButton(slot, button, false);
+    step();
+}
+
 Ref<Object> WorldTest::place(std::string_view name, Vec2 position) { return spawn(Template::named(name), position); }
 
 Ref<Object> WorldTest::make(const std::string& yaml) {

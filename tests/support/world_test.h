@@ -21,6 +21,8 @@ public:
     /// The finger, touch 0: held down on `pixel` (in screen pixels, y up) for a frame, or lifted for a frame.
     void press(engine::Vec2 pixel);
     void lift();
+    /// Input player `slot` presses `button` for a frame, then lets go of it for a frame.
+    void tap(int slot, engine::Action button);
     /// Steps until `done()` holds, and says whether it did in time.
     template <class Condition>
     bool runUntil(Condition done, float seconds) {

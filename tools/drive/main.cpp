@@ -102,6 +102,8 @@ int main(int count, char** words) try {
     match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
         ->check(CLI::PositiveNumber);
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
+    match->add_flag("--count-reads", rules.countReads,
+                    "Report the content files opened after the first match's first frame until its stage is left");
 
     drive::RunnerOptions runner;
     CLI::App* runLevel = line.add_subcommand(

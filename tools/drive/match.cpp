@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/controls.h"
+#include "file_watch.h"
 #include "game/match/director.h"
 #include "game/shared/line_up.h"
 #include "game/shared/match_outcome.h"
@@ -117,6 +118,11 @@ bool playOne(Run& run, const MatchOptions& options, Script* script, int match) {
     const LineUp lineUp = lineUpOf(options, match);
     lineUp.apply();
     run.open(sceneOf(options, match));
+    // A copy: the name that `sceneName` refers to changes as another scene loads.
+    const std::string scene = sceneName();  // NOLINT(performance-unnecessary-copy-initialization)
+    // From the end of the first frame to the last frame in the stage: the results are another scene, which reads
+    // what it shows.
+    std::optional<FileWatch> reads;
     const float startTime = gameTime();
     const float startRealTime = realTime();
 
@@ -129,14 +135,18 @@ bool playOne(Run& run, const MatchOptions& options, Script* script, int match) {
         if (script) script->advance(run);
         for (int slot = 0; slot < lineUp.seats.count() && !script; ++slot)
             if (!lineUp.seats[slot].computerLevel) monkey.fiddle(slot, false);
+        if (reads && sceneName() == scene) reads->poll();
         run.step();
+        if (options.countReads && match == 0 && !reads) reads.emplace(World::current().options().contentFolders);
         tally.read();
         if (!options.shots.empty() && frame % framesBetweenShots == 0)
             run.saveShot(options.shots / fmt::format("{:04.0f}.png", realTime()));
     }
 
+    if (reads && sceneName() == scene) reads->poll();
     const bool hasEnded = sceneName() == "WinScreen";
     if (!hasEnded) run.fail(fmt::format("match {}: it did not end within the limit", match + 1));
+    if (reads) run.report("opened_during_match", reads->json());
     if (options.repeat > 1) return hasEnded;
     run.report("ended", hasEnded ? "true" : "false");
     tally.report(run);

@@ -16,6 +16,7 @@ struct MatchOptions {
     std::filesystem::path shots;
     std::string script;
     int repeat = 1;
+    bool countReads = false;
 };
 
 /// Plays the match to its results screen, or to the limit, and adds the outcome to the report. Repeated, each match

@@ -184,9 +184,10 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
             controls.liftTouch(0);
         }
         const float gaugeBefore = playing && playing->theGMscript ? playing->theGMscript->getRainbowGauge() : 0;
+        // Before the step: one that leaves the scene reads the next one's pictures.
+        if (reads && *reads) (*reads)->poll();
         run.step();
         if (reads && !*reads) reads->emplace(World::current().options().contentFolders);
-        if (reads) (*reads)->poll();
         if (const Ref<SGmanagerScript> director = SGmanagerScript::mainInstance()) {
             if (director == playing && director->theGMscript && director->matchon) {
                 const float change = director->theGMscript->getRainbowGauge() - gaugeBefore;
@@ -210,6 +211,7 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
         if (!options.shots.empty() && frame % framesBetweenShots == 0)
             run.saveShot(options.shots / fmt::format("{:04.0f}.png", realTime()));
     }
+    if (reads && *reads && sceneName() == scene) (*reads)->poll();
     if (played.ending == Ending::Limit)
         run.fail(
             fmt::format("the run did not reach the end of its results within {} seconds, windows included; "

@@ -61,7 +61,7 @@ PressHandler findPressHandler(Component& component, std::string_view name) {
 }
 
 void Fields::binding(PressBinding& binding) {
-    if (query_) return;
+    if (query_ || walk_) return;
     if (!source_) {
         if (!binding.handler.empty()) binding.owner = static_cast<Component*>(*targets_++);
         return;

@@ -8,6 +8,20 @@
 
 namespace engine {
 
+class AnimationSet;
+class Image;
+class Template;
+
+/// Told of every picture, animation set and template that a component's fields name, by `Fields(AssetWalk&)`.
+struct AssetWalk {
+    virtual void image(const Image& image) = 0;
+    virtual void animation(const AnimationSet& set) = 0;
+    virtual void spawnable(const Template& spawnable) = 0;
+
+protected:
+    ~AssetWalk() = default;
+};
+
 void readField(const Value& value, bool& field);
 void readField(const Value& value, int& field);
 void readField(const Value& value, float& field);
@@ -61,6 +75,8 @@ public:
         PressHandler found;
     };
     explicit Fields(HandlerQuery& query) : query_(&query) {}
+    /// For finding what a component can show or spawn: only the asset handles are visited.
+    explicit Fields(AssetWalk& walk) : walk_(&walk) {}
 
     /// Lists a press handler, which buttons in files name (by convention, "buttonpress_" and what it does). A method
     /// that takes an int gets the button's number.
@@ -113,7 +129,11 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             if (value) field = static_cast<T>(value->integer());
         } else if constexpr (requires { T::load(*value); }) {
-            if (value) field = T::load(*value);
+            if (value) {
+                field = T::load(*value);
+            } else if (walk_) {
+                walkAsset(field);
+            }
         } else if constexpr (requires { field.describe(*this); }) {
             visitStruct(value, field);
         } else if constexpr (requires { field.has_value(); }) {
@@ -125,8 +145,19 @@ private:
     }
 
     template <class T>
+    void walkAsset(const T& asset) {
+        if constexpr (std::is_same_v<T, Image>) {
+            walk_->image(asset);
+        } else if constexpr (std::is_same_v<T, AnimationSet>) {
+            walk_->animation(asset);
+        } else if constexpr (std::is_same_v<T, Template>) {
+            walk_->spawnable(asset);
+        }
+    }
+
+    template <class T>
     void visit(const Value* value, Ref<T>& field) {
-        if (query_) return;
+        if (query_ || walk_) return;
         if (!source_) {
             field = static_cast<T*>(*targets_++);
             return;
@@ -169,6 +200,7 @@ private:
     bool isLeftOut_ = false;  ///< an optional struct that the file does not give requires nothing
     Entity* const* targets_ = nullptr;
     HandlerQuery* query_ = nullptr;
+    AssetWalk* walk_ = nullptr;
 };
 
 }  // namespace engine

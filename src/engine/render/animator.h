@@ -26,6 +26,15 @@ public:
     bool operator==(const AnimationSet&) const = default;
     const Clip* clipOf(int state) const;
     const Clip* triggeredClip() const { return clips_ && clips_->playAnim ? &*clips_->playAnim : nullptr; }
+    /// Every frame of every clip.
+    template <class Use>
+    void forEachImage(Use use) const {
+        if (!clips_) return;
+        for (const auto& [state, clip] : clips_->states)
+            for (const Image& frame : clip.frames) use(frame);
+        if (clips_->playAnim)
+            for (const Image& frame : clips_->playAnim->frames) use(frame);
+    }
 
 private:
     const Clips* clips_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_pages.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 
@@ -292,6 +293,11 @@ void Renderer::draw(int width, int height, float blend) {
         glScissor(corner.x, corner.y, size.x, size.y);
     }
     prepareTextures();
+    // A new scene reads all that it can show now, and nothing while it is played.
+    if (dropsUnusedPages_) {
+        const ScenePages pages = pagesOfScene();
+        textures_.holdForScene(pages.onObjects, pages.inTemplates);
+    }
 
     const Color background = Camera::main() ? Camera::main()->background : Color::black;
     glClearColor(background.r * backgroundShade, background.g * backgroundShade, background.b * backgroundShade, 1);

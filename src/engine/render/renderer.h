@@ -24,6 +24,7 @@ public:
     /// Drivers draw in the background; timing them needs this.
     static void waitUntilDrawn();
     int drawCalls() const { return batch_.drawCalls; }
+    const Textures& textures() const { return textures_; }
 
     /// Where the view lies in a window of that size.
     static Bounds viewport(Vec2 windowSize);

@@ -46,7 +46,7 @@ Sheets::Sheet Sheets::readSheet(const Value& name, const std::string& sheet, con
     const auto page = library.locate("art/" + sheet + skin + ".png");
     if (!page) name.fail(fmt::format("the sheet \"{}\" {}", sheet, skin.empty() ? "needs a skin" : "has no such skin"));
 
-    Sheet result{{.file = *page}, {}};
+    Sheet result{{.file = *page, .isSkin = !skin.empty()}, {}};
     std::ifstream in(*index);
     std::string id;
     ImageData image;

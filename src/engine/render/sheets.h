@@ -14,6 +14,8 @@ std::istream& operator>>(std::istream& in, Bounds& box);
 struct Page {
     std::filesystem::path file;
     std::vector<const ImageData*> images;
+    /// One of several looks of a sheet, such as a fighter's colour, which the game picks as it goes.
+    bool isSkin = false;
 };
 
 /// The sheets that content has named so far. Only their indexes are read here; the renderer reads the pages.

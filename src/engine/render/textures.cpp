@@ -1,5 +1,6 @@
 #include "engine/render/textures.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -11,6 +12,7 @@
 #endif
 #include <stb_image.h>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -19,27 +21,16 @@ namespace {
 /// The baked margins keep pictures apart down to this level.
 constexpr int smallestMipLevel = 2;
 
-GLuint upload(const unsigned char* pixels, int width, int height, int smallestLevel = smallestMipLevel) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // Blending two levels would double the cost for a software renderer, and soften the ink lines.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
-/// Premultiplied. Empty if it is not a picture.
-Pixels decodePixels(const std::filesystem::path& file, int& width, int& height) {
+std::shared_ptr<const std::string> readFile(const std::filesystem::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::string compressed = std::move(bytes).str();
+    return std::make_shared<const std::string>(std::move(bytes).str());
+}
+
+/// Premultiplied. Empty if it is not a picture.
+Pixels decodePixels(const std::string& compressed, int& width, int& height) {
     Pixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(compressed.data()),
                                         static_cast<int>(compressed.size()), &width, &height, nullptr, 4),
                   stbi_image_free);
@@ -150,6 +141,42 @@ Pixels halved(const stbi_uc* pixels, int width, int height, int& halfWidth, int&
     return half;
 }
 
+/// A picture and its smaller levels down to the smallest that is drawn, each half the one before.
+struct Levels {
+    std::vector<Pixels> pixels;
+    std::vector<glm::ivec2> sizes;
+};
+
+/// The levels are made here rather than by the driver, which a software renderer makes slowly, on the drawing thread,
+/// and compiles its own code for the first time it does.
+Levels levelsOf(Pixels base, int width, int height, int smallestLevel) {
+    Levels levels;
+    levels.pixels.push_back(std::move(base));
+    levels.sizes.emplace_back(width, height);
+    for (int level = 1; level <= smallestLevel; ++level) {
+        const glm::ivec2 above = levels.sizes.back();
+        glm::ivec2 size{0, 0};
+        levels.pixels.push_back(halved(levels.pixels.back().get(), above.x, above.y, size.x, size.y));
+        levels.sizes.push_back(size);
+    }
+    return levels;
+}
+
+GLuint upload(const Levels& levels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.pixels.size()) - 1);
+    for (std::size_t level = 0; level < levels.pixels.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level), GL_RGBA8, levels.sizes[level].x, levels.sizes[level].y, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels.pixels[level].get());
+    // Blending two levels would double the cost for a software renderer, and soften the ink lines.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 /// A large page takes a few tens of milliseconds to decode; a new scene wants several at once.
 unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1; }
 
@@ -162,6 +189,7 @@ struct Textures::Decode {
     enum class Stage { Queued, Running, Done };
 
     std::filesystem::path file;
+    std::shared_ptr<const std::string> bytes;  ///< the file's, once read
     std::vector<const ImageData*> images;
     bool mayBeCoarse = false;
     Vec2 reach{0, 0};
@@ -169,23 +197,28 @@ struct Textures::Decode {
     Pixels pixels{nullptr, stbi_image_free};
     int width = 0;
     int height = 0;
+    Levels levels;  ///< once it is done, of a picture
     bool isCoarse = false;
     std::unordered_map<const ImageData*, Coverage> coverage;
 
     void run() {
-        pixels = decodePixels(file, width, height);
+        if (!bytes) bytes = readFile(file);
+        pixels = decodePixels(*bytes, width, height);
         if (!pixels) return;
         for (const ImageData* image : images)
             if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
                 coverage.emplace(image, std::move(*cut));
         isCoarse = mayBeCoarse &&
                    std::min(static_cast<float>(width) / reach.x, static_cast<float>(height) / reach.y) >= leastCoarse;
-        if (!isCoarse) return;
-        int halfWidth = 0;
-        int halfHeight = 0;
-        pixels = halved(pixels.get(), width, height, halfWidth, halfHeight);
-        width = halfWidth;
-        height = halfHeight;
+        if (isCoarse) {
+            int halfWidth = 0;
+            int halfHeight = 0;
+            pixels = halved(pixels.get(), width, height, halfWidth, halfHeight);
+            width = halfWidth;
+            height = halfHeight;
+        }
+        // The levels of a coarse texture are the page's own, one step down.
+        levels = levelsOf(std::move(pixels), width, height, smallestMipLevel - (isCoarse ? 1 : 0));
     }
 
     /// Whether a coarse texture of it is too coarse for being drawn that large.
@@ -203,8 +236,9 @@ Textures::Textures(std::size_t budget) : budget_(budget) {
     // Of no power of two, with all its levels, as the pages are: drawing plain colours then shares the driver's code
     // for drawing the pages.
     constexpr int whiteSide = 12;
-    const std::vector<unsigned char> white(std::size_t{4} * whiteSide * whiteSide, 255);
-    white_ = upload(white.data(), whiteSide, whiteSide);
+    Pixels white(static_cast<stbi_uc*>(std::malloc(std::size_t{4} * whiteSide * whiteSide)), std::free);
+    std::fill_n(white.get(), std::size_t{4} * whiteSide * whiteSide, stbi_uc{255});
+    white_ = upload(levelsOf(std::move(white), whiteSide, whiteSide, smallestMipLevel));
 }
 
 Textures::~Textures() {
@@ -232,6 +266,7 @@ void Textures::release(Entry& entry) {
     entry.texture = 0;
     entry.isCoarse = false;
     bytesHeld_ -= std::exchange(entry.bytes, 0);
+    if (!entry.isSpawnable) entry.file.reset();
     if (entry.sharpening) {
         const std::scoped_lock lock(mutex_);
         std::erase(queue_, entry.sharpening);
@@ -241,7 +276,7 @@ void Textures::release(Entry& entry) {
 
 void Textures::dropUnused() {
     for (auto& [page, entry] : entries_) {
-        if (entry.drawnInPicture < picture_) release(entry);
+        if (entry.drawnInPicture < picture_ && !entry.isHeld) release(entry);
         if (entry.decode && entry.preparedInPicture < picture_) {
             const std::scoped_lock lock(mutex_);
             // One that a worker has begun sees itself out, and is freed with its last owner.
@@ -259,18 +294,20 @@ void Textures::prepare(const Page& page, bool first, Vec2 reach) {
         // Drawn larger than when it was read: the page in full replaces it once it is ready, and until then the
         // coarse one serves.
         if (entry.isCoarse && !entry.sharpening && Decode::isTooCoarse(Vec2(entry.size) * 2.f, entry.reach))
-            entry.sharpening = queue(page, startsScene_, false, entry.reach);
+            entry.sharpening = queue(page, startsScene_, false, entry.reach, entry.file);
         return;
     }
-    if (!entry.decode) entry.decode = queue(page, first, true, entry.reach);
+    if (!entry.decode) entry.decode = queue(page, first, true, entry.reach, entry.file);
     // Until a worker begins it, it is told the largest that anything is drawn.
     const std::scoped_lock lock(mutex_);
     if (entry.decode->stage == Decode::Stage::Queued) entry.decode->reach = entry.reach;
 }
 
-std::shared_ptr<Textures::Decode> Textures::queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach) {
+std::shared_ptr<Textures::Decode> Textures::queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach,
+                                                  std::shared_ptr<const std::string> file) {
     auto decode = std::make_shared<Decode>();
     decode->file = page.file;
+    decode->bytes = std::move(file);
     decode->images = page.images;
     decode->mayBeCoarse = mayBeCoarse;
     decode->reach = reach;
@@ -322,7 +359,8 @@ void Textures::makeRoomFor(std::size_t bytes) {
     while (bytesHeld_ + bytes > budget_) {
         Entry* oldest = nullptr;
         for (auto& [page, entry] : entries_)
-            if (entry.texture && (!oldest || entry.drawnInPicture < oldest->drawnInPicture)) oldest = &entry;
+            if (entry.texture && !entry.isHeld && (!oldest || entry.drawnInPicture < oldest->drawnInPicture))
+                oldest = &entry;
         // What the previous picture showed is probably still to come in this one.
         if (!oldest || oldest->drawnInPicture >= picture_ - 1) return;
         release(*oldest);
@@ -330,27 +368,80 @@ void Textures::makeRoomFor(std::size_t bytes) {
 }
 
 void Textures::take(Entry& entry, const Page& page, Decode& decode) {
-    if (!decode.pixels) throw ContentError(page.file.string() + ": is not a picture");
+    if (decode.levels.pixels.empty()) throw ContentError(page.file.string() + ": is not a picture");
     if (entry.texture) release(entry);
     const std::size_t bytes = textureBytes(decode.width, decode.height);
     makeRoomFor(bytes);
-    // The levels of a coarse texture are the page's own, one step down.
-    entry.texture =
-        upload(decode.pixels.get(), decode.width, decode.height, smallestMipLevel - (decode.isCoarse ? 1 : 0));
+    entry.texture = upload(decode.levels);
+    decode.levels = {};
     entry.coverage = std::move(decode.coverage);
     entry.bytes = bytes;
     entry.size = {decode.width, decode.height};
     entry.isCoarse = decode.isCoarse;
+    entry.file = entry.isSpawnable || (entry.isHeld && decode.isCoarse) ? decode.bytes : nullptr;
     bytesHeld_ += bytes;
+}
+
+void Textures::load(Entry& entry, const Page& page) {
+    prepare(page, true, entry.preparedInPicture == picture_ ? entry.reach : fullReach);
+    const std::shared_ptr<Decode> decode = std::move(entry.decode);
+    finish(*decode);
+    take(entry, page, *decode);
+}
+
+bool Textures::isHeld(const Page& page) const {
+    const auto entry = entries_.find(&page);
+    return entry != entries_.end() && entry->second.isHeld && entry->second.texture;
+}
+
+bool Textures::isReadIn(const Page& page) const {
+    const auto entry = entries_.find(&page);
+    return entry != entries_.end() && (entry->second.texture || entry->second.file);
+}
+
+void Textures::holdForScene(const std::vector<const Page*>& onObjects, const std::vector<const Page*>& inTemplates) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& [page, entry] : entries_) entry.isHeld = entry.isSpawnable = false;
+    for (const Page* page : onObjects) entryOf(*page).isHeld = true;
+    for (const Page* page : inTemplates) entryOf(*page).isSpawnable = true;
+    // The old scene's go first, so that both scenes' are never held at once; what the new one may spawn is made a
+    // texture again when it is shown, from the file's bytes.
+    for (auto& [page, entry] : entries_) {
+        if (entry.isHeld) continue;
+        release(entry);
+        if (!entry.isSpawnable) entry.file.reset();
+        if (entry.decode) {
+            const std::scoped_lock lock(mutex_);
+            std::erase(queue_, entry.decode);
+            entry.decode.reset();
+        }
+    }
+    for (const Page* page : onObjects) {
+        Entry& entry = entryOf(*page);
+        if (!entry.texture && entry.preparedInPicture != picture_) prepare(*page);
+        // Kept from a scene that did not hold it.
+        if (entry.isCoarse && !entry.file) entry.file = readFile(page->file);
+    }
+    std::size_t bytesRead = 0;
+    for (const Page* page : inTemplates) {
+        Entry& entry = entryOf(*page);
+        if (!entry.file) entry.file = readFile(page->file);
+        bytesRead += entry.file->size();
+    }
+    for (const Page* page : onObjects) {
+        Entry& entry = entryOf(*page);
+        if (!entry.texture) load(entry, *page);
+    }
+    logDebug("the scene holds {} pages, {:.1f} MiB, and {} more as {:.1f} MiB of files, after {:.0f} ms",
+             onObjects.size(), static_cast<double>(bytesHeld_) / (1 << 20), inTemplates.size(),
+             static_cast<double>(bytesRead) / (1 << 20),
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 unsigned Textures::of(const Page& page) {
     Entry& entry = entryOf(page);
     if (!entry.texture) {
-        prepare(page, true, entry.preparedInPicture == picture_ ? entry.reach : fullReach);
-        const std::shared_ptr<Decode> decode = std::move(entry.decode);
-        finish(*decode);
-        take(entry, page, *decode);
+        load(entry, page);
     } else if (entry.sharpening && entry.drawnInPicture != picture_) {
         // Not once this picture has drawn with the coarse texture.
         bool isReady = startsScene_;

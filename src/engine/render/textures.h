@@ -27,9 +27,11 @@ struct Coverage {
     }
 };
 
-/// The pages as textures. A scene can name far more skins than it shows, so a page is read from disk only when
-/// something live shows it, and what it held is freed when a new scene has not drawn it. Pages are read and decoded on
-/// worker threads, all those that a picture wants at once; the textures are made on the drawing thread.
+/// The pages as textures. Those that a scene can show are read with it, before its first picture, and held while it
+/// lasts, so that nothing is read from disk during play; a page outside them, such as a skin that the game picks later,
+/// is read when something live shows it. What no live scene holds or draws is freed when a new scene begins. Pages are
+/// read and decoded on worker threads, all those that a picture wants at once; the textures are made on the drawing
+/// thread.
 class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.
@@ -42,8 +44,18 @@ public:
     Textures& operator=(const Textures&) = delete;
     ~Textures();
 
-    /// Frees those that the current picture has not drawn, and forgets decodes that it has not asked for.
+    /// Frees those that the current picture has not drawn and the scene does not hold, and forgets decodes that it
+    /// has not asked for.
     void dropUnused();
+    /// Makes textures of the pages `onObjects` now, after freeing what the last scene held and this one does not, and
+    /// holds them until the next scene; a page that `prepare` has been told of in this picture keeps its reach, and the
+    /// others are read in full. The pages `inTemplates` are read now and kept as their files' bytes, which are decoded
+    /// once something live shows them. Either way nothing is read from disk while the scene is played.
+    void holdForScene(const std::vector<const Page*>& onObjects, const std::vector<const Page*>& inTemplates);
+    /// A texture that the scene holds.
+    bool isHeld(const Page& page) const;
+    /// As a texture or as the file's bytes.
+    bool isReadIn(const Page& page) const;
     /// The first picture of a scene waits for pages that must be read again in full; later ones go on with the
     /// coarse textures until the pages are ready.
     void beginPicture(bool startsScene = false) {
@@ -74,17 +86,25 @@ private:
         bool isCoarse = false;               ///< the texture lacks the page's finest level
         Vec2 reach{0, 0};                    ///< the largest that this picture draws the page
         std::shared_ptr<Decode> sharpening;  ///< the page in full, on its way to replace a coarse texture
+        /// The file's bytes: of a page that the scene's templates name, and beside a coarse texture that the scene
+        /// holds, so that neither reads anything when it is made a texture again.
+        std::shared_ptr<const std::string> file;
+        bool isHeld = false;       ///< the scene's objects show it, and its texture is kept while the scene lasts
+        bool isSpawnable = false;  ///< the scene's templates show it
         std::unordered_map<const ImageData*, Coverage> coverage;
     };
 
     Entry& entryOf(const Page& page);
     void release(Entry& entry);
-    /// Frees the longest unused first, but nothing that is on screen.
+    /// Frees the longest unused first, but nothing that is on screen or that the scene holds.
     void makeRoomFor(std::size_t bytes);
+    /// Makes the entry's texture, waiting for its decode or doing it on this thread.
+    void load(Entry& entry, const Page& page);
     /// Sees the decode through, on this thread if no worker has begun it.
     void finish(Decode& decode);
     /// Queues a decode of the page, `first` at the front.
-    std::shared_ptr<Decode> queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach);
+    std::shared_ptr<Decode> queue(const Page& page, bool first, bool mayBeCoarse, Vec2 reach,
+                                  std::shared_ptr<const std::string> file = nullptr);
     /// Makes the decoded pixels the entry's texture.
     void take(Entry& entry, const Page& page, Decode& decode);
     void work();

@@ -11,6 +11,23 @@ namespace {
 
 constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
 
+/// Names looks that the game would pick from, and a template that it would spawn.
+class Wardrobe final : public Component {
+public:
+    void describe(Fields& fields) override {
+        fields.optional("looks", looks);
+        fields.optional("spawns", spawns);
+    }
+
+    List<Image> looks;
+    Template spawns;
+};
+REGISTER_COMPONENT(Wardrobe);
+
+const Page& pageOf(const std::string& name) {
+    return *Image::load(Value{.kind = Value::Kind::Scalar, .scalar = name}).data()->page;
+}
+
 /// Draws for real, at ten pixels to a unit, on black.
 class Drawing : public WorldTest {
 public:
@@ -439,6 +456,38 @@ TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
     draw();
     EXPECT_FALSE(shows({0, 0}, Color::black));
     EXPECT_TRUE(shows({0, -7}, red));
+}
+
+TEST_F(Drawing, AScenesFirstPictureReadsAllThatItCanShowAndTheNextSceneFreesIt) {
+    make(
+        "{components: {Sprite: {image: test/yard/ground}}, children: {off: {active: false, components: {Sprite: "
+        "{image: test/swatches/white}}}}}");
+    make("components: {Sprite: {image: creatures/dragon/idle0@red}}");
+    make(
+        "components: {Wardrobe: {looks: [creatures/dragon/idle0@blue, creatures/phoenix_shell/piece0@blue], spawns: "
+        "test/gallery/dot}}");
+    draw();
+    const Textures& textures = renderer.textures();
+    // What objects show, active or not, and the skin that one wears, are textures before the first picture.
+    for (const char* shown : {"test/yard/ground", "test/swatches/white", "creatures/dragon/idle0@red"})
+        EXPECT_TRUE(textures.isHeld(pageOf(shown))) << shown;
+    // What a template shows is read, to be made a texture when it is shown.
+    const Page& spawned = pageOf("items/items/orange");
+    EXPECT_TRUE(textures.isReadIn(spawned));
+    EXPECT_FALSE(textures.isHeld(spawned));
+    // Of the looks that are not worn, a small one is read and a large one is left out.
+    EXPECT_TRUE(textures.isReadIn(pageOf("creatures/phoenix_shell/piece0@blue")));
+    EXPECT_FALSE(textures.isReadIn(pageOf("creatures/dragon/idle0@blue")));
+
+    place("test/gallery/dot", {0, 5});
+    draw();
+    EXPECT_FALSE(shows({0, 5}, Color::black));
+
+    world->openScene("Playground");
+    draw();
+    EXPECT_TRUE(textures.isHeld(pageOf("test/yard/ground")));
+    for (const char* gone : {"test/swatches/white", "creatures/dragon/idle0@red", "items/items/orange"})
+        EXPECT_FALSE(textures.isReadIn(pageOf(gone))) << gone;
 }
 
 }  // namespace
