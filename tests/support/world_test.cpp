@@ -1,5 +1,6 @@
 #include "support/world_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/content/library.h"
@@ -32,6 +33,16 @@ void WorldTest::restart(std::uint64_t seed) {
     closeWorld();
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
     world = std::make_unique<World>(WorldOptions{{build / "content", build / "test-content"}, dataFolder, seed});
+}
+
+Ref<Object> descendant(Ref<Object> root, std::string_view path) {
+    Ref<Object> at = root;
+    for (std::size_t from = 0; at && from < path.size();) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        at = at->findChild(path.substr(from, to - from));
+        from = to + 1;
+    }
+    return at;
 }
 
 void WorldTest::step(int frames) {

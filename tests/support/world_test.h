@@ -7,6 +7,9 @@
 
 /// A test with a world of its own, the shipped and the test content, and an empty data folder.
 /// It fails on any fault that it has not announced in `expectedFaults`.
+/// The object below `root` that `path` names: its children's names, joined by '/'. Empty where one is missing.
+engine::Ref<engine::Object> descendant(engine::Ref<engine::Object> root, std::string_view path);
+
 class WorldTest : public testing::Test {
 public:
     WorldTest();

@@ -33,15 +33,7 @@ public:
     }
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     /// A part of the display, by its path under the canvas.
-    static Ref<Object> find(std::string_view path) {
-        Ref<Object> at = director()->thecanvas;
-        for (std::size_t from = 0; at && from <= path.size();) {
-            const std::size_t to = std::min(path.find('/', from), path.size());
-            at = at->findChild(path.substr(from, to - from));
-            from = to + 1;
-        }
-        return at;
-    }
+    static Ref<Object> find(std::string_view path) { return descendant(director()->thecanvas, path); }
 };
 
 TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTheNextLevel) {
