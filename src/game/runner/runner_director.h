@@ -169,6 +169,7 @@ public:
     void changeJumps(int newValue);
     void spawnTouchArrow();
     void modTouchArrow();
+    float touchArrowUnit() const;
     void placeTouchArrow(int animNum);
     void despawnArrow();
     Routine fadeArrow(Ref<Object> theArrow);
