@@ -1,5 +1,6 @@
 #include "support/world_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/content/library.h"
@@ -34,6 +35,16 @@ void WorldTest::restart(std::uint64_t seed) {
     world = std::make_unique<World>(WorldOptions{{build / "content", build / "test-content"}, dataFolder, seed});
 }
 
+Ref<Object> descendant(Ref<Object> root, std::string_view path) {
+    Ref<Object> at = root;
+    for (std::size_t from = 0; at && from < path.size();) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        at = at->findChild(path.substr(from, to - from));
+        from = to + 1;
+    }
+    return at;
+}
+
 void WorldTest::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) world->step();
 }
@@ -45,6 +56,13 @@ void WorldTest::press(Vec2 pixel) {
 
 void WorldTest::lift() {
     service<Controls>().liftTouch(0);
+    step();
+}
+
+void WorldTest::tap(int slot, Action button) {
+    service<Controls>().setButton(slot, button, true);
+    step();
+    service<Controls>().setButton(slot, button, false);
     step();
 }
 

@@ -7,6 +7,9 @@
 
 /// A test with a world of its own, the shipped and the test content, and an empty data folder.
 /// It fails on any fault that it has not announced in `expectedFaults`.
+/// The object below `root` that `path` names: its children's names, joined by '/'. Empty where one is missing.
+engine::Ref<engine::Object> descendant(engine::Ref<engine::Object> root, std::string_view path);
+
 class WorldTest : public testing::Test {
 public:
     WorldTest();
@@ -21,6 +24,8 @@ public:
     /// The finger, touch 0: held down on `pixel` (in screen pixels, y up) for a frame, or lifted for a frame.
     void press(engine::Vec2 pixel);
     void lift();
+    /// Input player `slot` presses `button` for a frame, then lets go of it for a frame.
+    void tap(int slot, engine::Action button);
     /// Steps until `done()` holds, and says whether it did in time.
     template <class Condition>
     bool runUntil(Condition done, float seconds) {

@@ -8,24 +8,10 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/render/coverage.h"
 #include "engine/render/sheets.h"
 
 namespace engine {
-
-/// Which parts of a large picture hold anything and which are solid, so that drawing it can leave out the empty ones
-/// and need not blend the solid ones. The picture's inked part is cut into a grid.
-struct Coverage {
-    enum class Cell : std::uint8_t { Empty, Partial, Solid };
-
-    int columns = 0;
-    int rows = 0;
-    std::vector<Cell> cells;  ///< row by row, from the bottom left
-
-    Cell at(int column, int row) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                     static_cast<std::size_t>(column)];
-    }
-};
 
 /// The pages as textures. What a scene's active objects show is made a texture before its first picture and held while
 /// it lasts; the rest that it can show is read then too, and kept as the files' bytes until something shows it; so

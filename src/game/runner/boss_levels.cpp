@@ -5,6 +5,7 @@
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
+#include "game/match/modes/enemy_base.h"
 #include "game/match/music_player.h"
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
@@ -92,6 +93,18 @@ Routine SGmanagerScript::bossPhaseCo() {
 
     if (bossHPslider) (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object())->setActive(false);
     thecamScript->levelEnded = true;
+}
+
+bool SGmanagerScript::bossBeaten() const {
+    if (!bossPhase) return false;
+    if (theBoss) {
+        if (const Ref<playerscript> fighter = theBoss->get<playerscript>()) return fighter->isDead();
+        if (const Ref<enemyscript> enemy = theBoss->get<enemyscript>()) return enemy->GetState() == EnemyState::Dead;
+    }
+    // Gone, or going: its bar, shown while it fights, is empty.
+    const Ref<Object> bar =
+        bossHPslider ? (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object()) : Ref<Object>{};
+    return bar && bar->isActive() && bossHPslider->value() <= 0;
 }
 
 Routine SGmanagerScript::closeBossTitleBoard() {

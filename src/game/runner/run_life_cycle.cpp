@@ -176,6 +176,9 @@ Routine SGmanagerScript::cantEndDelay() {
 Routine SGmanagerScript::stopGame(int reason) {
     // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
     if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
+    // A boss beaten as the gauge runs dry wins the level: the boss takes a moment to fall and to be found gone,
+    // and the gauge must not take the win away meanwhile.
+    if (reason == 0 && bossBeaten()) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
         mainMenuState = RunWindow::Lost;

@@ -62,6 +62,8 @@ public:
     Routine babyRescueCo();
     Routine happyBabyCo(Ref<Object> baby);
     Routine closeBossTitleBoard();
+    /// The boss of this level has come and been beaten: it is gone, dead, or falling in its death throw.
+    bool bossBeaten() const;
 
     // Hero set-up and the unicorn variants: hero_setup.cpp
 
@@ -167,6 +169,7 @@ public:
     void changeJumps(int newValue);
     void spawnTouchArrow();
     void modTouchArrow();
+    float touchArrowUnit() const;
     void placeTouchArrow(int animNum);
     void despawnArrow();
     Routine fadeArrow(Ref<Object> theArrow);

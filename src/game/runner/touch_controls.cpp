@@ -14,7 +14,7 @@ namespace {
 constexpr float tapLength = 0.5f;
 /// The arrow is re-shaped only once the finger has moved this far since it last was.
 constexpr float arrowReshapeDistance = 0.05f;
-/// The arrow's picture is this long in the world at scale 1, so that a slide of this length stretches it by 1.
+/// The charge sound's pitch rises by half for each slide of this length, in world units.
 constexpr float arrowLength = 3;
 constexpr float shortestArrow = 0.3f;
 constexpr float longestArrow = 20;
@@ -148,11 +148,23 @@ void SGmanagerScript::spawnTouchArrow() {
     theArrowImage = theTouchArrow->getInChildren<Picture>();
 }
 
+/// How long, in world units, the arrow's picture reaches from its foot to its tip at a stretch of 1. The arrow lies on
+/// the display, which grows and shrinks with the view, so this changes as the view widens and narrows.
+float SGmanagerScript::touchArrowUnit() const {
+    const ImageData* picture = theArrowImage ? theArrowImage->image.data() : nullptr;
+    const float stretched = std::abs(theTouchArrow->scale().y);
+    if (!picture || stretched <= 0) return arrowLength;
+    return picture->inked.max.y * std::abs(theArrowImage->object()->worldScale().y) / stretched;
+}
+
 void SGmanagerScript::modTouchArrow() {
     if (!theTouchArrow) return;
-    const float stretch = length(direction) / arrowLength;
+    const float slide = length(direction);
+    // The tip stays under the finger however wide the view is.
+    const float unit = touchArrowUnit();
+    const float stretch = slide / (unit > 0 ? unit : arrowLength);
     theTouchArrow->setScale({theTouchArrow->scale().x, std::clamp(stretch, shortestArrow, longestArrow)});
-    arrowAsource->pitch = stretch * 0.5f + arrowStartPitch;
+    arrowAsource->pitch = slide / arrowLength * 0.5f + arrowStartPitch;
     if (!arrowAsource->isPlaying()) arrowAsource->playOnce(sfxArrowCharge);
     // The picture points up, and its foot stays under the place where the finger came down.
     theTouchArrow->setLocalAngle(angleOf(direction) - 90);

@@ -34,12 +34,7 @@ public:
     }
 
     void hold(Action button, bool down = true, int slot = 0) { service<Controls>().setButton(slot, button, down); }
-    void tap(Action button, int slot = 0) {
-        hold(button, true, slot);
-        step();
-        hold(button, false, slot);
-        step();
-    }
+    void tap(Action button, int slot = 0) { WorldTest::tap(slot, button); }
     /// Positive y is down.
     void steer(float x, float y, int slot = 0) { service<Controls>().setStick(slot, {x, y}); }
 

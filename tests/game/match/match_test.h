@@ -32,12 +32,6 @@ public:
     static Ref<GMscript> director() { return GMscript::mainInstance(); }
     static Ref<playerscript> fighter(int slot) { return director()->getFighter(slot); }
 
-    void tap(int slot, Action button) {
-        service<Controls>().setButton(slot, button, true);
-        step();
-        service<Controls>().setButton(slot, button, false);
-        step();
-    }
     /// Positive y is down.
     static void steer(int slot, float x, float y) { service<Controls>().setStick(slot, {x, y}); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
+#include "game/match/modes/enemy_base.h"
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
 #include "game/runner/run_scene_test.h"
@@ -33,15 +34,7 @@ public:
     }
     static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     /// A part of the display, by its path under the canvas.
-    static Ref<Object> find(std::string_view path) {
-        Ref<Object> at = director()->thecanvas;
-        for (std::size_t from = 0; at && from <= path.size();) {
-            const std::size_t to = std::min(path.find('/', from), path.size());
-            at = at->findChild(path.substr(from, to - from));
-            from = to + 1;
-        }
-        return at;
-    }
+    static Ref<Object> find(std::string_view path) { return descendant(director()->thecanvas, path); }
 };
 
 TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTheNextLevel) {
@@ -127,6 +120,37 @@ TEST_F(BossLevelTest, AHeroRevivedByTheAdvertisementInTheMiddleOfEachBossFightFi
         EXPECT_LE(find("bossHP/bossHPslider")->get<Slider>()->value(), barBefore);
         EXPECT_TRUE(director()->bossPhase);
         EXPECT_FALSE(director()->levelCleared);
+    }
+}
+
+TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
+    for (const int level : {9, 19, 29}) {
+        SCOPED_TRACE(level);
+        savedParametersScript2::current().unlockedSubLevel = level;
+        openAndStart(level);
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+        run(3);
+        const Ref<Object> theBoss = director()->theBoss;
+        // The last blow, and in the same moment the last of the rainbow: the boss still falls and is found gone.
+        if (const Ref<playerscript> fighter = theBoss->get<playerscript>()) {
+            fighter->hurt(100, 1, false, 0);
+            EXPECT_TRUE(fighter->isDead());
+        } else {
+            theBoss->get<enemyscript>()->hurt({.damage = 100});
+        }
+        director()->theGMscript->changeRainbowGauge(-10000, false);
+        step();
+        // A hurt on the empty gauge while the boss goes down asks again.
+        director()->theGMscript->playerDamageRB();
+        const auto ended = [] {
+            const int state = director()->mainMenuState;
+            return announces("YOU FOUND A BABY!") || (state != RunWindow::Playing && state != RunWindow::LevelClearing);
+        };
+        ASSERT_TRUE(runUntil(ended, 25));
+        EXPECT_TRUE(announces("YOU FOUND A BABY!"));
+        ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 15));
+        EXPECT_TRUE(director()->levelCleared);
+        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel, std::min(level + 1, 29));
     }
 }
 

@@ -261,9 +261,12 @@ TEST_F(RunEnemies, CrittersComeOnlyWhereAllowedFleeFromHitsAndCostFiftyAHit) {
     EXPECT_EQ(critter->mystate, bgCreature::Tumbling);
     run(3.2f);
     EXPECT_FALSE(critter->invincible);
+    // The running hero may have met another critter of the group meanwhile; this one's second hit counts anew.
+    const int beforeSecond = score();
+    const int hitsBefore = director()->enemiesKilledScore[code(ScoreCategory::CritterHit)];
     critter->hurt(Hit{1, 1, false, -1});
-    EXPECT_EQ(score(), before - 100);
-    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::CritterHit)], 2);
+    EXPECT_EQ(score(), beforeSecond - 50);
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::CritterHit)], hitsBefore + 1);
     EXPECT_EQ(director()->currentComboSpree, 0);
 }
 

@@ -52,13 +52,7 @@ public:
     }
     /// A part of the results window, by its path below it, as a player sees it.
     static Ref<Object> part(std::string_view path) {
-        Ref<Object> found = director()->thecanvas->findChild("results");
-        for (std::size_t begin = 0; found && begin < path.size();) {
-            const std::size_t end = std::min(path.find('/', begin), path.size());
-            found = found->findChild(path.substr(begin, end - begin));
-            begin = end + 1;
-        }
-        return found;
+        return descendant(director()->thecanvas->findChild("results"), path);
     }
     static std::string shown(std::string_view path) { return part(path)->get<Text>()->text; }
 

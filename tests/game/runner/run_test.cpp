@@ -287,4 +287,25 @@ TEST_F(RunTest, TheUnlockCountersAndTipFlagsFollowTheRecordTheMenusLoad) {
     EXPECT_EQ(save().powerUnlockConditions, (std::vector<int>{0, 0, 0, 21, 22, 23}));
 }
 
+// Each world's first level on a first run: the critters met as the run opens are still ahead of the hero when the
+// jump tip comes up, so nothing has cost points before the player knows how to jump.
+TEST_F(RunTest, NothingCostsPointsBeforeTheJumpTipOfAWorldsFirstLevel) {
+    for (const int level : {1, 10, 20}) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(fmt::format("level {} seed {}", level, seed));
+            restart(seed);
+            save().unlockedSubLevel = level;
+            runState().notTesting = true;
+            runState().selectedSubLevel = level;
+            SGmanagerScript::resetGame();
+            world->openScene("RunArea1");
+            runState().showedInitialJumpTip = false;
+            step();
+            ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::TipIdle; }, 15));
+            EXPECT_EQ(director()->rank_crittersHit, 0);
+            EXPECT_EQ(runState().SGscore, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -39,6 +39,13 @@ public:
         press(from);
         for (int frame = 1; frame <= 5; ++frame) press(lerp(from, to, static_cast<float>(frame) / 5));
     }
+    /// Where the arrow's picture ends, in the world: its foot is at the arrow, and it points along the slide.
+    static Vec2 arrowTip() {
+        const Ref<Object> arrow = director()->theTouchArrow;
+        const Ref<Picture> picture = arrow->getInChildren<Picture>();
+        const float reach = picture->image.data()->inked.max.y * picture->object()->worldScale().y;
+        return arrow->position() + normalize(director()->direction) * reach;
+    }
     bool falls() {
         return runUntil([] { return climb() < 0; }, 2);
     }
@@ -111,6 +118,11 @@ TEST_F(TouchTest, TheArrowAppearsUnderTheFingerPointsAlongTheSlideAndFadesOnRele
     for (int frame = 1; frame <= 5; ++frame) press(lerp(middle, Vec2{900, 300}, static_cast<float>(frame) / 5));
     EXPECT_NEAR(arrow->localAngle(), 270, 1);
     EXPECT_GT(arrow->scale().y, 1);
+    // Held still, the tip stays under the finger, whatever the width of the view that the display follows.
+    for (int frame = 0; frame < 25; ++frame) press(Vec2{900, 300});
+    const Vec2 finger = director()->thecam->get<Camera>()->screenToWorld(Vec2{900, 300});
+    EXPECT_LT(distance(arrowTip(), finger), 0.25f);
+    EXPECT_LT(distance(director()->thecam->get<Camera>()->worldToScreen(arrow->position()), middle), 8.f);
 
     lift();
     EXPECT_FALSE(director()->theTouchArrow);
@@ -132,7 +144,7 @@ TEST_F(TouchTest, ASimulatedTouchDrawsTheArrowFromTheTouchIcon) {
     director()->simulateTouch(1, false);
     EXPECT_NEAR(director()->direction.y, -6, 0.01f);
     EXPECT_NEAR(arrow->localAngle(), 180, 1);
-    EXPECT_NEAR(arrow->scale().y, 2, 0.01f);
+    EXPECT_LT(distance(arrowTip(), icon->position()), 0.25f);
     EXPECT_EQ(director()->currentJumps, SGmanagerScript::maxJumps);
 }
 

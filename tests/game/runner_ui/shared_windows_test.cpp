@@ -36,13 +36,7 @@ public:
 
     /// Presses the button `name` of a window, as a finger would.
     static void press(const Ref<Object>& window, std::string_view path) {
-        Ref<Object> at = window;
-        std::string_view rest = path;
-        while (!rest.empty() && at) {
-            const std::size_t slash = rest.find('/');
-            at = at->findChild(rest.substr(0, slash));
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        }
+        const Ref<Object> at = descendant(window, path);
         ASSERT_TRUE(at) << path;
         at->get<Button>()->press();
     }
