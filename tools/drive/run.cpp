@@ -131,6 +131,9 @@ void Run::step() {
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - programStart).count();
     }
     drawTimes_.add(drawTime);
+    blendedScreens_ += renderer_->blendedScreens();
+    solidScreens_ += renderer_->solidScreens();
+    filledScreens_ += renderer_->filledScreens();
 }
 
 void Run::draw() {
@@ -172,6 +175,10 @@ int Run::finish() {
         report("draw_ms_median", fmt::format("{:.3f}", drawTimes_.percentile(50)));
         report("longest_pause_ms", fmt::format("{:.0f}", longestPause_));
         report("draw_calls_max", std::to_string(mostDrawCalls_));
+        const double drawn = std::max<double>(static_cast<double>(drawTimes_.count()), 1);
+        report("blended_screens_mean", fmt::format("{:.2f}", blendedScreens_ / drawn));
+        report("solid_screens_mean", fmt::format("{:.2f}", solidScreens_ / drawn));
+        report("filled_screens_mean", fmt::format("{:.2f}", filledScreens_ / drawn));
         report("first_picture_ms", fmt::format("{:.0f}", firstPicture_));
         // Each picture after the first with the frame before it, as the game would show them if nothing held it back.
         const double pictures = static_cast<double>(drawTimes_.count()) - 1;

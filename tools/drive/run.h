@@ -100,6 +100,9 @@ private:
     float firstPicture_ = 0;  ///< from the start of the program until the first picture is shown, in milliseconds
     double drawnTime_ = 0;    ///< of the frames that were drawn, stepping and drawing, in milliseconds
     int mostDrawCalls_ = 0;
+    double blendedScreens_ = 0;  ///< added up over the pictures
+    double solidScreens_ = 0;
+    double filledScreens_ = 0;
     std::size_t mostObjects_ = 0;
     std::string extraFields_;
     bool hasFailed_ = false;

@@ -9,13 +9,14 @@
 namespace engine {
 namespace {
 
+/// `$` stands for how the tint is passed on: the same over a quad, or for `Fill`, blended between its corners.
 constexpr const char* vertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texturePosition;
 layout(location = 2) in vec4 vertexTint;
 layout(location = 3) in vec4 vertexExtra;
 out vec2 place;
-flat out vec4 tint;
+$ out vec4 tint;
 flat out vec4 extra;
 void main() {
     place = texturePosition;
@@ -28,27 +29,32 @@ constexpr const char* fragmentHead = R"(#version 300 es
 precision highp float;
 uniform sampler2D page;
 in vec2 place;
-flat in vec4 tint;
+$ in vec4 tint;
 flat in vec4 extra;
 out vec4 color;
 void main() {
-    vec4 texel = texture(page, place);
 )";
 
 /// In the order of `Batch::Shader`. Textures and tints are premultiplied. A flash costs too little to need a program
 /// of its own, which would be built once more for every state.
 constexpr std::array fragmentBodies{
-    "color = texel * tint; color.rgb = mix(color.rgb, extra.rgb * color.a, extra.a);",
-    "float inward = texel.a - 0.5 + 0.5 * extra.r;"
+    "color = texture(page, place) * tint; color.rgb = mix(color.rgb, extra.rgb * color.a, extra.a);",
+    "float inward = texture(page, place).a - 0.5 + 0.5 * extra.r;"
     "float pixel = max(length(vec2(dFdx(inward), dFdy(inward))), 1e-4);"
     "color = tint * clamp(inward / pixel + 0.5, 0.0, 1.0);",
-    "if (texel.a < 0.5) discard; color = vec4(0.0);",
+    "if (texture(page, place).a < 0.5) discard; color = vec4(0.0);",
+    "color = tint; color.rgb = mix(color.rgb, extra.rgb * color.a, extra.a);",
 };
 
-GLuint compile(const std::string& fragmentSource) {
+std::string withTint(std::string source, bool isBlended) {
+    source.replace(source.find('$'), 1, isBlended ? "smooth" : "flat");
+    return source;
+}
+
+GLuint compile(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
+         {std::pair(GL_VERTEX_SHADER, vertexSource.c_str()), std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -81,7 +87,10 @@ Color premultiplied(Color color) {
 }  // namespace
 
 Batch::Batch() {
-    for (const char* body : fragmentBodies) programs_.push_back(compile(std::string(fragmentHead) + body + "}"));
+    for (const char* body : fragmentBodies) {
+        const bool isFill = body == fragmentBodies[static_cast<int>(Shader::Fill)];
+        programs_.push_back(compile(withTint(vertexSource, isFill), withTint(fragmentHead, isFill) + body + "}"));
+    }
     glGenVertexArrays(1, &layout_);
     glBindVertexArray(layout_);
     glGenBuffers(1, &buffer_);
@@ -110,14 +119,34 @@ void Batch::use(const State& state) {
 }
 
 void Batch::add(const Affine& toScreen, const Bounds& area, const Bounds& texture, const Paint& paint) {
-    if (!toScreen.apply(area).overlaps({{-1, -1}, {1, 1}})) return;
     const std::uint32_t tint = packed(premultiplied(paint.tint));
-    const std::uint32_t extra = packed(paint.extra);
+    addQuad(toScreen, area, texture, {tint, tint, tint, tint}, packed(paint.extra));
+}
+
+void Batch::addFill(const Affine& toScreen, const Bounds& area, const Fill& fill, const Paint& paint) {
+    const Color tint = premultiplied(paint.tint);
+    const auto tinted = [&](const Color& color) {
+        return packed({color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a});
+    };
+    const std::uint32_t low = tinted(fill.low);
+    const std::uint32_t high = tinted(fill.high);
+    addQuad(toScreen, area, {}, fill.axis == 0 ? std::array{low, high, low, high} : std::array{low, low, high, high},
+            packed(paint.extra));
+}
+
+void Batch::addQuad(const Affine& toScreen, const Bounds& area, const Bounds& texture,
+                    const std::array<std::uint32_t, 4>& tints, std::uint32_t extra) {
+    const Bounds onScreen = toScreen.apply(area);
+    if (!onScreen.overlaps({{-1, -1}, {1, 1}})) return;
+    // The view's area is 4.
+    const Vec2 shown = glm::max(glm::min(onScreen.max, Vec2{1, 1}) - glm::max(onScreen.min, Vec2{-1, -1}), Vec2{0, 0});
+    (state_.blends ? blendedScreens : solidScreens) += shown.x * shown.y / 4;
+    if (state_.shader == Shader::Fill) filledScreens += shown.x * shown.y / 4;
     const auto corner = [&](bool right, bool top) {
         const auto of = [&](const Bounds& box) {
             return Vec2{right ? box.max.x : box.min.x, top ? box.max.y : box.min.y};
         };
-        return Vertex{toScreen.apply(of(area)), of(texture), tint, extra};
+        return Vertex{toScreen.apply(of(area)), of(texture), tints[(top ? 2 : 0) + (right ? 1 : 0)], extra};
     };
     const Vertex lowRight = corner(true, false);
     const Vertex highLeft = corner(false, true);
@@ -133,6 +162,7 @@ void Batch::prepareStates(unsigned texture, bool hasStencil) {
     };
     for (const bool blends : {true, false}) touch({.texture = texture, .blends = blends});
     touch({.texture = texture, .shader = Shader::Lettering});
+    for (const bool blends : {true, false}) touch({.texture = texture, .shader = Shader::Fill, .blends = blends});
     if (hasStencil) {
         // Masked pictures are always blended.
         for (const Stencil stencil : {Stencil::Inside, Stencil::Outside})
@@ -141,6 +171,9 @@ void Batch::prepareStates(unsigned texture, bool hasStencil) {
     }
     flush();
     drawCalls = 0;
+    blendedScreens = 0;
+    solidScreens = 0;
+    filledScreens = 0;
 }
 
 void Batch::flush() {

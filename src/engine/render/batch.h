@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace engine {
 /// Collects quads and draws each run that shares its state in one call. It needs a current OpenGL ES 3 context.
 class Batch {
 public:
-    enum class Shader { Plain, Lettering, Mask };
+    /// `Fill` reads no page: it blends the tints of a quad's corners.
+    enum class Shader { Plain, Lettering, Mask, Fill };
     enum class Stencil { Ignore, Inside, Outside, Write };
 
     struct State {
@@ -42,9 +44,24 @@ public:
     void use(const State& state);
     /// `toScreen` maps `area` into -1..1; what lies outside that is left out.
     void add(const Affine& toScreen, const Bounds& area, const Bounds& texture, const Paint& paint);
+    /// A colour that blends evenly from `low` at the low edge of `area` to `high` at its high edge along `axis`, both
+    /// premultiplied, and tinted by the paint; for `Shader::Fill`.
+    struct Fill {
+        Color low;
+        Color high;
+        int axis = 0;
+
+        bool operator==(const Fill&) const = default;
+    };
+    void addFill(const Affine& toScreen, const Bounds& area, const Fill& fill, const Paint& paint);
     void flush();
 
     int drawCalls = 0;
+    /// Of the view's pixels, how many times over this picture has drawn them so far, blended and not. Upright quads
+    /// count exactly; a turned one counts its bounds.
+    double blendedScreens = 0;
+    double solidScreens = 0;
+    double filledScreens = 0;  ///< of both, those drawn without reading a page
 
 private:
     struct Vertex {
@@ -53,6 +70,9 @@ private:
         std::uint32_t tint;
         std::uint32_t extra;
     };
+
+    void addQuad(const Affine& toScreen, const Bounds& area, const Bounds& texture,
+                 const std::array<std::uint32_t, 4>& tints, std::uint32_t extra);
 
     State state_;
     std::vector<Vertex> vertices_;

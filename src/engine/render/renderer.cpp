@@ -80,7 +80,8 @@ struct Piece {
     float drawnFrom, drawnTo;
     float pageFrom, pageTo;
     int cell;
-    bool joinsNext;  ///< the next piece goes on from this one, on the page as on the screen
+    float inCellFrom, inCellTo;  ///< where the piece begins and ends in its cell, from 0 at its low edge to 1
+    bool joinsNext;              ///< the next piece goes on from this one, on the page as on the screen
 };
 
 /// Cuts the spans of one axis where the cells of the image's coverage meet. Neighbouring pieces share their edges
@@ -108,38 +109,116 @@ void cutPieces(const ImageData& image, const std::vector<Span>& spans, int axis,
                  .pageFrom = onPage(from),
                  .pageTo = onPage(to),
                  .cell = cell,
+                 .inCellFrom = cellAt(from) - static_cast<float>(cell),
+                 .inCellTo = cellAt(to) - static_cast<float>(cell),
                  .joinsNext = cell != last});
         }
     }
 }
 
-/// A large image cut into the cells of its coverage, as drawn.
+/// A large image cut into the cells of its coverage, as drawn, each with its colour where it is plain or an even blend.
 struct Cut {
     std::vector<Piece> columns;
     std::vector<Piece> rows;
     std::vector<Coverage::Cell> cells;
+    std::vector<std::optional<Batch::Fill>> fills;
 
     Coverage::Cell& at(std::size_t column, std::size_t row) { return cells[row * columns.size() + column]; }
+    std::optional<Batch::Fill>& fillAt(std::size_t column, std::size_t row) {
+        return fills[row * columns.size() + column];
+    }
     Bounds drawnArea(std::size_t column, std::size_t row) const {
         return {{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[column].drawnTo, rows[row].drawnTo}};
     }
 };
 
-void cutIntoCells(const ImageDrawable& drawable, const Coverage& coverage, const Bounds& area, bool mayBeSolid,
+Color colorOf(const Coverage::Texel& texel) {
+    return {static_cast<float>(texel[0]) / 255, static_cast<float>(texel[1]) / 255, static_cast<float>(texel[2]) / 255,
+            static_cast<float>(texel[3]) / 255};
+}
+
+/// The fill of a piece of a cell, from its cell's.
+std::optional<Batch::Fill> fillOf(const Coverage::Fill& fill, const Piece& column, const Piece& row) {
+    if (fill.run == Coverage::Run::Textured) return std::nullopt;
+    const Color low = colorOf(fill.low);
+    if (fill.run == Coverage::Run::Flat) return Batch::Fill{low, low, 1};
+    const Color high = colorOf(fill.high);
+    const int axis = fill.run == Coverage::Run::AlongX ? 0 : 1;
+    const Piece& along = axis == 0 ? column : row;
+    const auto at = [&](float part) {
+        return Color{lerp(low.r, high.r, part), lerp(low.g, high.g, part), lerp(low.b, high.b, part),
+                     lerp(low.a, high.a, part)};
+    };
+    return Batch::Fill{at(along.inCellFrom), at(along.inCellTo), axis};
+}
+
+void cutIntoCells(const ImageDrawable& drawable, const Coverage::Grid& grid, const Bounds& area, bool mayBeSolid,
                   Cut& cut) {
     const ImageData& image = *drawable.image.data();
     thread_local std::vector<Span> spans;
     cutSpans(drawable, area, 0, spans);
-    cutPieces(image, spans, 0, coverage.columns, cut.columns);
+    cutPieces(image, spans, 0, grid.columns, cut.columns);
     cutSpans(drawable, area, 1, spans);
-    cutPieces(image, spans, 1, coverage.rows, cut.rows);
+    cutPieces(image, spans, 1, grid.rows, cut.rows);
     cut.cells.clear();
+    cut.fills.clear();
     for (const Piece& row : cut.rows) {
         for (const Piece& column : cut.columns) {
             // The cells at the edges of an opaque picture reach into its margin on the page, which its smallest
             // copies blend in only slightly.
-            const Coverage::Cell cell = image.isOpaque ? Coverage::Cell::Solid : coverage.at(column.cell, row.cell);
+            const Coverage::Cell cell = image.isOpaque ? Coverage::Cell::Solid : grid.at(column.cell, row.cell);
             cut.cells.push_back(cell == Coverage::Cell::Solid && !mayBeSolid ? Coverage::Cell::Partial : cell);
+            cut.fills.push_back(fillOf(grid.fillAt(column.cell, row.cell), column, row));
+        }
+    }
+}
+
+/// Hands `use` the cells that hold `wanted` and a plain colour or an even blend, in rectangles where neighbours go on
+/// with the same colours, each as its drawn area and fill, and empties them.
+template <class Use>
+void takeFills(Cut& cut, Coverage::Cell wanted, bool mayJoin, Use use) {
+    const auto& columns = cut.columns;
+    const auto& rows = cut.rows;
+    const auto isWanted = [&](std::size_t column, std::size_t row) {
+        return cut.at(column, row) == wanted && cut.fillAt(column, row);
+    };
+    const auto isFlat = [](const Batch::Fill& fill) { return fill.low == fill.high; };
+    const auto isNear = [](const Color& one, const Color& other) {
+        constexpr float step = 1.5f / 255;
+        return std::abs(one.r - other.r) <= step && std::abs(one.g - other.g) <= step &&
+               std::abs(one.b - other.b) <= step && std::abs(one.a - other.a) <= step;
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns.size();) {
+            if (!isWanted(column, row)) {
+                ++column;
+                continue;
+            }
+            const Batch::Fill fill = *cut.fillAt(column, row);
+            // A blend goes on unchanged across its axis, and a plain colour both ways. Neighbours may differ by a step
+            // of a colour channel, where the page's texels were rounded.
+            const auto joins = [&](std::size_t other, std::size_t otherRow) {
+                if (!isWanted(other, otherRow)) return false;
+                const Batch::Fill& next = *cut.fillAt(other, otherRow);
+                return next.axis == fill.axis && isFlat(next) == isFlat(fill) && isNear(next.low, fill.low) &&
+                       isNear(next.high, fill.high);
+            };
+            std::size_t right = column;
+            if (isFlat(fill) || fill.axis == 1)
+                while (mayJoin && columns[right].joinsNext && joins(right + 1, row)) ++right;
+            std::size_t top = row;
+            if (isFlat(fill) || fill.axis == 0)
+                while (mayJoin && rows[top].joinsNext && [&] {
+                    for (std::size_t across = column; across <= right; ++across)
+                        if (!joins(across, top + 1)) return false;
+                    return true;
+                }())
+                    ++top;
+            for (std::size_t taken = row; taken <= top; ++taken)
+                std::fill(&cut.at(column, taken), &cut.at(right, taken) + 1, Coverage::Cell::Empty);
+            use(Bounds{{columns[column].drawnFrom, rows[row].drawnFrom}, {columns[right].drawnTo, rows[top].drawnTo}},
+                fill);
+            column = right + 1;
         }
     }
 }
@@ -269,6 +348,9 @@ void Renderer::draw(int width, int height, float blend) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     batch_.drawCalls = 0;
+    batch_.blendedScreens = 0;
+    batch_.solidScreens = 0;
+    batch_.filledScreens = 0;
     textures_.beginPicture(dropsUnusedPages_);
     masksApplied_.clear();
     stencilValue_ = 0;
@@ -501,10 +583,20 @@ void Renderer::drawImage(const ImageDrawable& drawable, Affine pose, Batch::Stat
                        {onPage({column.from, row.from}), onPage({column.to, row.to})}, paint);
 }
 
+const Coverage::Grid& Renderer::gridOf(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
+                                       const Bounds& area) const {
+    const ImageData& image = *drawable.image.data();
+    // Tiles and borders keep about the picture's own size; a simple picture is stretched to its area.
+    const Vec2 stretch = drawable.mode == DrawMode::Simple ? area.size() / image.cell.size() : Vec2{1, 1};
+    const Vec2 pixelsPerUnit{length(pose.xAxis * portSize_ / 2.f), length(pose.yAxis * portSize_ / 2.f)};
+    const Vec2 pixelsPerTexel = pixelsPerUnit * stretch * image.inked.size() / coverage.texels;
+    return coverage.gridFor(std::min(pixelsPerTexel.x, pixelsPerTexel.y), leastCellPixels);
+}
+
 void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
                            const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
     thread_local Cut cut;
-    cutIntoCells(drawable, coverage, area, mayBeSolid, cut);
+    cutIntoCells(drawable, gridOf(drawable, coverage, pose, area), area, mayBeSolid, cut);
     for (std::size_t row = 0; row < cut.rows.size(); ++row) {
         for (std::size_t column = 0; column < cut.columns.size(); ++column) {
             Coverage::Cell& cell = cut.at(column, row);
@@ -513,9 +605,21 @@ void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& covera
             }
         }
     }
-    // Solid rectangles first and unblended; they share no pixel with the rest of the picture.
+    // Solid rectangles first and unblended; they share no pixel with the rest of the picture. Plain colours and even
+    // blends are drawn without reading the page, which is what costs a software renderer the most. Masked pictures
+    // keep to the page, which saves the driver building the code for plain colours with masks.
+    const bool mayFill = state.stencil == Batch::Stencil::Ignore;
     for (const Coverage::Cell wanted : {Coverage::Cell::Solid, Coverage::Cell::Partial}) {
         state.blends = wanted != Coverage::Cell::Solid;
+        if (mayFill) {
+            Batch::State filling = state;
+            filling.shader = Batch::Shader::Fill;
+            filling.texture = textures_.white();
+            takeFills(cut, wanted, isUpright(pose), [&](const Bounds& drawn, const Batch::Fill& fill) {
+                batch_.use(filling);
+                addVisible(pose, drawn, {}, paint, &fill);
+            });
+        }
         takeRectangles(cut, wanted, isUpright(pose), [&](const Bounds& drawn, const Bounds& onPage) {
             batch_.use(state);
             addVisible(pose, drawn, onPage, paint);
@@ -552,19 +656,30 @@ void Renderer::findHidden() {
         if (!isUpright(pose) || !isOnScreen(onScreen) || !isLarge(onScreen)) continue;
         const Coverage* coverage = textures_.coverageOf(*drawable->image.data());
         if (!coverage) continue;
-        cutIntoCells(*drawable, *coverage, area, true, cut);
+        cutIntoCells(*drawable, gridOf(*drawable, *coverage, pose, area), area, true, cut);
         takeRectangles(cut, Coverage::Cell::Solid, true,
                        [&](const Bounds& drawn, const Bounds&) { hide(pose.apply(drawn), static_cast<int>(index)); });
         if (hiddenBy_.front() >= 0 && std::ranges::all_of(hiddenBy_, [](int by) { return by >= 0; })) return;
     }
 }
 
-void Renderer::addVisible(const Affine& pose, const Bounds& drawn, const Bounds& onPage, const Batch::Paint& paint) {
+void Renderer::addVisible(const Affine& pose, const Bounds& drawn, Bounds onPage, const Batch::Paint& paint,
+                          const Batch::Fill* fill) {
+    // A fill's place on the page is how far along it each piece lies.
+    if (fill) onPage = {{0, 0}, {1, 1}};
+    const auto add = [&](const Bounds& part, const Bounds& partOnPage) {
+        if (!fill) return batch_.add(pose, part, partOnPage, paint);
+        const auto at = [&](float along) {
+            return Color{lerp(fill->low.r, fill->high.r, along), lerp(fill->low.g, fill->high.g, along),
+                         lerp(fill->low.b, fill->high.b, along), lerp(fill->low.a, fill->high.a, along)};
+        };
+        batch_.addFill(pose, part, {at(partOnPage.min[fill->axis]), at(partOnPage.max[fill->axis]), fill->axis}, paint);
+    };
     const Bounds onScreen = pose.apply(drawn);
     const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((onScreen.min + 1.f) / 2.f * occlusionGrid)), 0);
     const glm::ivec2 to =
         glm::min(glm::ivec2(glm::ceil((onScreen.max + 1.f) / 2.f * occlusionGrid)), glm::ivec2(occlusionGrid));
-    if (!isUpright(pose) || from.x >= to.x || from.y >= to.y) return batch_.add(pose, drawn, onPage, paint);
+    if (!isUpright(pose) || from.x >= to.x || from.y >= to.y) return add(drawn, onPage);
 
     // Between two lines of the grid along one axis, the part of the drawn area and of the page. Where it reaches the
     // area's own edges it keeps them exactly, so that it meets the neighbouring pieces of the picture without a seam.
@@ -589,11 +704,11 @@ void Renderer::addVisible(const Affine& pose, const Bounds& drawn, const Bounds&
         };
         return Stretch{low, high, pageAt(low), pageAt(high)};
     };
-    const auto add = [&](int bandFrom, int bandTo, glm::ivec2 run) {
+    const auto addBand = [&](int bandFrom, int bandTo, glm::ivec2 run) {
         const Stretch across = stretch(0, run.x, run.y);
         const Stretch up = stretch(1, bandFrom, bandTo);
-        batch_.add(pose, {{across.drawnFrom, up.drawnFrom}, {across.drawnTo, up.drawnTo}},
-                   {{across.pageFrom, up.pageFrom}, {across.pageTo, up.pageTo}}, paint);
+        add({{across.drawnFrom, up.drawnFrom}, {across.drawnTo, up.drawnTo}},
+            {{across.pageFrom, up.pageFrom}, {across.pageTo, up.pageTo}});
     };
     // Runs of squares that show, row by row; rows with the same runs make one band.
     thread_local std::vector<glm::ivec2> runs;
@@ -615,7 +730,7 @@ void Renderer::addVisible(const Affine& pose, const Bounds& drawn, const Bounds&
             runs.emplace_back(start, column);
         }
         if (row > from.y && (row == to.y || runs != bandRuns)) {
-            for (const glm::ivec2 run : bandRuns) add(bandFrom, row, run);
+            for (const glm::ivec2 run : bandRuns) addBand(bandFrom, row, run);
             bandFrom = row;
         }
         std::swap(runs, bandRuns);

@@ -24,6 +24,11 @@ public:
     /// Drivers draw in the background; timing them needs this.
     static void waitUntilDrawn();
     int drawCalls() const { return batch_.drawCalls; }
+    /// How many times over the last picture drew the view's pixels, blended and not.
+    double blendedScreens() const { return batch_.blendedScreens; }
+    double solidScreens() const { return batch_.solidScreens; }
+    /// Of those, how many were drawn in plain colours and even blends, without reading a page.
+    double filledScreens() const { return batch_.filledScreens; }
     const Textures& textures() const { return textures_; }
 
     /// Where the view lies in a window of that size.
@@ -61,8 +66,14 @@ private:
     void findHidden();
     /// Whether every square that `area` (on screen) meets is covered by a layer in front of the one being drawn.
     bool isHidden(const Bounds& area) const;
-    /// Adds a piece of a large upright picture to the batch without the squares of the view that are hidden.
-    void addVisible(const Affine& pose, const Bounds& drawn, const Bounds& onPage, const Batch::Paint& paint);
+    /// Adds a piece of a large upright picture to the batch without the squares of the view that are hidden, read
+    /// from the page or, given a fill, drawn in its colours.
+    void addVisible(const Affine& pose, const Bounds& drawn, Bounds onPage, const Batch::Paint& paint,
+                    const Batch::Fill* fill = nullptr);
+    /// The grid of the picture's coverage whose cells are drawn no smaller than `leastCellPixels` across, or the
+    /// coarsest.
+    const Coverage::Grid& gridOf(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
+                                 const Bounds& area) const;
     Color shaded(Color color) const {
         return {clamp01(color.r) * shade_, clamp01(color.g) * shade_, clamp01(color.b) * shade_, color.a};
     }
@@ -90,6 +101,8 @@ private:
 
     /// Squares of the view, each with the frontmost item whose solid part covers it whole, or -1. What lies wholly
     /// behind them is left out, which saves a software renderer the most where the scenery is deepest.
+    /// In pixels. Smaller cells would leave out more, in more pieces.
+    static constexpr float leastCellPixels = 32;
     static constexpr int occlusionColumns = 64;
     static constexpr int occlusionRows = 36;
     static constexpr Vec2 occlusionGrid{occlusionColumns, occlusionRows};

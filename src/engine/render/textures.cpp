@@ -42,54 +42,6 @@ Pixels decodePixels(const std::string& compressed, int& width, int& height) {
     return pixels;
 }
 
-/// In texels. Finer cells leave out more, in more pieces.
-constexpr int coverageCell = 64;
-/// In texels: how far the smallest mip level and its filter reach across a cell's edge.
-constexpr int coverageReach = 8;
-
-Coverage::Cell classify(const stbi_uc* pixels, int width, int height, glm::ivec2 from, glm::ivec2 to) {
-    from = glm::max(from - coverageReach, glm::ivec2{0, 0});
-    to = glm::min(to + coverageReach, glm::ivec2{width, height});
-    bool isEmpty = true;
-    bool isSolid = true;
-    for (int y = from.y; y < to.y; ++y) {
-        for (const stbi_uc *pixel = pixels + (std::ptrdiff_t{y} * width + from.x) * 4 + 3,
-                           *end = pixel + std::ptrdiff_t{to.x - from.x} * 4;
-             pixel != end; pixel += 4) {
-            isEmpty = isEmpty && *pixel == 0;
-            isSolid = isSolid && *pixel == 255;
-        }
-        if (!isEmpty && !isSolid) return Coverage::Cell::Partial;
-    }
-    return isEmpty ? Coverage::Cell::Empty : isSolid ? Coverage::Cell::Solid : Coverage::Cell::Partial;
-}
-
-/// Null for a picture too small to be worth cutting.
-std::optional<Coverage> cutIntoCells(const ImageData& image, const stbi_uc* pixels, int width, int height) {
-    // The page's rows run from the top, and the picture's from the bottom.
-    const Vec2 size{width, height};
-    const Vec2 bottomLeft = image.texture.min * size;
-    const Vec2 topRight = image.texture.max * size;
-    Coverage coverage;
-    coverage.columns = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.x - bottomLeft.x) / coverageCell)));
-    coverage.rows = std::max(1, static_cast<int>(std::ceil(std::abs(topRight.y - bottomLeft.y) / coverageCell)));
-    constexpr int fewestCells = 4;
-    if (coverage.columns * coverage.rows < fewestCells) return std::nullopt;
-    const auto texel = [&](int column, int row) {
-        return glm::ivec2(
-            glm::round(glm::mix(bottomLeft, topRight, Vec2{column, row} / Vec2{coverage.columns, coverage.rows})));
-    };
-    for (int row = 0; row < coverage.rows; ++row) {
-        for (int column = 0; column < coverage.columns; ++column) {
-            const glm::ivec2 corner = texel(column, row);
-            const glm::ivec2 opposite = texel(column + 1, row + 1);
-            coverage.cells.push_back(
-                classify(pixels, width, height, glm::min(corner, opposite), glm::max(corner, opposite)));
-        }
-    }
-    return coverage;
-}
-
 /// Below this many texels to a pixel of the picture the finest level is what the driver samples (its nearest level
 /// is chosen at 1.41), and a page that is drawn only this much smaller than its full size is held without it. A page
 /// that comes to be drawn larger than `sharpestCoarse` is read again in full.
@@ -206,7 +158,7 @@ struct Textures::Decode {
         pixels = decodePixels(*bytes, width, height);
         if (!pixels) return;
         for (const ImageData* image : images)
-            if (std::optional<Coverage> cut = cutIntoCells(*image, pixels.get(), width, height))
+            if (std::optional<Coverage> cut = Coverage::of(*image, pixels.get(), width, height))
                 coverage.emplace(image, std::move(*cut));
         isCoarse = mayBeCoarse &&
                    std::min(static_cast<float>(width) / reach.x, static_cast<float>(height) / reach.y) >= leastCoarse;

@@ -8,24 +8,10 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/render/coverage.h"
 #include "engine/render/sheets.h"
 
 namespace engine {
-
-/// Which parts of a large picture hold anything and which are solid, so that drawing it can leave out the empty ones
-/// and need not blend the solid ones. The picture's inked part is cut into a grid.
-struct Coverage {
-    enum class Cell : std::uint8_t { Empty, Partial, Solid };
-
-    int columns = 0;
-    int rows = 0;
-    std::vector<Cell> cells;  ///< row by row, from the bottom left
-
-    Cell at(int column, int row) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                     static_cast<std::size_t>(column)];
-    }
-};
 
 /// The pages as textures. Those that a scene can show are read with it, before its first picture, and held while it
 /// lasts, so that nothing is read from disk during play; a page outside them, such as a skin that the game picks later,

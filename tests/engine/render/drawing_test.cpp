@@ -305,8 +305,8 @@ TEST_F(Drawing, ALargePictureIsDrawnAsWellWithoutItsEmptyParts) {
     textures.of(*hills.data()->page);
     const Coverage* coverage = textures.coverageOf(*hills.data());
     ASSERT_TRUE(coverage);
-    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Empty), 0);
-    EXPECT_GT(std::ranges::count(coverage->cells, Coverage::Cell::Solid), 0);
+    EXPECT_GT(std::ranges::count(coverage->grids.back().cells, Coverage::Cell::Empty), 0);
+    EXPECT_GT(std::ranges::count(coverage->grids.back().cells, Coverage::Cell::Solid), 0);
 
     // A sliced picture whose middle is all of it looks the same, and is drawn whole.
     const auto picture = [&](const char* mode) {
@@ -442,6 +442,54 @@ TEST_F(Drawing, AFaintBlackCoverOverTheWholeViewShadesWhatLiesBehindItOnly) {
     EXPECT_TRUE(shows({-15, 0}, dimmed(blue, 0.5f)));
     EXPECT_NEAR(brightestLetter(), 0.5f, 0.02f);
     EXPECT_TRUE(shows({8, 0}, green));
+}
+
+TEST_F(Drawing, PlainColoursAndEvenBlendsAreDrawnWithoutThePageAndLookTheSame) {
+    // The sea: a gradient down its upper part and one colour below, with a round hole where the air is.
+    const Ref<Sprite> sea =
+        make("components: {Sprite: {image: stages/water_scenery/sea, size: [20, 16.47]}}")->get<Sprite>();
+    const auto mixed = [](std::uint32_t from, std::uint32_t to, float part) {
+        const auto channel = [&](int shift) {
+            return lerp(static_cast<float>(from >> shift & 0xff), static_cast<float>(to >> shift & 0xff), part) / 255;
+        };
+        return Color{channel(16), channel(8), channel(0)};
+    };
+    // Down from the top of the picture, near its left edge, and what it shows there.
+    const std::vector<std::pair<float, Color>> stripe{{0.02f, mixed(0x56c8ee, 0x56c8ee, 0)},
+                                                      {0.18f, mixed(0x56c8ee, 0x35a3dd, 0.5f)},
+                                                      {0.5f, mixed(0x35a3dd, 0x2580c4, 0.8f)},
+                                                      {0.85f, mixed(0x164a94, 0x164a94, 0)}};
+    const auto looksRight = [&](bool isFlipped) {
+        draw();
+        const Bounds bounds = sea->bounds();
+        for (const auto& [down, color] : stripe) {
+            const float y = isFlipped ? lerp(bounds.min.y, bounds.max.y, down) : lerp(bounds.max.y, bounds.min.y, down);
+            for (const float across : {0.05f, 0.95f}) {
+                const Vec2 point{lerp(bounds.min.x, bounds.max.x, across), y};
+                if (std::abs(point.x) < 15 && std::abs(point.y) < 8.5f) {
+                    EXPECT_TRUE(shows(point, color)) << down << " " << across << (isFlipped ? " flipped" : "");
+                }
+            }
+        }
+        EXPECT_GT(renderer.filledScreens(), 0.1) << (isFlipped ? "flipped" : "");
+    };
+    looksRight(false);
+    sea->flipY = true;
+    looksRight(true);
+
+    // Drawn large, it is cut finer, and a blend over many cells meets itself without steps.
+    sea->flipY = false;
+    sea->size = Vec2{100, 82.35f};
+    sea->setPosition({0, 0});
+    // Wide of the hole.
+    sea->setPosition({30, 8 - sea->bounds().max.y});
+    draw();
+    // From the bottom of the view to just under the top of the picture.
+    std::array<float, 165> column{};
+    for (int y = 0; y < static_cast<int>(column.size()); ++y) column[static_cast<std::size_t>(y)] = pixel(10, y).g;
+    for (std::size_t y = 1; y < column.size(); ++y) EXPECT_NEAR(column[y], column[y - 1], 1.5f / 255) << y;
+    EXPECT_GT(column.back(), column.front() + 0.05f);
+    EXPECT_GT(renderer.filledScreens(), 0.6);
 }
 
 TEST_F(Drawing, AHiddenSpriteIsDrawnWhenItAppears) {
