@@ -8,10 +8,10 @@ namespace engine {
 
 /// The pages that the current scene can show.
 struct ScenePages {
-    /// What its objects, active or not, show now or name in their components' fields, the font's among them when
-    /// anything shows lettering.
+    /// What its active objects show now, the font's among them when one shows lettering.
     std::vector<const Page*> onObjects;
-    /// What only the templates that they can spawn name, down through the templates that those can spawn.
+    /// The rest: what its inactive objects show, what its components name in their fields, and what the templates
+    /// that they can spawn show and name, down through the templates that those can spawn.
     std::vector<const Page*> inTemplates;
 };
 
