@@ -45,6 +45,13 @@ public:
         Fields fields(*this);
         const bool wasInTemplate = std::exchange(isInTemplate_, true);
         component.describe(fields);
+        if (const auto* note = componentAs<MayShow>(&component)) {
+            const auto named = [&](const Image& image) {
+                if (image) add(*image.data()->page, true);
+            };
+            for (const AnimationSet& set : note->sets) set.forEachImage(named);
+            for (const Image& image : note->images) named(image);
+        }
         isInTemplate_ = wasInTemplate;
     }
     /// What an active object shows now is held, skin or not; an inactive one's is read.
@@ -90,6 +97,13 @@ private:
 };
 
 }  // namespace
+
+REGISTER_COMPONENT(MayShow);
+
+void MayShow::describe(Fields& fields) {
+    fields.optional("sets", sets);
+    fields.optional("images", images);
+}
 
 ScenePages pagesOfScene() {
     PageWalk walk;

@@ -511,6 +511,7 @@ TEST_F(Drawing, AScenesFirstPictureReadsAllThatItCanShowAndTheNextSceneFreesIt) 
         "{components: {Sprite: {image: test/yard/ground}}, children: {off: {active: false, components: {Sprite: "
         "{image: test/swatches/white}}}}}");
     make("components: {Sprite: {image: creatures/dragon/idle0@red}}");
+    make("components: {MayShow: {images: [creatures/dragon/idle0@green]}}");
     make(
         "components: {Wardrobe: {looks: [creatures/dragon/idle0@blue, creatures/phoenix_shell/piece0@blue], spawns: "
         "test/gallery/dot}}");
@@ -524,8 +525,12 @@ TEST_F(Drawing, AScenesFirstPictureReadsAllThatItCanShowAndTheNextSceneFreesIt) 
         EXPECT_TRUE(textures.isReadIn(pageOf(later))) << later;
         EXPECT_FALSE(textures.isHeld(pageOf(later))) << later;
     }
-    // Of the looks that are not worn, a small one is read and a large one is left out.
-    EXPECT_TRUE(textures.isReadIn(pageOf("creatures/phoenix_shell/piece0@blue")));
+    // Of the looks that are not worn, a small one and one that content says may be shown are read, and a large one
+    // is left out.
+    for (const char* look : {"creatures/phoenix_shell/piece0@blue", "creatures/dragon/idle0@green"}) {
+        EXPECT_TRUE(textures.isReadIn(pageOf(look))) << look;
+        EXPECT_FALSE(textures.isHeld(pageOf(look))) << look;
+    }
     EXPECT_FALSE(textures.isReadIn(pageOf("creatures/dragon/idle0@blue")));
 
     place("test/gallery/dot", {0, 5});
