@@ -10,6 +10,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak check walks every thread's thread-local blocks. The software graphics driver's dynamically loaded modules
+// leave the main thread a block whose bounds the sanitizer records wrongly, and the check then crashes while it reads
+// it (more often the busier the machine). The modules' own thread-local data holds none of our memory, so those
+// blocks are not followed.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace engine {
 namespace {
 

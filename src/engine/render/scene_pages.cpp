@@ -31,19 +31,39 @@ public:
     void spawnable(const Template& spawnable) override {
         if (!spawnable || !prototypes_.insert(&spawnable.prototype()).second) return;
         const bool wasInTemplate = std::exchange(isInTemplate_, true);
-        for (const Prototype::Node& node : spawnable.prototype().nodes())
-            for (const Prototype::Part& part : node.parts) component(*part.sample);
+        for (const Prototype::Node& node : spawnable.prototype().nodes()) {
+            for (const Prototype::Part& part : node.parts) {
+                component(*part.sample);
+                noteLettering(*part.sample, false);
+            }
+        }
         isInTemplate_ = wasInTemplate;
     }
 
+    /// What its fields name is read, to be made a texture once something shows it.
     void component(Component& component) {
-        if (componentAs<Text>(&component)) showsLettering_[isInTemplate_ ? 1 : 0] = true;
         Fields fields(*this);
+        const bool wasInTemplate = std::exchange(isInTemplate_, true);
         component.describe(fields);
+        if (const auto* note = componentAs<MayShow>(&component)) {
+            const auto named = [&](const Image& image) {
+                if (image) add(*image.data()->page, true);
+            };
+            for (const AnimationSet& set : note->sets) set.forEachImage(named);
+            for (const Image& image : note->images) named(image);
+        }
+        isInTemplate_ = wasInTemplate;
     }
-    /// What an object shows now counts, skin or not.
-    void shown(const Image& image) {
-        if (image) add(*image.data()->page, true);
+    /// What an active object shows now is held, skin or not; an inactive one's is read.
+    void shown(const Image& image, bool isActive) {
+        if (!image) return;
+        const bool wasInTemplate = std::exchange(isInTemplate_, !isActive);
+        add(*image.data()->page, true);
+        isInTemplate_ = wasInTemplate;
+    }
+
+    void noteLettering(Component& component, bool isActive) {
+        if (componentAs<Text>(&component)) showsLettering_[isActive ? 0 : 1] = true;
     }
 
     ScenePages finish() {
@@ -78,14 +98,24 @@ private:
 
 }  // namespace
 
+REGISTER_COMPONENT(MayShow);
+
+void MayShow::describe(Fields& fields) {
+    fields.optional("sets", sets);
+    fields.optional("images", images);
+}
+
 ScenePages pagesOfScene() {
     PageWalk walk;
     for (const std::unique_ptr<Object>& object : World::current().objects()) {
+        const bool isActive = object->isActive();
         for (const std::unique_ptr<Component>& component : object->components()) {
             walk.component(*component);
-            if (const auto* drawable = componentAs<ImageDrawable>(component.get())) walk.shown(drawable->image);
+            walk.noteLettering(*component, isActive);
+            if (const auto* drawable = componentAs<ImageDrawable>(component.get()))
+                walk.shown(drawable->image, isActive);
             if (const auto* animator = componentAs<Animator>(component.get()))
-                animator->set().forEachImage([&](const Image& frame) { walk.shown(frame); });
+                animator->set().forEachImage([&](const Image& frame) { walk.shown(frame, isActive); });
         }
     }
     return walk.finish();

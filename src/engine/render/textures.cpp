@@ -23,10 +23,16 @@ constexpr int smallestMipLevel = 2;
 
 using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
+/// Empty if it cannot be read. In one piece of its own size: many are kept while a scene lasts.
 std::shared_ptr<const std::string> readFile(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::make_shared<const std::string>(std::move(bytes).str());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    auto bytes = std::make_shared<std::string>();
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0) return bytes;
+    bytes->resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes->data(), size)) bytes->clear();
+    return bytes;
 }
 
 /// Premultiplied. Empty if it is not a picture.
@@ -354,8 +360,15 @@ bool Textures::isReadIn(const Page& page) const {
 void Textures::holdForScene(const std::vector<const Page*>& onObjects, const std::vector<const Page*>& inTemplates) {
     const auto start = std::chrono::steady_clock::now();
     for (auto& [page, entry] : entries_) entry.isHeld = entry.isSpawnable = false;
-    for (const Page* page : onObjects) entryOf(*page).isHeld = true;
-    for (const Page* page : inTemplates) entryOf(*page).isSpawnable = true;
+    std::vector<const Page*> held;
+    std::vector<const Page*> kept(inTemplates);
+    for (const Page* page : onObjects) {
+        // One that nothing has shown in this picture, such as a disabled sprite's, is kept as a template's is.
+        Entry& entry = entryOf(*page);
+        (entry.texture || entry.preparedInPicture == picture_ ? held : kept).push_back(page);
+    }
+    for (const Page* page : held) entryOf(*page).isHeld = true;
+    for (const Page* page : kept) entryOf(*page).isSpawnable = true;
     // The old scene's go first, so that both scenes' are never held at once; what the new one may spawn is made a
     // texture again when it is shown, from the file's bytes.
     for (auto& [page, entry] : entries_) {
@@ -368,25 +381,23 @@ void Textures::holdForScene(const std::vector<const Page*>& onObjects, const std
             entry.decode.reset();
         }
     }
-    for (const Page* page : onObjects) {
-        Entry& entry = entryOf(*page);
-        if (!entry.texture && entry.preparedInPicture != picture_) prepare(*page);
+    for (const Page* page : held) {
         // Kept from a scene that did not hold it.
+        Entry& entry = entryOf(*page);
         if (entry.isCoarse && !entry.file) entry.file = readFile(page->file);
     }
     std::size_t bytesRead = 0;
-    for (const Page* page : inTemplates) {
+    for (const Page* page : kept) {
         Entry& entry = entryOf(*page);
         if (!entry.file) entry.file = readFile(page->file);
         bytesRead += entry.file->size();
     }
-    for (const Page* page : onObjects) {
+    for (const Page* page : held) {
         Entry& entry = entryOf(*page);
         if (!entry.texture) load(entry, *page);
     }
-    logDebug("the scene holds {} pages, {:.1f} MiB, and {} more as {:.1f} MiB of files, after {:.0f} ms",
-             onObjects.size(), static_cast<double>(bytesHeld_) / (1 << 20), inTemplates.size(),
-             static_cast<double>(bytesRead) / (1 << 20),
+    logDebug("the scene holds {} pages, {:.1f} MiB, and {} more as {:.1f} MiB of files, after {:.0f} ms", held.size(),
+             static_cast<double>(bytesHeld_) / (1 << 20), kept.size(), static_cast<double>(bytesRead) / (1 << 20),
              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 

@@ -13,11 +13,11 @@
 
 namespace engine {
 
-/// The pages as textures. Those that a scene can show are read with it, before its first picture, and held while it
-/// lasts, so that nothing is read from disk during play; a page outside them, such as a skin that the game picks later,
-/// is read when something live shows it. What no live scene holds or draws is freed when a new scene begins. Pages are
-/// read and decoded on worker threads, all those that a picture wants at once; the textures are made on the drawing
-/// thread.
+/// The pages as textures. What a scene's active objects show is made a texture before its first picture and held while
+/// it lasts; the rest that it can show is read then too, and kept as the files' bytes until something shows it; so
+/// nothing is read from disk during play. A page outside them, such as a skin that the game picks later, is read when
+/// something live shows it. What no live scene holds or draws is freed when a new scene begins. Pages are decoded on
+/// worker threads, all those that a picture wants at once; the textures are made on the drawing thread.
 class Textures {
 public:
     /// In bytes. A match of eight fits; leafing through every skin on character select would not.

@@ -227,11 +227,7 @@ Routine SGmanagerScript::dragonFireCo() {
 
 void SGmanagerScript::fart() {
     if (!buttVAO) return;
-    if (const Ref<SoundSource> source = mainSoundPlayerScript::randomPitchASource()) {
-        source->stop();
-        source->pitch = randomFloat(fartMinPitch, fartMaxPitch);
-        source->playOnce(sfxFart2);
-    }
+    mainSoundPlayerScript::playAtRandomPitch(sfxFart2, fartMinPitch, fartMaxPitch);
     if (fartCloud) {
         const Ref<Object> cloud = spawn(fartCloud, buttVAO->position(), 0);
         if (const Ref<PPROJscript> hitbox = cloud->getInChildren<PPROJscript>())

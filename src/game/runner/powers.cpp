@@ -306,11 +306,7 @@ Routine SGmanagerScript::rbParticleCo(Ref<Object> theParticle) {
         co_await wait(fillStepSeconds);
     }
     if (!theParticle) co_return;
-    if (const Ref<SoundSource> source = mainSoundPlayerScript::randomPitchASource()) {
-        source->stop();
-        source->pitch = randomFloat(boopMinPitch, boopMaxPitch);
-        source->playOnce(sfxBoop);
-    }
+    mainSoundPlayerScript::playAtRandomPitch(sfxBoop, boopMinPitch, boopMaxPitch);
     theParticle->destroy();
 }
 

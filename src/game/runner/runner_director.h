@@ -620,7 +620,9 @@ private:
 
     // Windows
     void followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero);
-    void keepLabelInView(const Ref<Object>& pointer) const;
+    void keepLabelInView(const Ref<Object>& pointer);
+    /// Where each live pointer's words stand above its point, as its template placed them.
+    List<std::pair<Ref<Object>, Vec2>> pointerLabelHomes;
     void showTipIcon(int tip);
     Ref<UIrotatingLettersScript> levelAnnounceTitleRotBox;
     Ref<UIrotatingLettersScript> levelAnnounceTextRotBox;

@@ -240,22 +240,38 @@ void SGmanagerScript::followPointer(Ref<Object>& pointer, const Ref<Object>& fol
     keepLabelInView(pointer);
 }
 
-void SGmanagerScript::keepLabelInView(const Ref<Object>& pointer) const {
-    // While the arrow is in view near its edge, as when a box comes in, its words lean inward so that they can be read
-    // whole; an arrow out of view keeps its words over it.
+void SGmanagerScript::keepLabelInView(const Ref<Object>& pointer) {
+    // While the arrow is in view, its words stay whole in the view and below the display's top row, as when a box
+    // comes in at the edge or a rainbow lies high; an arrow out of view keeps its words over it.
     constexpr float margin = 0.3f;
+    /// The score with the combo under it, the gauges, the coins and the pause button take this share of the view's
+    /// height at its top.
+    constexpr float displayTopShare = 0.25f;
     const Ref<Object> label = pointer->findChild("label");
     const Ref<Text> words = label ? label->get<Text>() : Ref<Text>();
     const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
     if (!words || !view) return;
-    const float arrowX = pointer->position().x;
+
+    Vec2 home = label->localPosition();
+    const auto known = std::find_if(pointerLabelHomes.begin(), pointerLabelHomes.end(),
+                                    [&](const auto& entry) { return entry.first == label; });
+    if (known != pointerLabelHomes.end()) {
+        home = known->second;
+    } else {
+        std::erase_if(pointerLabelHomes, [](const auto& entry) { return !entry.first; });
+        pointerLabelHomes.push_back({label, home});
+    }
+
+    const Vec2 arrow = pointer->position();
+    const Vec2 natural = pointer->toWorld(home);
     const Bounds shown = view->view();
-    const float halfWidth = words->measure().x * label->worldScale().x * 0.5f + margin;
-    const float fromX = shown.min.x + halfWidth;
-    const float toX = shown.max.x - halfWidth;
-    const bool arrowShown = arrowX >= shown.min.x && arrowX <= shown.max.x;
-    const float atX = arrowShown && fromX <= toX ? std::clamp(arrowX, fromX, toX) : arrowX;
-    label->setPosition({atX, label->position().y});
+    const Vec2 half = words->measure() * label->worldScale() * 0.5f + Vec2{margin, margin};
+    const bool arrowShown = shown.contains(arrow);
+    Vec2 at = natural;
+    if (arrowShown && shown.size().x > 2 * half.x)
+        at.x = std::clamp(natural.x, shown.min.x + half.x, shown.max.x - half.x);
+    if (arrowShown) at.y = std::min(natural.y, shown.max.y - displayTopShare * shown.size().y - half.y);
+    label->setPosition(at);
 }
 
 Routine SGmanagerScript::tutorialsCo(int theTutorial) {

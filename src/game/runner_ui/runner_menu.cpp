@@ -146,11 +146,16 @@ void SGmenuManagerScript::activateMainMenu() {
     restart(&SGmenuManagerScript::iconsAnimation_2);
 }
 
-void SGmenuManagerScript::buttonpress_0() {
-    if (mainMenuState != MenuWindow::Idle) return;
+bool SGmenuManagerScript::pressMainButton(int theButton) {
+    if (mainMenuState != MenuWindow::Idle) return false;
     show(levelIndicator, false);
     show(mainLogo, false);
-    start(&SGmenuManagerScript::buttonPressFX, MainButton::play);
+    start(&SGmenuManagerScript::buttonPressFX, theButton);
+    return true;
+}
+
+void SGmenuManagerScript::buttonpress_0() {
+    if (!pressMainButton(MainButton::play)) return;
     if (asource) {
         asource->playOnce(sfxMenuOK);
         asource->playOnce(sfxNeigh);
@@ -159,27 +164,18 @@ void SGmenuManagerScript::buttonpress_0() {
 }
 
 void SGmenuManagerScript::buttonpress_1() {
-    if (mainMenuState != MenuWindow::Idle) return;
-    show(levelIndicator, false);
-    show(mainLogo, false);
-    start(&SGmenuManagerScript::buttonPressFX, MainButton::howToPlay);
+    if (!pressMainButton(MainButton::howToPlay)) return;
     if (asource) asource->playOnce(sfxMenuOK);
     start(&SGmenuManagerScript::displayHTPwindow);
 }
 
 void SGmenuManagerScript::buttonpress_2() {
-    if (mainMenuState != MenuWindow::Idle) return;
-    show(levelIndicator, false);
-    show(mainLogo, false);
-    start(&SGmenuManagerScript::buttonPressFX, MainButton::exit);
+    if (!pressMainButton(MainButton::exit)) return;
     start(&SGmenuManagerScript::exitCoroutine);
 }
 
 void SGmenuManagerScript::buttonpress_3() {
-    if (mainMenuState != MenuWindow::Idle) return;
-    show(levelIndicator, false);
-    show(mainLogo, false);
-    start(&SGmenuManagerScript::buttonPressFX, MainButton::options);
+    if (!pressMainButton(MainButton::options)) return;
     start(&SGmenuManagerScript::displayOptionsWindow);
 }
 

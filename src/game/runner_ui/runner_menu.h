@@ -28,6 +28,9 @@ public:
     void buttonpress_1();
     void buttonpress_2();
     void buttonpress_3();
+    /// What every main-menu button's press does first, while the menu is idle (else it says no): the level badge and
+    /// the logo go and the button bursts.
+    bool pressMainButton(int theButton);
     void buttonpress_privacyPolicy();
     void buttonpress_ppYES();
     void buttonpress_ppNO();

@@ -511,20 +511,26 @@ TEST_F(Drawing, AScenesFirstPictureReadsAllThatItCanShowAndTheNextSceneFreesIt) 
         "{components: {Sprite: {image: test/yard/ground}}, children: {off: {active: false, components: {Sprite: "
         "{image: test/swatches/white}}}}}");
     make("components: {Sprite: {image: creatures/dragon/idle0@red}}");
+    make("components: {MayShow: {images: [creatures/dragon/idle0@green]}}");
     make(
         "components: {Wardrobe: {looks: [creatures/dragon/idle0@blue, creatures/phoenix_shell/piece0@blue], spawns: "
         "test/gallery/dot}}");
     draw();
     const Textures& textures = renderer.textures();
-    // What objects show, active or not, and the skin that one wears, are textures before the first picture.
-    for (const char* shown : {"test/yard/ground", "test/swatches/white", "creatures/dragon/idle0@red"})
+    // What active objects show, and the skin that one wears, are textures before the first picture.
+    for (const char* shown : {"test/yard/ground", "creatures/dragon/idle0@red"})
         EXPECT_TRUE(textures.isHeld(pageOf(shown))) << shown;
-    // What a template shows is read, to be made a texture when it is shown.
-    const Page& spawned = pageOf("items/items/orange");
-    EXPECT_TRUE(textures.isReadIn(spawned));
-    EXPECT_FALSE(textures.isHeld(spawned));
-    // Of the looks that are not worn, a small one is read and a large one is left out.
-    EXPECT_TRUE(textures.isReadIn(pageOf("creatures/phoenix_shell/piece0@blue")));
+    // What an inactive object or a template shows is read, to be made a texture when it is shown.
+    for (const char* later : {"test/swatches/white", "items/items/orange"}) {
+        EXPECT_TRUE(textures.isReadIn(pageOf(later))) << later;
+        EXPECT_FALSE(textures.isHeld(pageOf(later))) << later;
+    }
+    // Of the looks that are not worn, a small one and one that content says may be shown are read, and a large one
+    // is left out.
+    for (const char* look : {"creatures/phoenix_shell/piece0@blue", "creatures/dragon/idle0@green"}) {
+        EXPECT_TRUE(textures.isReadIn(pageOf(look))) << look;
+        EXPECT_FALSE(textures.isHeld(pageOf(look))) << look;
+    }
     EXPECT_FALSE(textures.isReadIn(pageOf("creatures/dragon/idle0@blue")));
 
     place("test/gallery/dot", {0, 5});

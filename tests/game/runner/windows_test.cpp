@@ -79,7 +79,8 @@ TEST_F(RunWindowsTest, TheJumpTipsFingerNeverPassesOverItsSentence) {
 }
 
 // Until the advertisement step opens the cover, the level that is being built stays hidden under it.
-// The first level's pointer at a box comes in with the box at the edge of the view; its words must be read whole.
+// The first level's pointer at a box comes in with the box at the edge of the view; its words must be read whole,
+// and clear of the display along the top.
 TEST_F(RunWindowsTest, ABoxPointersWordsStayInViewWhileItsArrowIs) {
     runState().selectedSubLevel = 0;
     runState().showedInitialJumpTip = true;
@@ -100,6 +101,9 @@ TEST_F(RunWindowsTest, ABoxPointersWordsStayInViewWhileItsArrowIs) {
         framesAtTheEdge += arrowX + halfWidth > shown.max.x ? 1 : 0;
         EXPECT_GE(label->position().x - halfWidth, shown.min.x) << "frame " << frame;
         EXPECT_LE(label->position().x + halfWidth, shown.max.x) << "frame " << frame;
+        // Nor do they cover the score, the gauges or the pause button along the top.
+        const float halfHeight = words->measure().y * label->worldScale().y * 0.5f;
+        EXPECT_LE(label->position().y + halfHeight, shown.max.y - 0.25f * shown.size().y) << "frame " << frame;
     }
     // The box did come in at the edge, where words centred over it would have been cut.
     EXPECT_GT(framesAtTheEdge, 0);
