@@ -226,10 +226,9 @@ std::optional<Coverage> Coverage::of(const ImageData& image, const std::uint8_t*
             }
             const Cell cell = isEmpty ? Cell::Empty : solid ? Cell::Solid : Cell::Partial;
             finest.cells.push_back(cell);
-            finest.fills.push_back(cell == Cell::Empty
-                                       ? Fill{}
-                                       : page.fillOf(glm::max(from - fillMargin, inkFrom),
-                                                     glm::min(to + fillMargin, inkTo), low, high));
+            finest.fills.push_back(cell == Cell::Empty ? Fill{}
+                                                       : page.fillOf(glm::max(from - fillMargin, inkFrom),
+                                                                     glm::min(to + fillMargin, inkTo), low, high));
         }
     }
     coverage.grids.push_back(std::move(finest));
