@@ -152,14 +152,38 @@ std::optional<Batch::Fill> fillOf(const Coverage::Fill& fill, const Piece& colum
     return Batch::Fill{at(along.inCellFrom), at(along.inCellTo), axis};
 }
 
-void cutIntoCells(const ImageDrawable& drawable, const Coverage::Grid& grid, const Bounds& area, bool mayBeSolid,
-                  Cut& cut) {
+/// Leaves out the pieces of an upright picture that lie wholly outside the view along `axis`. Tiled scenery reaches far
+/// beyond the view, and each of its cells would otherwise be looked at in every picture.
+void keepInView(const Affine& pose, int axis, std::vector<Piece>& pieces) {
+    const float scale = axis == 0 ? pose.xAxis.x : pose.yAxis.y;
+    if (pose.xAxis.y != 0 || pose.yAxis.x != 0 || scale == 0) return;
+    const float one = (-1 - pose.origin[axis]) / scale;
+    const float other = (1 - pose.origin[axis]) / scale;
+    const float from = std::min(one, other);
+    const float to = std::max(one, other);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        if (pieces[at].drawnTo < from || pieces[at].drawnFrom > to) {
+            // A piece that went on into this one now ends its run.
+            if (kept > 0 && at > 0 && pieces[at - 1].drawnTo >= from && pieces[at - 1].drawnFrom <= to)
+                pieces[kept - 1].joinsNext = false;
+            continue;
+        }
+        pieces[kept++] = pieces[at];
+    }
+    pieces.resize(kept);
+}
+
+void cutIntoCells(const ImageDrawable& drawable, const Coverage::Grid& grid, const Affine& pose, const Bounds& area,
+                  bool mayBeSolid, Cut& cut) {
     const ImageData& image = *drawable.image.data();
     thread_local std::vector<Span> spans;
     cutSpans(drawable, area, 0, spans);
     cutPieces(image, spans, 0, grid.columns, cut.columns);
+    keepInView(pose, 0, cut.columns);
     cutSpans(drawable, area, 1, spans);
     cutPieces(image, spans, 1, grid.rows, cut.rows);
+    keepInView(pose, 1, cut.rows);
     cut.cells.clear();
     cut.fills.clear();
     for (const Piece& row : cut.rows) {
@@ -596,7 +620,7 @@ const Coverage::Grid& Renderer::gridOf(const ImageDrawable& drawable, const Cove
 void Renderer::drawCovered(const ImageDrawable& drawable, const Coverage& coverage, const Affine& pose,
                            const Bounds& area, Batch::State state, const Batch::Paint& paint, bool mayBeSolid) {
     thread_local Cut cut;
-    cutIntoCells(drawable, gridOf(drawable, coverage, pose, area), area, mayBeSolid, cut);
+    cutIntoCells(drawable, gridOf(drawable, coverage, pose, area), pose, area, mayBeSolid, cut);
     for (std::size_t row = 0; row < cut.rows.size(); ++row) {
         for (std::size_t column = 0; column < cut.columns.size(); ++column) {
             Coverage::Cell& cell = cut.at(column, row);
@@ -656,7 +680,7 @@ void Renderer::findHidden() {
         if (!isUpright(pose) || !isOnScreen(onScreen) || !isLarge(onScreen)) continue;
         const Coverage* coverage = textures_.coverageOf(*drawable->image.data());
         if (!coverage) continue;
-        cutIntoCells(*drawable, gridOf(*drawable, *coverage, pose, area), area, true, cut);
+        cutIntoCells(*drawable, gridOf(*drawable, *coverage, pose, area), pose, area, true, cut);
         takeRectangles(cut, Coverage::Cell::Solid, true,
                        [&](const Bounds& drawn, const Bounds&) { hide(pose.apply(drawn), static_cast<int>(index)); });
         if (hiddenBy_.front() >= 0 && std::ranges::all_of(hiddenBy_, [](int by) { return by >= 0; })) return;

@@ -100,8 +100,8 @@ private:
     bool usesStencil_ = false;
 
     /// In pixels: how small the cells of a large picture may be drawn. Smaller ones would leave out more empty texels,
-    /// in more pieces.
-    static constexpr float leastCellPixels = 16;
+    /// but cost more to cut than they save at 16.
+    static constexpr float leastCellPixels = 32;
     /// Squares of the view, each with the frontmost item whose solid part covers it whole, or -1. What lies wholly
     /// behind them is left out, which saves a software renderer the most where the scenery is deepest.
     static constexpr int occlusionColumns = 64;
