@@ -57,7 +57,7 @@ public:
         line.from = static_cast<float>(from[axis]) + 0.5f;
         const std::uint8_t* first = at(from[axis], from[across]);
         const std::uint8_t* last = at(to[axis] - 1, from[across]);
-        const float length = static_cast<float>(to[axis] - 1 - from[axis]);
+        const auto length = static_cast<float>(to[axis] - 1 - from[axis]);
         for (int channel = 0; channel < 4; ++channel) {
             line.at[channel] = first[channel];
             line.slope[channel] = (static_cast<float>(last[channel]) - first[channel]) / length;

@@ -129,7 +129,9 @@ void GMscript::placeInBurst(const Ref<Object>& number, NumberBurst& burst) {
     // A number that leaves once the last one has gone starts the grid again, at the place of its own.
     if (!burst.latest) burst.next = 0;
     const int place = burst.next % (burstColumns * burstRows);
-    const Vec2 cell{static_cast<float>(place % burstColumns), static_cast<float>(place / burstColumns)};
+    const int column = place % burstColumns;
+    const int row = place / burstColumns;
+    const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
     number->translate(Vec2{burstStep.x * cell.x, burstStep.y * cell.y} * number->worldScale().x);
     burst.latest = number;
     ++burst.next;
