@@ -7,11 +7,7 @@ namespace {
 /// The playground's dragon: it runs, hops, and flashes on attack or when the button is pressed.
 class Hopper final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("hop", hop);
-        fields.required("height", height);
-        fields.required("button", button);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, hop, height, button); }
 
     void onCreate() override {
         button->onPress = [this] { restart(&Hopper::flash); };

@@ -48,12 +48,7 @@ void setListenerPaused(bool paused) { service<Audio>().listenerIsPaused = paused
 bool isListenerPaused() { return service<Audio>().listenerIsPaused; }
 
 void SoundSource::describe(Fields& fields) {
-    fields.optional("clip", clip);
-    fields.optional("loop", loop);
-    fields.optional("playOnEnable", playOnEnable);
-    fields.optional("ignoresListenerPause", ignoresListenerPause);
-    fields.optional("volume", volume);
-    fields.optional("pitch", pitch);
+    OPTIONAL_FIELDS(fields, clip, loop, playOnEnable, ignoresListenerPause, volume, pitch);
 }
 
 void SoundSource::onEnable() {

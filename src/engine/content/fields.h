@@ -6,6 +6,36 @@
 #include "engine/content/value.h"
 #include "engine/core/component.h"
 
+/// Lists fields that a file names as the members are named: `REQUIRED_FIELDS(fields, speed, looks);` is
+/// `fields.required("speed", speed); fields.required("looks", looks);`, so that a key and its member cannot drift
+/// apart. `OPTIONAL_FIELDS` is the same for `optional`, and `PRESS_HANDLERS(fields, Class, name, ...)` lists methods
+/// of `Class` as the press handlers of their names.
+#define REQUIRED_FIELDS(fields, ...) ENGINE_FIELDS_EACH(ENGINE_FIELD_REQUIRED, fields, __VA_ARGS__)
+#define OPTIONAL_FIELDS(fields, ...) ENGINE_FIELDS_EACH(ENGINE_FIELD_OPTIONAL, fields, __VA_ARGS__)
+#define PRESS_HANDLERS(fields, Class, ...) ENGINE_FIELDS_EACH(ENGINE_FIELD_HANDLER, (fields, Class), __VA_ARGS__)
+
+// How those lists unroll: `ENGINE_FIELDS_EACH` applies `step(context, name)` to each name in turn, which the
+// preprocessor can do only by rescanning, 256 times here, enough for the longest list.
+#define ENGINE_FIELD_REQUIRED(fields, name) fields.required(#name, name)
+#define ENGINE_FIELD_OPTIONAL(fields, name) fields.optional(#name, name)
+#define ENGINE_FIELD_HANDLER(context, name) ENGINE_FIELD_HANDLER_IN(name, ENGINE_FIELDS_UNPACK context)
+#define ENGINE_FIELD_HANDLER_IN(name, ...) ENGINE_FIELD_HANDLER_OF(name, __VA_ARGS__)
+#define ENGINE_FIELD_HANDLER_OF(name, fields, Class) fields.handler(#name, &Class::name)
+#define ENGINE_FIELDS_UNPACK(...) __VA_ARGS__
+#define ENGINE_FIELDS_EACH(step, context, ...) \
+    __VA_OPT__(ENGINE_FIELDS_RESCAN(ENGINE_FIELDS_NEXT(step, context, __VA_ARGS__)))
+#define ENGINE_FIELDS_NEXT(step, context, name, ...) \
+    step(context, name) __VA_OPT__(; ENGINE_FIELDS_AGAIN ENGINE_FIELDS_PARENS(step, context, __VA_ARGS__))
+#define ENGINE_FIELDS_PARENS ()
+#define ENGINE_FIELDS_AGAIN() ENGINE_FIELDS_NEXT
+#define ENGINE_FIELDS_RESCAN(...) \
+    ENGINE_FIELDS_RESCAN4(ENGINE_FIELDS_RESCAN4(ENGINE_FIELDS_RESCAN4(ENGINE_FIELDS_RESCAN4(__VA_ARGS__))))
+#define ENGINE_FIELDS_RESCAN4(...) \
+    ENGINE_FIELDS_RESCAN2(ENGINE_FIELDS_RESCAN2(ENGINE_FIELDS_RESCAN2(ENGINE_FIELDS_RESCAN2(__VA_ARGS__))))
+#define ENGINE_FIELDS_RESCAN2(...) \
+    ENGINE_FIELDS_RESCAN1(ENGINE_FIELDS_RESCAN1(ENGINE_FIELDS_RESCAN1(ENGINE_FIELDS_RESCAN1(__VA_ARGS__))))
+#define ENGINE_FIELDS_RESCAN1(...) __VA_ARGS__
+
 namespace engine {
 
 class AnimationSet;

@@ -21,16 +21,8 @@ Vec2 finite(Vec2 value) {
 REGISTER_COMPONENT(Body, .early = true);
 
 void Body::describe(Fields& fields) {
-    fields.optional("mass", mass);
-    fields.optional("gravityScale", gravityScale);
-    fields.optional("linearDrag", linearDrag);
-    fields.optional("angularDrag", angularDrag);
-    fields.optional("kinematic", kinematic);
-    fields.optional("continuous", continuous);
-    fields.optional("freezeX", freezeX);
-    fields.optional("freezeY", freezeY);
-    fields.optional("freezeRotation", freezeRotation);
-    fields.optional("material", material);
+    OPTIONAL_FIELDS(fields, mass, gravityScale, linearDrag, angularDrag, kinematic, continuous, freezeX, freezeY,
+                    freezeRotation, material);
     fields.optional("velocity", velocity_);
     fields.optional("spin", spin_);
     fields.check(mass > 0, "mass must be above 0");

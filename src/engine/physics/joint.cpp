@@ -41,9 +41,7 @@ void Joint::beforeStep() {
 
 void SpringJoint::describe(Fields& fields) {
     Joint::describe(fields);
-    fields.optional("distance", distance);
-    fields.optional("frequency", frequency);
-    fields.optional("damping", damping);
+    OPTIONAL_FIELDS(fields, distance, frequency, damping);
 }
 
 b2Joint* SpringJoint::make(b2World& solver, b2Body& own, b2Body& other, Vec2 worldAnchor) const {

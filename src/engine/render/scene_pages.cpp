@@ -100,10 +100,7 @@ private:
 
 REGISTER_COMPONENT(MayShow);
 
-void MayShow::describe(Fields& fields) {
-    fields.optional("sets", sets);
-    fields.optional("images", images);
-}
+void MayShow::describe(Fields& fields) { OPTIONAL_FIELDS(fields, sets, images); }
 
 ScenePages pagesOfScene() {
     PageWalk walk;

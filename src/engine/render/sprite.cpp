@@ -8,17 +8,11 @@ namespace engine {
 REGISTER_COMPONENT(Sprite, .early = true);
 REGISTER_COMPONENT(SpriteMask, .early = true);
 
-void Drawable::describe(Fields& fields) {
-    fields.optional("color", color);
-    fields.optional("order", order);
-}
+void Drawable::describe(Fields& fields) { OPTIONAL_FIELDS(fields, color, order); }
 
 void ImageDrawable::describe(Fields& fields) {
     Drawable::describe(fields);
-    fields.optional("image", image);
-    fields.optional("flipX", flipX);
-    fields.optional("flipY", flipY);
-    fields.optional("size", size);
+    OPTIONAL_FIELDS(fields, image, flipX, flipY, size);
     fields.choice("mode", mode, {"simple", "sliced", "tiled"});
 }
 
@@ -38,8 +32,7 @@ Bounds ImageDrawable::bounds() const {
 void Sprite::describe(Fields& fields) {
     ImageDrawable::describe(fields);
     fields.choice("masking", masking, {"none", "inside", "outside"});
-    fields.optional("flashColor", flashColor);
-    fields.optional("flashAmount", flashAmount);
+    OPTIONAL_FIELDS(fields, flashColor, flashAmount);
 }
 
 bool Sprite::isOnScreen() const {
@@ -49,8 +42,7 @@ bool Sprite::isOnScreen() const {
 
 void SpriteMask::describe(Fields& fields) {
     ImageDrawable::describe(fields);
-    fields.optional("backOrder", backOrder);
-    fields.optional("frontOrder", frontOrder);
+    OPTIONAL_FIELDS(fields, backOrder, frontOrder);
 }
 
 }  // namespace engine

@@ -16,13 +16,7 @@ namespace {
 /// back key, which is No). While it shows, the buttons below it cannot be pressed.
 class ServiceCard final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.optional("seconds", seconds);
-        fields.optional("countdown", countdown);
-        fields.optional("question", question);
-        fields.optional("yes", yes);
-        fields.optional("no", no);
-    }
+    void describe(Fields& fields) override { OPTIONAL_FIELDS(fields, seconds, countdown, question, yes, no); }
 
     void onFirstFrame() override {
         if (yes) yes->onPress = [this] { answer(true); };

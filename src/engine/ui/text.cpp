@@ -38,17 +38,13 @@ REGISTER_COMPONENT(Text, .early = true);
 
 void Text::describe(Fields& fields) {
     Drawable::describe(fields);
-    fields.optional("text", text);
-    fields.optional("fontSize", fontSize);
+    OPTIONAL_FIELDS(fields, text, fontSize);
     fields.choice("align", align, {"left", "center", "right"});
-    fields.optional("hangs", hangs);
-    fields.optional("wrapWidth", wrapWidth);
-    fields.optional("box", box);
+    OPTIONAL_FIELDS(fields, hangs, wrapWidth, box);
     fields.choice("anchor", anchor,
                   {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft",
                    "lowerCenter", "lowerRight"});
-    fields.optional("outline", outline);
-    fields.optional("outlineColor", outlineColor);
+    OPTIONAL_FIELDS(fields, outline, outlineColor);
 }
 
 Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSize; }

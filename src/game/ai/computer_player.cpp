@@ -22,10 +22,7 @@ constexpr float hazardPassedDistance = 2;
 
 REGISTER_COMPONENT(ComputerPlayer);
 
-void ComputerPlayer::describe(Fields& fields) {
-    fields.required("AI_preScoutZone", AI_preScoutZone);
-    fields.required("AI_prePlatformScoutZone", AI_prePlatformScoutZone);
-}
+void ComputerPlayer::describe(Fields& fields) { REQUIRED_FIELDS(fields, AI_preScoutZone, AI_prePlatformScoutZone); }
 
 void ComputerPlayer::onCreate() {
     fighter = get<playerscript>();

@@ -72,10 +72,7 @@ void AIscoutzone::enemyDeath(Ref<Collider> deadEnemy, Ref<Collider> junctionedPP
     ignoreContacts(get<Collider>(), junctionedPProj);
 }
 
-void AIplatformScoutZone::describe(Fields& fields) {
-    fields.required("platformLayerMask", platformLayerMask);
-    fields.required("wallMaterial", wallMaterial);
-}
+void AIplatformScoutZone::describe(Fields& fields) { REQUIRED_FIELDS(fields, platformLayerMask, wallMaterial); }
 
 void AIplatformScoutZone::onFirstFrame() {
     ignoreContacts(get<Collider>(), parent()->getInParents<Collider>());

@@ -14,10 +14,7 @@ constexpr float restRate = 0.1f;  ///< per step, times `baseLerpValue`
 
 void visualAddonsScript::describe(Fields& fields) {
     fields.required("baseLerpValue", baseLerpValue);
-    fields.optional("waveFX", waveFX);
-    fields.optional("useRotLimits", useRotLimits);
-    fields.optional("minRot", minRot);
-    fields.optional("maxRot", maxRot);
+    OPTIONAL_FIELDS(fields, waveFX, useRotLimits, minRot, maxRot);
     fields.check(minRot <= maxRot, "minRot must not be above maxRot");
 }
 

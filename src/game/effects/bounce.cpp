@@ -22,10 +22,7 @@ List<Phase> phasesOf(Bounce type) {
 }  // namespace
 
 void bounceFXscript::describe(Fields& fields) {
-    fields.optional("bounceTarget", bounceTarget);
-    fields.optional("specificBounceStrength", specificBounceStrength);
-    fields.optional("resetOgScaleOnActivation", resetOgScaleOnActivation);
-    fields.optional("realTime", realTime);
+    OPTIONAL_FIELDS(fields, bounceTarget, specificBounceStrength, resetOgScaleOnActivation, realTime);
 }
 
 void bounceFXscript::onCreate() { resetOgScale(); }

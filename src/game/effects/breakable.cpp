@@ -11,16 +11,8 @@ REGISTER_COMPONENT(hurtableObjectScript);
 
 void hurtableObjectScript::describe(Fields& fields) {
     fields.required("myHP", myHP);
-    fields.optional("objType", objType);
-    fields.optional("predieSFXobj", predieSFXobj);
-    fields.optional("specVolume", specVolume);
-    fields.optional("deathSound", deathSound);
-    fields.optional("brokenPieceObj", brokenPieceObj);
-    fields.optional("brokenPieceSprite", brokenPieceSprite);
-    fields.optional("specificParticleSpot", specificParticleSpot);
-    fields.optional("keepOriginalPieceScale", keepOriginalPieceScale);
-    fields.optional("spawnPiecesOnEveryHit", spawnPiecesOnEveryHit);
-    fields.optional("growHPwithSize", growHPwithSize);
+    OPTIONAL_FIELDS(fields, objType, predieSFXobj, specVolume, deathSound, brokenPieceObj, brokenPieceSprite,
+                    specificParticleSpot, keepOriginalPieceScale, spawnPiecesOnEveryHit, growHPwithSize);
     fields.check(!deathSound || predieSFXobj, "a deathSound needs a predieSFXobj to play it");
 }
 

@@ -12,23 +12,9 @@ REGISTER_COMPONENT(specialCollisionFXScript);
 
 void specialCollisionFXScript::describe(Fields& fields) {
     fields.required("FXtype", FXtype);
-    fields.optional("colliderType", colliderType);
-    fields.optional("enterStayType", enterStayType);
-    fields.optional("collideablelayers", collideablelayers);
-    fields.optional("ignoreEnemy", ignoreEnemy);
-    fields.optional("ignoreSameTag", ignoreSameTag);
-    fields.optional("preobjects", preobjects);
-    fields.optional("presound", presound);
-    fields.optional("diesfxobj", diesfxobj);
-    fields.optional("randomAudioPitch", randomAudioPitch);
-    fields.optional("specialAudioPitch", specialAudioPitch);
-    fields.optional("type3Force", type3Force);
-    fields.optional("type5nbObj", type5nbObj);
-    fields.optional("type5giveSelfVelocity", type5giveSelfVelocity);
-    fields.optional("float1", float1);
-    fields.optional("myparentRB", myparentRB);
-    fields.optional("t14Sprites", t14Sprites);
-    fields.optional("specialCheck", specialCheck);
+    OPTIONAL_FIELDS(fields, colliderType, enterStayType, collideablelayers, ignoreEnemy, ignoreSameTag, preobjects,
+                    presound, diesfxobj, randomAudioPitch, specialAudioPitch, type3Force, type5nbObj,
+                    type5giveSelfVelocity, float1, myparentRB, t14Sprites, specialCheck);
     fields.check(FXtype != Reaction::SwapSprite || t14Sprites.count() >= 2, "a sprite swap needs two t14Sprites");
 }
 

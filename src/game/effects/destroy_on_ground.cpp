@@ -6,10 +6,7 @@ namespace game {
 
 REGISTER_COMPONENT(DestroyOnGroundScript);
 
-void DestroyOnGroundScript::describe(Fields& fields) {
-    fields.optional("groundOnly", groundOnly);
-    fields.optional("ignoreEnemy", ignoreEnemy);
-}
+void DestroyOnGroundScript::describe(Fields& fields) { OPTIONAL_FIELDS(fields, groundOnly, ignoreEnemy); }
 
 bool DestroyOnGroundScript::isLanding(const Object& other) const {
     if (ignoreEnemy && other.hasTag(Tag::enemy)) return false;

@@ -30,16 +30,8 @@ void spawnSpark(Ref<Object> maker, Template source, Vec2 position, float seconds
 }
 
 void effectsScript::describe(Fields& fields) {
-    fields.optional("effectType", effectType);
-    fields.optional("bonusEffectType", bonusEffectType);
-    fields.optional("useBonusEffectType", useBonusEffectType);
-    fields.optional("awaitActivation", awaitActivation);
-    fields.optional("restartOnEnable", restartOnEnable);
-    fields.optional("realTime", realTime);
-    fields.optional("dontdestroy", dontdestroy);
-    fields.optional("sizescale", sizescale);
-    fields.optional("minvalue", minvalue);
-    fields.optional("maxvalue", maxvalue);
+    OPTIONAL_FIELDS(fields, effectType, bonusEffectType, useBonusEffectType, awaitActivation, restartOnEnable, realTime,
+                    dontdestroy, sizescale, minvalue, maxvalue);
     describeSize(fields);
     describeMotion(fields);
     describeSpawning(fields);

@@ -5,15 +5,8 @@
 namespace game {
 
 void effectsScript::describeColor(Fields& fields) {
-    fields.optional("delayBeforeTransparency", delayBeforeTransparency);
-    fields.optional("firstTransparencyTarget", firstTransparencyTarget);
-    fields.optional("secondTransparencyTarget", secondTransparencyTarget);
-    fields.optional("dontLoopTransparency", dontLoopTransparency);
-    fields.optional("destroyParent", destroyParent);
-    fields.optional("parentObj", parentObj);
-    fields.optional("spritesList", spritesList);
-    fields.optional("T15colorValue", T15colorValue);
-    fields.optional("colorsList", colorsList);
+    OPTIONAL_FIELDS(fields, delayBeforeTransparency, firstTransparencyTarget, secondTransparencyTarget,
+                    dontLoopTransparency, destroyParent, parentObj, spritesList, T15colorValue, colorsList);
 }
 
 Routine effectsScript::rainbowColorsFX() {

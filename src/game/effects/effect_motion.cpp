@@ -11,24 +11,9 @@ float easeAngle(float from, float to, float factor) {
 }  // namespace
 
 void effectsScript::describeMotion(Fields& fields) {
-    fields.optional("movementX", movementX);
-    fields.optional("movementY", movementY);
-    fields.optional("movementDelay", movementDelay);
-    fields.optional("moveOvalPattern", moveOvalPattern);
-    fields.optional("flipWithDirection", flipWithDirection);
-    fields.optional("initialDelay", initialDelay);
-    fields.optional("useParentInitialDelay", useParentInitialDelay);
-    fields.optional("usePosBasedInitialDelay", usePosBasedInitialDelay);
-    fields.optional("rotsteps", rotsteps);
-    fields.optional("baseFrames", baseFrames);
-    fields.optional("minRotAngle", minRotAngle);
-    fields.optional("maxRotAngle", maxRotAngle);
-    fields.optional("reverseTempo", reverseTempo);
-    fields.optional("rbToUse", rbToUse);
-    fields.optional("forceToAdd", forceToAdd);
-    fields.optional("forceMin", forceMin);
-    fields.optional("forceMax", forceMax);
-    fields.optional("targetAngle", targetAngle);
+    OPTIONAL_FIELDS(fields, movementX, movementY, movementDelay, moveOvalPattern, flipWithDirection, initialDelay,
+                    useParentInitialDelay, usePosBasedInitialDelay, rotsteps, baseFrames, minRotAngle, maxRotAngle,
+                    reverseTempo, rbToUse, forceToAdd, forceMin, forceMax, targetAngle);
     fields.check(baseFrames > 0, "baseFrames must be above 0");
 }
 

@@ -8,22 +8,9 @@ constexpr int heightAxis = 1;
 }  // namespace
 
 void effectsScript::describeSize(Fields& fields) {
-    fields.optional("growthDelay", growthDelay);
-    fields.optional("growSmallerInstead", growSmallerInstead);
-    fields.optional("maxsize", maxsize);
-    fields.optional("maxsizeDiff", maxsizeDiff);
-    fields.optional("relativeMaxSize", relativeMaxSize);
-    fields.optional("sizescaleDiff", sizescaleDiff);
-    fields.optional("stepsneeded", stepsneeded);
-    fields.optional("stepsneededDiff", stepsneededDiff);
-    fields.optional("XorYfirst", XorYfirst);
-    fields.optional("diffValuesforXY", diffValuesforXY);
-    fields.optional("randomSizeXRange", randomSizeXRange);
-    fields.optional("randomSizeYRange", randomSizeYRange);
-    fields.optional("subBlackFade", subBlackFade);
-    fields.optional("bubbleFXsizeDiff", bubbleFXsizeDiff);
-    fields.optional("bubbleFXspeed", bubbleFXspeed);
-    fields.optional("bubbleOnceOnly", bubbleOnceOnly);
+    OPTIONAL_FIELDS(fields, growthDelay, growSmallerInstead, maxsize, maxsizeDiff, relativeMaxSize, sizescaleDiff,
+                    stepsneeded, stepsneededDiff, XorYfirst, diffValuesforXY, randomSizeXRange, randomSizeYRange,
+                    subBlackFade, bubbleFXsizeDiff, bubbleFXspeed, bubbleOnceOnly);
 }
 
 effectsScript::Growth effectsScript::planGrowth() const {

@@ -11,36 +11,13 @@ void launch(Ref<Object> particle, Vec2 heading, float speed) {
 }  // namespace
 
 void effectsScript::describeSpawning(Fields& fields) {
-    fields.optional("preparticle", preparticle);
-    fields.optional("particleFXtype", particleFXtype);
-    fields.optional("nbparticles", nbparticles);
-    fields.optional("particlesRandomFactor", particlesRandomFactor);
-    fields.optional("particleSpeed", particleSpeed);
-    fields.optional("particleLife", particleLife);
-    fields.optional("particlePosSpawnOffset", particlePosSpawnOffset);
-    fields.optional("particlesInitDelay", particlesInitDelay);
-    fields.optional("delayBetweenParticles", delayBetweenParticles);
-    fields.optional("loopparticles", loopparticles);
-    fields.optional("looptimeparticles", looptimeparticles);
-    fields.optional("maxLoops", maxLoops);
-    fields.optional("particlesColor", particlesColor);
-    fields.optional("particlestakeParentColor", particlestakeParentColor);
-    fields.optional("myparent", myparent);
-    fields.optional("particlesMakeChildOfSelf", particlesMakeChildOfSelf);
-    fields.optional("particlesMinAngle", particlesMinAngle);
-    fields.optional("particlesMaxAngle", particlesMaxAngle);
-    fields.optional("addSelfAngle", addSelfAngle);
-    fields.optional("dontChangeParticleRotation", dontChangeParticleRotation);
-    fields.optional("T3YAxisInstead", T3YAxisInstead);
-    fields.optional("otherAxisRandomFactor", otherAxisRandomFactor);
-    fields.optional("initialParticleForce", initialParticleForce);
-    fields.optional("T4baseTransform", T4baseTransform);
-    fields.optional("T4headTransform", T4headTransform);
-    fields.optional("PARTICLESdestroySelfAfter", PARTICLESdestroySelfAfter);
-    fields.optional("soundToPlay", soundToPlay);
-    fields.optional("spawnedChildrenList", spawnedChildrenList);
-    fields.optional("childrenAnglesList", childrenAnglesList);
-    fields.optional("spawnDelay", spawnDelay);
+    OPTIONAL_FIELDS(fields, preparticle, particleFXtype, nbparticles, particlesRandomFactor, particleSpeed,
+                    particleLife, particlePosSpawnOffset, particlesInitDelay, delayBetweenParticles, loopparticles,
+                    looptimeparticles, maxLoops, particlesColor, particlestakeParentColor, myparent,
+                    particlesMakeChildOfSelf, particlesMinAngle, particlesMaxAngle, addSelfAngle,
+                    dontChangeParticleRotation, T3YAxisInstead, otherAxisRandomFactor, initialParticleForce,
+                    T4baseTransform, T4headTransform, PARTICLESdestroySelfAfter, soundToPlay, spawnedChildrenList,
+                    childrenAnglesList, spawnDelay);
     fields.check(particleFXtype != Pattern::Ring || nbparticles == 0 || particlesRandomFactor < nbparticles,
                  "a ring needs particlesRandomFactor below nbparticles");
 }

@@ -29,10 +29,7 @@ bool keepsStirring(const Object& other, Vec2 velocity) {
 
 void groundDustFXScript::describe(Fields& fields) {
     fields.required("preparticle", preparticle);
-    fields.optional("chktop", chktop);
-    fields.optional("chkright", chkright);
-    fields.optional("chkleft", chkleft);
-    fields.optional("chkbot", chkbot);
+    OPTIONAL_FIELDS(fields, chktop, chkright, chkleft, chkbot);
 }
 
 void groundDustFXScript::splashSand(const Contact& contact, bool firstcol) {

@@ -6,15 +6,7 @@ namespace game {
 REGISTER_COMPONENT(SpriteOutlineScript, .frame = 1001);
 
 void SpriteOutlineScript::describe(Fields& fields) {
-    fields.optional("OutlineSize", OutlineSize);
-    fields.optional("xonly", xonly);
-    fields.optional("yonly", yonly);
-    fields.optional("custMaskInteraction", custMaskInteraction);
-    fields.optional("specColors", specColors);
-    fields.optional("awaitSetup", awaitSetup);
-    fields.optional("myR", myR);
-    fields.optional("myG", myG);
-    fields.optional("myB", myB);
+    OPTIONAL_FIELDS(fields, OutlineSize, xonly, yonly, custMaskInteraction, specColors, awaitSetup, myR, myG, myB);
     fields.check(OutlineSize > 0, "OutlineSize must be above 0");
 }
 

@@ -71,9 +71,7 @@ Ref<Object> blowIntoPiecesScript::spawnPiece(Vec2 where, Vec2 collisionPoint) co
 }
 
 void deadBossPieceScript::describe(Fields& fields) {
-    fields.required("mymask", mymask);
-    fields.required("mysprite", mysprite);
-    fields.required("mycollider", mycollider);
+    REQUIRED_FIELDS(fields, mymask, mysprite, mycollider);
     fields.optional("maxAngles", maxAngles);
     fields.check(maxAngles >= collPosList.count(), "maxAngles must be at least 6");
 }
@@ -98,8 +96,7 @@ void deadBossPieceScript::show(int theangle, Image newsprite) {
 
 void scr_bonepiece::describe(Fields& fields) {
     fields.required("flyforce", flyforce);
-    fields.optional("baseTorque", baseTorque);
-    fields.optional("dontDestroyAuto", dontDestroyAuto);
+    OPTIONAL_FIELDS(fields, baseTorque, dontDestroyAuto);
 }
 
 void scr_bonepiece::setValues(float newflyforce, float newTorque) {

@@ -17,13 +17,8 @@ void tintAtRandom(Drawable& drawable) { drawable.color = randomOf(possibleColors
 }  // namespace
 
 void rainbowSpriteScript::describe(Fields& fields) {
-    fields.optional("useImage", useImage);
-    fields.optional("useText", useText);
-    fields.optional("constantSwitching", constantSwitching);
-    fields.optional("realTime", realTime);
-    fields.optional("awaitActivation", awaitActivation);
-    fields.optional("switchPoopToRainbow", switchPoopToRainbow);
-    fields.optional("rainbowSprite", rainbowSprite);
+    OPTIONAL_FIELDS(fields, useImage, useText, constantSwitching, realTime, awaitActivation, switchPoopToRainbow,
+                    rainbowSprite);
 }
 
 Ref<Drawable> rainbowSpriteScript::target() const {
@@ -68,9 +63,7 @@ Routine rainbowSpriteScript::constantSwitch() {
 void rainbowFadeFXscript::describe(Fields& fields) {
     fields.required("fxScripts", fxScripts);
     fields.optional("ogScale", ogScale);
-    fields.required("asource", asource);
-    fields.required("sfx_windowOpen", sfx_windowOpen);
-    fields.required("sfx_windowClose", sfx_windowClose);
+    REQUIRED_FIELDS(fields, asource, sfx_windowOpen, sfx_windowClose);
 }
 
 void rainbowFadeFXscript::onCreate() { ogSizeScale = std::abs(fxScripts[0]->sizescale); }

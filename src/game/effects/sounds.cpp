@@ -35,9 +35,7 @@ Routine dieSFXobjScript::clipDelay(float delayLength) {
 
 void playSoundScript::describe(Fields& fields) {
     fields.required("theSound", theSound);
-    fields.optional("rdmPitch", rdmPitch);
-    fields.optional("customVolume", customVolume);
-    fields.optional("awaitActivation", awaitActivation);
+    OPTIONAL_FIELDS(fields, rdmPitch, customVolume, awaitActivation);
 }
 
 void playSoundScript::onFirstFrame() {

@@ -25,11 +25,7 @@ float fraction(int step, int steps) { return static_cast<float>(step) / static_c
 
 REGISTER_COMPONENT(camerascript, .frame = 200);
 
-void camerascript::describe(Fields& fields) {
-    fields.optional("cameraMode", cameraMode);
-    fields.optional("defaultScale", defaultScale);
-    fields.optional("floorRoom", floorRoom);
-}
+void camerascript::describe(Fields& fields) { OPTIONAL_FIELDS(fields, cameraMode, defaultScale, floorRoom); }
 
 void camerascript::onCreate() {
     currentInstance() = this;

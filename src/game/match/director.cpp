@@ -20,47 +20,20 @@ namespace game {
 REGISTER_COMPONENT(GMscript, .firstFrame = -10);
 
 void GMscript::describe(Fields& fields) {
-    fields.required("mycanref", mycanref);
-    fields.required("myspawnman", myspawnman);
-    fields.required("mymusicplayer", mymusicplayer);
+    REQUIRED_FIELDS(fields, mycanref, myspawnman, mymusicplayer);
     fields.optional("boxSpawner", boxSpawner);
-    fields.required("transfmin", transfmin);
-    fields.required("transfmax", transfmax);
-    fields.required("bossSpawnPosTransform", bossSpawnPosTransform);
-    fields.optional("customGravity", customGravity);
-    fields.optional("waterLevel", waterLevel);
+    REQUIRED_FIELDS(fields, transfmin, transfmax, bossSpawnPosTransform);
+    OPTIONAL_FIELDS(fields, customGravity, waterLevel);
 
     fields.optional("testgamemode", testgamemode);
     fields.required("testptype", testptype);
-    fields.optional("testpcolors", testpcolors);
-    fields.optional("testWhoIsAI", testWhoIsAI);
-    fields.optional("testAIdiff", testAIdiff);
-    fields.optional("diflevel", diflevel);
+    OPTIONAL_FIELDS(fields, testpcolors, testWhoIsAI, testAIdiff, diflevel);
 
-    fields.required("creaturesArray", creaturesArray);
-    fields.required("pufx", pufx);
-    fields.required("pre_dmgstar", pre_dmgstar);
-    fields.required("pre_whamFX", pre_whamFX);
-    fields.required("preonfirefx", preonfirefx);
-    fields.required("fxIconsList", fxIconsList);
-    fields.optional("pre_boostFX", pre_boostFX);
-    fields.optional("shielditem", shielditem);
-    fields.optional("wingsItem", wingsItem);
-    fields.optional("itemlist", itemlist);
-    fields.optional("itemspritelist", itemspritelist);
-    fields.required("preColorTrail", preColorTrail);
-    fields.required("preChimeraMask", preChimeraMask);
-    fields.required("preonomatopeia", preonomatopeia);
-    fields.required("preSDfireball", preSDfireball);
-    fields.required("predeathIcon", predeathIcon);
-    fields.required("preBossPiece", preBossPiece);
-    fields.required("preVisualPieceObj", preVisualPieceObj);
-    fields.required("teamindicators", teamindicators);
-    fields.required("menumove", menumove);
-    fields.required("sfxExplode", sfxExplode);
-    fields.optional("poopExplodeFX", poopExplodeFX);
-    fields.optional("poopSprite", poopSprite);
-    fields.optional("sfxPoop", sfxPoop);
+    REQUIRED_FIELDS(fields, creaturesArray, pufx, pre_dmgstar, pre_whamFX, preonfirefx, fxIconsList);
+    OPTIONAL_FIELDS(fields, pre_boostFX, shielditem, wingsItem, itemlist, itemspritelist);
+    REQUIRED_FIELDS(fields, preColorTrail, preChimeraMask, preonomatopeia, preSDfireball, predeathIcon, preBossPiece,
+                    preVisualPieceObj, teamindicators, menumove, sfxExplode);
+    OPTIONAL_FIELDS(fields, poopExplodeFX, poopSprite, sfxPoop);
     describeRunner(fields);
 }
 

@@ -27,15 +27,8 @@ constexpr float waveBlastSpread = 25;
 }  // namespace
 
 void GMscript::describeRunner(Fields& fields) {
-    fields.optional("ost_results", ost_results);
-    fields.optional("ost_victory", ost_victory);
-    fields.optional("SGscoreTxt", SGscoreTxt);
-    fields.optional("rainbowGaugeSlider", rainbowGaugeSlider);
-    fields.optional("numbersFXparent", numbersFXparent);
-    fields.optional("prescoreFX", prescoreFX);
-    fields.optional("prerbGaugeFX", prerbGaugeFX);
-    fields.optional("prewaveBlastFX", prewaveBlastFX);
-    fields.optional("testRBgaugeDelay", testRBgaugeDelay);
+    OPTIONAL_FIELDS(fields, ost_results, ost_victory, SGscoreTxt, rainbowGaugeSlider, numbersFXparent, prescoreFX,
+                    prerbGaugeFX, prewaveBlastFX, testRBgaugeDelay);
 }
 
 void GMscript::setUpRunnerDelays() {

@@ -6,11 +6,7 @@ namespace game {
 REGISTER_COMPONENT(followTargetScript, .frame = 100);
 
 void followTargetScript::describe(Fields& fields) {
-    fields.optional("mytarget", mytarget);
-    fields.optional("lerpValue", lerpValue);
-    fields.optional("moveRigidbody", moveRigidbody);
-    fields.optional("rbButNotInstant", rbButNotInstant);
-    fields.optional("destroyIfLoseTarget", destroyIfLoseTarget);
+    OPTIONAL_FIELDS(fields, mytarget, lerpValue, moveRigidbody, rbButNotInstant, destroyIfLoseTarget);
 }
 
 void followTargetScript::settarget(Ref<Object> newtarget) {

@@ -11,18 +11,8 @@ REGISTER_COMPONENT(sizinUIScript);
 REGISTER_COMPONENT(announcerTextScript);
 
 void canvasRefManScript::describe(Fields& fields) {
-    fields.required("playertxticons", playertxticons);
-    fields.required("playertxtlives", playertxtlives);
-    fields.required("playerLabels", playerLabels);
-    fields.required("HPsliders", HPsliders);
-    fields.required("MPsliders", MPsliders);
-    fields.required("ULTsliders", ULTsliders);
-    fields.required("ultcolors", ultcolors);
-    fields.required("ptilist", ptilist);
-    fields.required("timertxt", timertxt);
-    fields.required("fadeOutImage", fadeOutImage);
-    fields.required("announceTxt", announceTxt);
-    fields.required("comicWords", comicWords);
+    REQUIRED_FIELDS(fields, playertxticons, playertxtlives, playerLabels, HPsliders, MPsliders, ULTsliders, ultcolors,
+                    ptilist, timertxt, fadeOutImage, announceTxt, comicWords);
 }
 
 void canvasRefManScript::showPanel(int slot, Image teamSymbol) {

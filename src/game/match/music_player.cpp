@@ -7,10 +7,7 @@ namespace game {
 REGISTER_COMPONENT(musicplayerScript, .firstFrame = -20);
 
 void musicplayerScript::describe(Fields& fields) {
-    fields.required("bgm1", bgm1);
-    fields.required("bgm2", bgm2);
-    fields.required("bossthemeIntro", bossthemeIntro);
-    fields.required("bosstheme", bosstheme);
+    REQUIRED_FIELDS(fields, bgm1, bgm2, bossthemeIntro, bosstheme);
     fields.optional("metalMusic", metalMusic);
 }
 

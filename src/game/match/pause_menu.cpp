@@ -16,11 +16,7 @@ constexpr int lowerLine = 2;
 
 }  // namespace
 
-void PauseMenu::describe(Fields& fields) {
-    fields.required("pausemenu", pausemenu);
-    fields.required("pausemenutexts", pausemenutexts);
-    fields.required("menuok", menuok);
-}
+void PauseMenu::describe(Fields& fields) { REQUIRED_FIELDS(fields, pausemenu, pausemenutexts, menuok); }
 
 void PauseMenu::onCreate() { director = get<GMscript>(); }
 

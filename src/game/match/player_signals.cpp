@@ -26,10 +26,7 @@ Emote emoteOf(const InputPlayer& player) {
 REGISTER_COMPONENT(emoteScript, .frame = 100);
 REGISTER_COMPONENT(PlayerSignals);
 
-void emoteScript::describe(Fields& fields) {
-    fields.required("emotes", emotes);
-    fields.required("subspriteobj", subspriteobj);
-}
+void emoteScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, emotes, subspriteobj); }
 
 void emoteScript::onFirstFrame() { start(&emoteScript::startsizin); }
 
@@ -71,10 +68,7 @@ Routine emoteScript::size2() {
 }
 
 void PlayerSignals::describe(Fields& fields) {
-    fields.required("preemotebubble", preemotebubble);
-    fields.required("preTeamSymbol", preTeamSymbol);
-    fields.required("emoteboop", emoteboop);
-    fields.required("emotefart", emotefart);
+    REQUIRED_FIELDS(fields, preemotebubble, preTeamSymbol, emoteboop, emotefart);
 }
 
 void PlayerSignals::onCreate() { director = get<GMscript>(); }

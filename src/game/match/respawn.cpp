@@ -34,10 +34,7 @@ private:
 /// Counts the last three seconds of an arrow down.
 class spawncounterScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("second2", second2);
-        fields.required("second1", second1);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, second2, second1); }
     void onFirstFrame() override { start(&spawncounterScript::countdown); }
 
 private:
@@ -59,10 +56,7 @@ REGISTER_COMPONENT(spawnarrowScript);
 REGISTER_COMPONENT(spawncounterScript);
 
 void spawnManagerScript::describe(Fields& fields) {
-    fields.required("spawnlist", spawnlist);
-    fields.required("picons", picons);
-    fields.required("spawnarrow", spawnarrow);
-    fields.required("prespawncount", prespawncount);
+    REQUIRED_FIELDS(fields, spawnlist, picons, spawnarrow, prespawncount);
 }
 
 void spawnManagerScript::setInitialArrowPos() {

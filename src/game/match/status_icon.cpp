@@ -5,10 +5,7 @@ namespace game {
 REGISTER_COMPONENT(effectsIconScript, .frame = 100);
 
 void effectsIconScript::describe(Fields& fields) {
-    fields.optional("iconType", iconType);
-    fields.optional("posoffset", posoffset);
-    fields.optional("leftarrow", leftarrow);
-    fields.optional("rightarrow", rightarrow);
+    OPTIONAL_FIELDS(fields, iconType, posoffset, leftarrow, rightarrow);
 }
 
 void effectsIconScript::onFirstFrame() {

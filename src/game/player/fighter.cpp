@@ -21,27 +21,11 @@ constexpr float babyScale = 0.5f;
 REGISTER_COMPONENT(playerscript, .frame = 1);
 
 void playerscript::describe(Fields& fields) {
-    fields.required("coll1", coll1);
-    fields.required("coll3", coll3);
-    fields.required("mysprite", mysprite);
-    fields.required("anim", anim);
-    fields.required("myitem", myitem);
-    fields.required("frogspot", frogspot);
-    fields.required("mouthPos", mouthPos);
-    fields.required("bouncyMaterial", bouncyMaterial);
-    fields.required("obstaclesLayerMask", obstaclesLayerMask);
-    fields.required("preultsparks", preultsparks);
+    REQUIRED_FIELDS(fields, coll1, coll3, mysprite, anim, myitem, frogspot, mouthPos, bouncyMaterial,
+                    obstaclesLayerMask, preultsparks);
 
-    fields.required("hurtsound", hurtsound);
-    fields.required("knockbackSound", knockbackSound);
-    fields.required("freezesound", freezesound);
-    fields.required("ultsound", ultsound);
-    fields.required("healsound", healsound);
-    fields.required("upgcryssound", upgcryssound);
-    fields.required("powerupsound", powerupsound);
-    fields.required("throwsound", throwsound);
-    fields.required("itemgetsound", itemgetsound);
-    fields.required("boostsound", boostsound);
+    REQUIRED_FIELDS(fields, hurtsound, knockbackSound, freezesound, ultsound, healsound, upgcryssound, powerupsound,
+                    throwsound, itemgetsound, boostsound);
 }
 
 void playerscript::onCreate() {

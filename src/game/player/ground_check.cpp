@@ -7,10 +7,7 @@ namespace game {
 
 REGISTER_COMPONENT(scr_grndchk);
 
-void scr_grndchk::describe(Fields& fields) {
-    fields.required("myparent", myparent);
-    fields.required("platformLayerMask", platformLayerMask);
-}
+void scr_grndchk::describe(Fields& fields) { REQUIRED_FIELDS(fields, myparent, platformLayerMask); }
 
 void scr_grndchk::onFirstFrame() { myparent->IgnoreColl(get<Collider>()); }
 

@@ -21,17 +21,8 @@ constexpr int usualHookWiggles = 15;
 REGISTER_COMPONENT(dmgPPROJscript);
 
 void dmgPPROJscript::describe(Fields& fields) {
-    fields.optional("cangetKBd", cangetKBd);
-    fields.optional("canstun", canstun);
-    fields.optional("canbounce", canbounce);
-    fields.optional("isplayer", isplayer);
-    fields.optional("belongsToPlayer", belongsToPlayer);
-    fields.optional("isObstacle", isObstacle);
-    fields.optional("playerDamageOnly", playerDamageOnly);
-    fields.optional("rememberLastAttacker", rememberLastAttacker);
-    fields.optional("ignoreSameTag", ignoreSameTag);
-    fields.optional("hitDelay", hitDelay);
-    fields.optional("myparent", myparent);
+    OPTIONAL_FIELDS(fields, cangetKBd, canstun, canbounce, isplayer, belongsToPlayer, isObstacle, playerDamageOnly,
+                    rememberLastAttacker, ignoreSameTag, hitDelay, myparent);
 }
 
 void dmgPPROJscript::onCreate() {

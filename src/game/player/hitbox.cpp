@@ -16,32 +16,10 @@ constexpr float hitSoundGapSeconds = 0.25f;
 REGISTER_COMPONENT(PPROJscript);
 
 void PPROJscript::describe(Fields& fields) {
-    fields.optional("damage", damage);
-    fields.optional("healing", healing);
-    fields.optional("knockback", knockback);
-    fields.optional("stun", stun);
-    fields.optional("isFire", isFire);
-    fields.optional("isFreezeStun", isFreezeStun);
-    fields.optional("freezeColor", freezeColor);
-    fields.optional("rdmFireIce", rdmFireIce);
-    fields.optional("slowIntensity", slowIntensity);
-    fields.optional("slowDuration", slowDuration);
-    fields.optional("isTimeSlow", isTimeSlow);
-    fields.optional("isDrag", isDrag);
-    fields.optional("damageDragger", damageDragger);
-    fields.optional("dragValue", dragValue);
-    fields.optional("noteCaughtPlayer", noteCaughtPlayer);
-    fields.optional("isDeath", isDeath);
-    fields.optional("destructible", destructible);
-    fields.optional("destroyonplayer", destroyonplayer);
-    fields.optional("destroyobstacle", destroyobstacle);
-    fields.optional("cantReflect", cantReflect);
-    fields.optional("onlyHitonce", onlyHitonce);
-    fields.optional("collisionsAspect", collisionsAspect);
-    fields.optional("pierceGround", pierceGround);
-    fields.optional("calculateRelativeVelocity", calculateRelativeVelocity);
-    fields.optional("multisegment", multisegment);
-    fields.optional("hitsound", hitsound);
+    OPTIONAL_FIELDS(fields, damage, healing, knockback, stun, isFire, isFreezeStun, freezeColor, rdmFireIce,
+                    slowIntensity, slowDuration, isTimeSlow, isDrag, damageDragger, dragValue, noteCaughtPlayer,
+                    isDeath, destructible, destroyonplayer, destroyobstacle, cantReflect, onlyHitonce, collisionsAspect,
+                    pierceGround, calculateRelativeVelocity, multisegment, hitsound);
     fields.check(dragValue != 1, "a dragValue of 1 is halved to 0 for a boss, who could then never get free");
 }
 

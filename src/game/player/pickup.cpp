@@ -20,8 +20,7 @@ REGISTER_COMPONENT(collCryAppearScript);
 
 void collCryAppearScript::describe(Fields& fields) {
     fields.required("mytype", mytype);
-    fields.optional("specificSpawnSpeed", specificSpawnSpeed);
-    fields.optional("sound1", sound1);
+    OPTIONAL_FIELDS(fields, specificSpawnSpeed, sound1);
 }
 
 void collCryAppearScript::onFirstFrame() {

@@ -42,11 +42,7 @@ constexpr int happyEmote = 4;
 
 }  // namespace
 
-void SGmanagerScript::describeBoss(Fields& fields) {
-    fields.optional("preBosses", preBosses);
-    fields.optional("preBaby", preBaby);
-    fields.optional("bossTitleTexts", bossTitleTexts);
-}
+void SGmanagerScript::describeBoss(Fields& fields) { OPTIONAL_FIELDS(fields, preBosses, preBaby, bossTitleTexts); }
 
 Routine SGmanagerScript::bossPhaseCo() {
     bossPhase = true;

@@ -49,8 +49,7 @@ REGISTER_COMPONENT(bgCreatureScanZone);
 // The director's side
 
 void SGmanagerScript::describeCritters(Fields& fields) {
-    fields.optional("preCritters", preCritters);
-    fields.optional("tutorialDontAttackpreObj", tutorialDontAttackpreObj);
+    OPTIONAL_FIELDS(fields, preCritters, tutorialDontAttackpreObj);
 }
 
 bool SGmanagerScript::checkIfOkSpawnCritters() const { return !dontSpawnCritters; }
@@ -97,17 +96,8 @@ void SGmanagerScript::spawnCritter(Vec2 spawnPos, bool isBaby) {
 // The critter's side
 
 void bgCreature::describe(Fields& fields) {
-    fields.optional("stroller", stroller);
-    fields.optional("flyer", flyer);
-    fields.optional("swimmer", swimmer);
-    fields.optional("strollSpeed", strollSpeed);
-    fields.optional("jumpforce", jumpforce);
-    fields.optional("myAnim", myAnim);
-    fields.optional("animateAccessories", animateAccessories);
-    fields.optional("accessoriesList", accessoriesList);
-    fields.optional("myspriteTransform", myspriteTransform);
-    fields.optional("sfxScream", sfxScream);
-    fields.optional("sfxBounce", sfxBounce);
+    OPTIONAL_FIELDS(fields, stroller, flyer, swimmer, strollSpeed, jumpforce, myAnim, animateAccessories,
+                    accessoriesList, myspriteTransform, sfxScream, sfxBounce);
 }
 
 void bgCreature::onFirstFrame() {

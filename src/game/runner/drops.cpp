@@ -36,14 +36,8 @@ constexpr float particleSpin = 5;
 }  // namespace
 
 void SGmanagerScript::describeDrops(Fields& fields) {
-    fields.optional("powersPickupsList", powersPickupsList);
-    fields.optional("boneObject", boneObject);
-    fields.optional("gutsObject", gutsObject);
-    fields.optional("bonesSprites", bonesSprites);
-    fields.optional("gutsSprites", gutsSprites);
-    fields.optional("preRBparticle", preRBparticle);
-    fields.optional("numbersHUDParent", numbersHUDParent);
-    fields.optional("tutorialGrabRBpreObj", tutorialGrabRBpreObj);
+    OPTIONAL_FIELDS(fields, powersPickupsList, boneObject, gutsObject, bonesSprites, gutsSprites, preRBparticle,
+                    numbersHUDParent, tutorialGrabRBpreObj);
 }
 
 int SGmanagerScript::coinsForSpree(int spree) {

@@ -69,11 +69,7 @@ constexpr float openingCapLift = 2;
 }  // namespace
 
 void SGmanagerScript::describeEnemySpawning(Fields& fields) {
-    fields.optional("preEnemies", preEnemies);
-    fields.optional("preEnemies1", preEnemies1);
-    fields.optional("preEnemies2", preEnemies2);
-    fields.optional("enemiesLayerMask", enemiesLayerMask);
-    fields.optional("tutorialAttackPreObj", tutorialAttackPreObj);
+    OPTIONAL_FIELDS(fields, preEnemies, preEnemies1, preEnemies2, enemiesLayerMask, tutorialAttackPreObj);
 }
 
 const List<Template>& SGmanagerScript::enemiesOfWorld() const {

@@ -68,15 +68,8 @@ void tintWingsByIndex(Ref<Object> wings, int index) {
 }  // namespace
 
 void SGmanagerScript::describeHero(Fields& fields) {
-    fields.optional("goldSparkleFX", goldSparkleFX);
-    fields.optional("VAOcrown", VAOcrown);
-    fields.optional("VAOhorns", VAOhorns);
-    fields.optional("VAObutt", VAObutt);
-    fields.optional("sfxFart", sfxFart);
-    fields.optional("dragUniFlame", dragUniFlame);
-    fields.optional("fartCloud", fartCloud);
-    fields.optional("randomFXasource", randomFXasource);
-    fields.optional("sfxDragonFlame", sfxDragonFlame);
+    OPTIONAL_FIELDS(fields, goldSparkleFX, VAOcrown, VAOhorns, VAObutt, sfxFart, dragUniFlame, fartCloud,
+                    randomFXasource, sfxDragonFlame);
 }
 
 void SGmanagerScript::setUnicornData() {

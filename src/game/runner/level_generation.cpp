@@ -64,19 +64,12 @@ float tiltOf(int range) { return static_cast<float>(randomInt(-range, range)); }
 }  // namespace
 
 void SGmanagerScript::describeLevelGeneration(Fields& fields) {
-    fields.required("prePlatforms", prePlatforms);
-    fields.required("preHighPlatforms", preHighPlatforms);
-    fields.required("listOfDecor", listOfDecor);
-    fields.optional("listOfDecor1", listOfDecor1);
-    fields.optional("listOfDecor2", listOfDecor2);
+    REQUIRED_FIELDS(fields, prePlatforms, preHighPlatforms, listOfDecor);
+    OPTIONAL_FIELDS(fields, listOfDecor1, listOfDecor2);
     fields.required("listOfBoxes", listOfBoxes);
-    fields.optional("listOfBoxes1", listOfBoxes1);
-    fields.optional("listOfBoxes2", listOfBoxes2);
+    OPTIONAL_FIELDS(fields, listOfBoxes1, listOfBoxes2);
     fields.required("listOfHazards", listOfHazards);
-    fields.optional("myLayerMask", myLayerMask);
-    fields.optional("canvasIndicatorPositionParent", canvasIndicatorPositionParent);
-    fields.optional("tutorialBreakPreObj", tutorialBreakPreObj);
-    fields.optional("tutorialRidePreObj", tutorialRidePreObj);
+    OPTIONAL_FIELDS(fields, myLayerMask, canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
 }
 
 void SGmanagerScript::toggleObjectsSpawning(bool thetoggle) {

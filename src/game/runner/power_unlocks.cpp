@@ -11,9 +11,7 @@
 namespace game {
 
 void SGmanagerScript::describePowerUnlocks(Fields& fields) {
-    fields.optional("unlockMessageWindow", unlockMessageWindow);
-    fields.optional("unlockMessagePowers_Objects", unlockMessagePowers_Objects);
-    fields.optional("replayOKbutton", replayOKbutton);
+    OPTIONAL_FIELDS(fields, unlockMessageWindow, unlockMessagePowers_Objects, replayOKbutton);
     fields.handler("buttonpress_unlockMessageOk", &SGmanagerScript::buttonpress_unlockMessageOk);
 }
 

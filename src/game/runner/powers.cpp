@@ -39,31 +39,12 @@ constexpr float boopMaxPitch = 1.5f;
 }  // namespace
 
 void SGmanagerScript::describePowers(Fields& fields) {
-    fields.optional("grabBubbleFX", grabBubbleFX);
-    fields.optional("pickableLayerMask", pickableLayerMask);
-    fields.optional("sfxPowerReady", sfxPowerReady);
-    fields.optional("sfxBoop", sfxBoop);
-    fields.optional("dashFXParticle", dashFXParticle);
-    fields.optional("dashFXspriteObj", dashFXspriteObj);
-    fields.optional("sfxDashInitiate", sfxDashInitiate);
-    fields.optional("sfxDash", sfxDash);
-    fields.optional("deathProjectile", deathProjectile);
-    fields.optional("overloadIndicator", overloadIndicator);
-    fields.optional("deathAsource", deathAsource);
-    fields.optional("sfxDeathNotesList", sfxDeathNotesList);
-    fields.optional("sfxVocals", sfxVocals);
+    OPTIONAL_FIELDS(fields, grabBubbleFX, pickableLayerMask, sfxPowerReady, sfxBoop, dashFXParticle, dashFXspriteObj,
+                    sfxDashInitiate, sfxDash, deathProjectile, overloadIndicator, deathAsource, sfxDeathNotesList,
+                    sfxVocals);
     fields.check(sfxVocals.count() >= sfxDeathNotesList.count(), "sfxVocals needs a note for every band");
-    fields.optional("levelBGdarkenableSky", levelBGdarkenableSky);
-    fields.optional("thunderObject", thunderObject);
-    fields.optional("preblobProj", preblobProj);
-    fields.optional("dashCloud", dashCloud);
-    fields.optional("blobSprites", blobSprites);
-    fields.optional("blobWingSprite", blobWingSprite);
-    fields.optional("sfxBlobStart", sfxBlobStart);
-    fields.optional("sfxBlobEnd", sfxBlobEnd);
-    fields.optional("sfxBlobDash", sfxBlobDash);
-    fields.optional("rainbowBeam", rainbowBeam);
-    fields.optional("rainbowBeamasource", rainbowBeamasource);
+    OPTIONAL_FIELDS(fields, levelBGdarkenableSky, thunderObject, preblobProj, dashCloud, blobSprites, blobWingSprite,
+                    sfxBlobStart, sfxBlobEnd, sfxBlobDash, rainbowBeam, rainbowBeamasource);
 }
 
 // Pick-ups and activation

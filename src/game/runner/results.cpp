@@ -67,32 +67,13 @@ int raisedLevel(int level) { return level == INT_MAX ? level : level + 1; }
 }  // namespace
 
 void SGmanagerScript::describeResults(Fields& fields) {
-    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
-    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
-    fields.optional("resultsWindow", resultsWindow);
-    fields.optional("enemiesScoreList", enemiesScoreList);
-    fields.optional("results_txt_ScoreTitle", results_txt_ScoreTitle);
-    fields.optional("results_txt_Score", results_txt_Score);
-    fields.optional("myHighScoreFX", myHighScoreFX);
-    fields.optional("scoreBossBonus", scoreBossBonus);
-    fields.optional("rankObj", rankObj);
-    fields.optional("rankText", rankText);
-    fields.optional("experienceParentObj", experienceParentObj);
-    fields.optional("slider_exp_playerExperience", slider_exp_playerExperience);
-    fields.optional("txt_exp_playerLevel", txt_exp_playerLevel);
-    fields.optional("txt_exp_rbGaugeMax", txt_exp_rbGaugeMax);
-    fields.optional("txt_previous_rbGaugeMax", txt_previous_rbGaugeMax);
-    fields.optional("txt_scoreCopy", txt_scoreCopy);
-    fields.optional("btn_ScoreOK", btn_ScoreOK);
-    fields.optional("btn_ScoreSkip", btn_ScoreSkip);
-    fields.optional("powersWindowObj", powersWindowObj);
-    fields.optional("unlockedLevelFX", unlockedLevelFX);
-    fields.optional("sfxShowHighScore", sfxShowHighScore);
-    fields.optional("sfxRankStamp", sfxRankStamp);
-    fields.optional("sfxMoveMenuItem", sfxMoveMenuItem);
-    fields.optional("sfxBubblePop", sfxBubblePop);
-    fields.handler("buttonpress_scoreOK", &SGmanagerScript::buttonpress_scoreOK);
-    fields.handler("buttonpress_scoreSkip", &SGmanagerScript::buttonpress_scoreSkip);
+    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_scoreOK, buttonpress_scoreSkip);
+    OPTIONAL_FIELDS(fields, resultsWindow, enemiesScoreList, results_txt_ScoreTitle, results_txt_Score, myHighScoreFX,
+                    scoreBossBonus, rankObj, rankText, experienceParentObj, slider_exp_playerExperience,
+                    txt_exp_playerLevel, txt_exp_rbGaugeMax, txt_previous_rbGaugeMax, txt_scoreCopy, btn_ScoreOK,
+                    btn_ScoreSkip, powersWindowObj, unlockedLevelFX, sfxShowHighScore, sfxRankStamp, sfxMoveMenuItem,
+                    sfxBubblePop);
+    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_scoreOK, buttonpress_scoreSkip);
 }
 
 int SGmanagerScript::runScore() const { return GMscript::getSGscore(); }

@@ -44,14 +44,8 @@ bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <
 
 void SGmanagerScript::describeLifeCycle(Fields& fields) {
     fields.optional("levelAnnouncementObj", levelAnnouncementObj);
-    fields.required("camBackGuardColl", camBackGuardColl);
-    fields.required("loadingTxtObj", loadingTxtObj);
-    fields.optional("prePupHints", prePupHints);
-    fields.optional("pupHintsParent", pupHintsParent);
-    fields.optional("bossHPslider", bossHPslider);
-    fields.optional("sfxNeigh", sfxNeigh);
-    fields.optional("sfxFinishLine", sfxFinishLine);
-    fields.optional("sfxInvincible", sfxInvincible);
+    REQUIRED_FIELDS(fields, camBackGuardColl, loadingTxtObj);
+    OPTIONAL_FIELDS(fields, prePupHints, pupHintsParent, bossHPslider, sfxNeigh, sfxFinishLine, sfxInvincible);
 }
 
 Routine SGmanagerScript::waitForHero() {

@@ -39,43 +39,20 @@ constexpr float afterAdSeconds = 1.5f;
 }  // namespace
 
 void SGmanagerScript::describeWindows(Fields& fields) {
-    fields.optional("levelAnnounceTitleRotBox", levelAnnounceTitleRotBox);
-    fields.optional("levelAnnounceTextRotBox", levelAnnounceTextRotBox);
-    fields.optional("dontShowAgainCross", dontShowAgainCross);
-    fields.optional("htpTipsWindow", htpTipsWindow);
-    fields.optional("htpTipsTitle", htpTipsTitle);
-    fields.optional("htpTipsDesc", htpTipsDesc);
-    fields.optional("htpPowerIconList", htpPowerIconList);
-    fields.optional("htpPowerIconBG", htpPowerIconBG);
-    fields.optional("ogTouchIconPos", ogTouchIconPos);
-    fields.optional("tutorialRBgaugeParentObj", tutorialRBgaugeParentObj);
-    fields.optional("tutorialRBgaugeSlider", tutorialRBgaugeSlider);
-    fields.optional("tutorialRBgaugeDeathImage", tutorialRBgaugeDeathImage);
-    fields.handler("buttonpress_tipsOK", &SGmanagerScript::buttonpress_tipsOK);
-    fields.handler("buttonpress_dontShowAgain", &SGmanagerScript::buttonpress_dontShowAgain);
+    OPTIONAL_FIELDS(fields, levelAnnounceTitleRotBox, levelAnnounceTextRotBox, dontShowAgainCross, htpTipsWindow,
+                    htpTipsTitle, htpTipsDesc, htpPowerIconList, htpPowerIconBG, ogTouchIconPos,
+                    tutorialRBgaugeParentObj, tutorialRBgaugeSlider, tutorialRBgaugeDeathImage);
+    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_tipsOK, buttonpress_dontShowAgain);
 
-    fields.optional("pauseMenuWindow", pauseMenuWindow);
-    fields.optional("pauseMenuObjects", pauseMenuObjects);
-    fields.handler("buttonpress_pauseMenu", &SGmanagerScript::buttonpress_pauseMenu);
-    fields.handler("buttonpress_pauseMenu_resume", &SGmanagerScript::buttonpress_pauseMenu_resume);
-    fields.handler("buttonpress_pauseMenu_mainMenu", &SGmanagerScript::buttonpress_pauseMenu_mainMenu);
-    fields.handler("buttonpress_pauseMenu_mainMenu_confirm", &SGmanagerScript::buttonpress_pauseMenu_mainMenu_confirm);
-    fields.handler("buttonpress_pauseMenu_mainMenu_cancel", &SGmanagerScript::buttonpress_pauseMenu_mainMenu_cancel);
+    OPTIONAL_FIELDS(fields, pauseMenuWindow, pauseMenuObjects);
+    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_pauseMenu, buttonpress_pauseMenu_resume,
+                   buttonpress_pauseMenu_mainMenu, buttonpress_pauseMenu_mainMenu_confirm,
+                   buttonpress_pauseMenu_mainMenu_cancel);
 
-    fields.optional("reviveWindow", reviveWindow);
-    fields.optional("reviveAdBG", reviveAdBG);
-    fields.optional("reviveAdFX", reviveAdFX);
-    fields.optional("reviveAdImgFX", reviveAdImgFX);
-    fields.optional("reviveGemsBG", reviveGemsBG);
-    fields.optional("reviveGemsFX", reviveGemsFX);
-    fields.optional("reviveGemsText", reviveGemsText);
-    fields.optional("reviveGemsCounter", reviveGemsCounter);
-    fields.optional("reviveKeepExpExplanatorObj", reviveKeepExpExplanatorObj);
-    fields.optional("loadingAdParentObj", loadingAdParentObj);
-    fields.optional("loadingAdSecondsCount", loadingAdSecondsCount);
-    fields.handler("buttonpress_revive_no", &SGmanagerScript::buttonpress_revive_no);
-    fields.handler("buttonpress_revive_ad", &SGmanagerScript::buttonpress_revive_ad);
-    fields.handler("buttonpress_revive_gems", &SGmanagerScript::buttonpress_revive_gems);
+    OPTIONAL_FIELDS(fields, reviveWindow, reviveAdBG, reviveAdFX, reviveAdImgFX, reviveGemsBG, reviveGemsFX,
+                    reviveGemsText, reviveGemsCounter, reviveKeepExpExplanatorObj, loadingAdParentObj,
+                    loadingAdSecondsCount);
+    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_revive_no, buttonpress_revive_ad, buttonpress_revive_gems);
     LIST_SHARED_WINDOW_HANDLERS(SGmanagerScript)
 }
 

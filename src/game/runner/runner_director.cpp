@@ -37,30 +37,16 @@ std::vector<bool>& dsaList() { return savedParametersScript2::current().dsaList;
 std::vector<int>& powersUnlockConditionsStats() { return savedParametersScript2::current().powerUnlockConditions; }
 
 void SGmanagerScript::describe(Fields& fields) {
-    fields.required("thecam", thecam);
-    fields.required("theGMscript", theGMscript);
-    fields.required("thecanvas", thecanvas);
-    fields.required("canvasTL", canvasTL);
-    fields.required("canvasBR", canvasBR);
-    fields.optional("btn_pauseMenu", btn_pauseMenu);
-    fields.optional("levelProgressSlider", levelProgressSlider);
-    fields.optional("RBgaugeSlider", RBgaugeSlider);
+    REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR);
+    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider);
     fields.required("levelClearedRTB", levelClearedRTB);
     fields.optional("SCOREparentOBJ", SCOREparentOBJ);
     fields.required("myRainbowFadeFX", myRainbowFadeFX);
-    fields.optional("levelBGs", levelBGs);
-    fields.optional("levelEnvironmentFilters", levelEnvironmentFilters);
-    fields.optional("bgLeavesObject", bgLeavesObject);
-    fields.optional("powersIconsList", powersIconsList);
-    fields.optional("powersSlidersList", powersSlidersList);
-    fields.optional("maxSliderValue", maxSliderValue);
+    OPTIONAL_FIELDS(fields, levelBGs, levelEnvironmentFilters, bgLeavesObject, powersIconsList, powersSlidersList,
+                    maxSliderValue);
     describeWindowSounds(fields);
 
-    fields.optional("testLevel", testLevel);
-    fields.optional("testLevelLength", testLevelLength);
-    fields.optional("testUnicornType", testUnicornType);
-    fields.optional("testDontMove", testDontMove);
-    fields.optional("testPowers", testPowers);
+    OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove, testPowers);
 
     describeLifeCycle(fields);
     describeBoss(fields);

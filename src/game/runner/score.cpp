@@ -37,18 +37,8 @@ constexpr float blobPopPitch = 0.8f;
 }  // namespace
 
 void SGmanagerScript::describeScore(Fields& fields) {
-    fields.optional("comboSlider", comboSlider);
-    fields.optional("txt_currentComboSpree", txt_currentComboSpree);
-    fields.optional("txt_currentComboSpreeParent", txt_currentComboSpreeParent);
-    fields.optional("txt_totalComboScore", txt_totalComboScore);
-    fields.optional("coinHUD", coinHUD);
-    fields.optional("comboasource", comboasource);
-    fields.optional("Coinasource", Coinasource);
-    fields.optional("sfxCombo", sfxCombo);
-    fields.optional("sfxBigCombo", sfxBigCombo);
-    fields.optional("sfxComboResult", sfxComboResult);
-    fields.optional("sfxGetRainbow", sfxGetRainbow);
-    fields.optional("sfxFart2", sfxFart2);
+    OPTIONAL_FIELDS(fields, comboSlider, txt_currentComboSpree, txt_currentComboSpreeParent, txt_totalComboScore,
+                    coinHUD, comboasource, Coinasource, sfxCombo, sfxBigCombo, sfxComboResult, sfxGetRainbow, sfxFart2);
 }
 
 int SGmanagerScript::getScoreForEnemy(int category) const {

@@ -20,10 +20,7 @@ constexpr int parallaxWorld = 1;
 }  // namespace
 
 void SGmanagerScript::describeBackground(Fields& fields) {
-    fields.optional("levelBGsScrollable", levelBGsScrollable);
-    fields.optional("levelBGsScrollable2", levelBGsScrollable2);
-    fields.optional("levelBGsW2Scrollable", levelBGsW2Scrollable);
-    fields.optional("levelBGsW2Scrollable2", levelBGsW2Scrollable2);
+    OPTIONAL_FIELDS(fields, levelBGsScrollable, levelBGsScrollable2, levelBGsW2Scrollable, levelBGsW2Scrollable2);
     fields.check(levelBGsScrollable.count() == levelBGsScrollable2.count(), "the tiles of a pair come in twos");
     fields.check(levelBGsW2Scrollable.count() == levelBGsW2Scrollable2.count(), "the tiles of a layer come in twos");
 }

@@ -36,16 +36,9 @@ float wingsJumpCost(float gaugeSize) { return std::trunc(std::trunc(gaugeSize) /
 }  // namespace
 
 void SGmanagerScript::describeTouch(Fields& fields) {
-    fields.required("touchArrow", touchArrow);
-    fields.required("jumpCloud", jumpCloud);
-    fields.required("arrowAsource", arrowAsource);
-    fields.required("sfxArrowCharge", sfxArrowCharge);
-    fields.required("sfxArrowRelease", sfxArrowRelease);
-    fields.required("sfxCannotJump", sfxCannotJump);
-    fields.required("sfxJumpPuff", sfxJumpPuff);
-    fields.optional("jumpSlider", jumpSlider);
-    fields.optional("jumpSliderBGimg", jumpSliderBGimg);
-    fields.optional("touchIcon", touchIcon);
+    REQUIRED_FIELDS(fields, touchArrow, jumpCloud, arrowAsource, sfxArrowCharge, sfxArrowRelease, sfxCannotJump,
+                    sfxJumpPuff);
+    OPTIONAL_FIELDS(fields, jumpSlider, jumpSliderBGimg, touchIcon);
 }
 
 Vec2 SGmanagerScript::touchToWorld(Vec2 pixel) const {

@@ -15,17 +15,11 @@ constexpr int redraws = 4;
 REGISTER_COMPONENT(hintsScript);
 
 void hintsScript::describe(Fields& fields) {
-    fields.required("genericParentObj", genericParentObj);
-    fields.required("genericHintTxtList", genericHintTxtList);
-    fields.required("pupParentObj", pupParentObj);
+    REQUIRED_FIELDS(fields, genericParentObj, genericHintTxtList, pupParentObj);
     fields.optional("powerImagesObj", powerImagesObj);
     fields.required("txtDescription", txtDescription);
-    fields.optional("unlockDescriptionParentObj", unlockDescriptionParentObj);
-    fields.optional("unlockMethodImagesObj", unlockMethodImagesObj);
-    fields.optional("txtUnlockMethod", txtUnlockMethod);
-    fields.optional("txtLevel", txtLevel);
-    fields.optional("unlockInfoCurrent", unlockInfoCurrent);
-    fields.optional("unlockInfoMax", unlockInfoMax);
+    OPTIONAL_FIELDS(fields, unlockDescriptionParentObj, unlockMethodImagesObj, txtUnlockMethod, txtLevel,
+                    unlockInfoCurrent, unlockInfoMax);
     fields.check(!genericHintTxtList.empty(), "a hint panel needs a general hint");
 }
 

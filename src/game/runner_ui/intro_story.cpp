@@ -30,19 +30,9 @@ REGISTER_COMPONENT(ManScript_Intro);
 void ManScript_Intro::describe(Fields& fields) {
     fields.handler("buttonpress_skipIntro", &ManScript_Intro::buttonpress_skipIntro);
     fields.optional("theHero", theHero);
-    fields.required("theGMscript", theGMscript);
-    fields.required("txt_narration", txt_narration);
-    fields.optional("skipButton", skipButton);
-    fields.optional("babiesPictureOff", babiesPictureOff);
-    fields.optional("babiesPictureOn", babiesPictureOn);
-    fields.optional("babiesPictureEnding", babiesPictureEnding);
-    fields.optional("myRainbowFadeFX", myRainbowFadeFX);
-    fields.optional("cloudBubbleFXList", cloudBubbleFXList);
-    fields.optional("ost_intro", ost_intro);
-    fields.optional("ost_panic", ost_panic);
-    fields.optional("ost_ending", ost_ending);
-    fields.optional("sfx_exclamation", sfx_exclamation);
-    fields.optional("sfx_letterSqueak", sfx_letterSqueak);
+    REQUIRED_FIELDS(fields, theGMscript, txt_narration);
+    OPTIONAL_FIELDS(fields, skipButton, babiesPictureOff, babiesPictureOn, babiesPictureEnding, myRainbowFadeFX,
+                    cloudBubbleFXList, ost_intro, ost_panic, ost_ending, sfx_exclamation, sfx_letterSqueak);
 }
 
 void ManScript_Intro::onFirstFrame() {

@@ -19,17 +19,10 @@ constexpr int bonusPower = static_cast<int>(RunnerPower::RainbowBeam);
 }  // namespace
 
 void SGmenuManagerScript::describeQuestion(Fields& fields) {
-    fields.handler("buttonpress_lgbtQ_yes", &SGmenuManagerScript::buttonpress_lgbtQ_yes);
-    fields.handler("buttonpress_lgbtQ_no", &SGmenuManagerScript::buttonpress_lgbtQ_no);
-    fields.handler("buttonpress_lgbtQ_OK", &SGmenuManagerScript::buttonpress_lgbtQ_OK);
-    fields.handler("buttonpress_powerUnlockOK", &SGmenuManagerScript::buttonpress_powerUnlockOK);
-    fields.optional("lgbtqiQobj", lgbtqiQobj);
-    fields.optional("lgbtqiQtext", lgbtqiQtext);
-    fields.optional("lgbtQbutton_yes", lgbtQbutton_yes);
-    fields.optional("lgbtQbutton_no", lgbtQbutton_no);
-    fields.optional("lgbtQbutton_OK", lgbtQbutton_OK);
-    fields.optional("lgbtQimages", lgbtQimages);
-    fields.optional("unlockMessageWindow", unlockMessageWindow);
+    PRESS_HANDLERS(fields, SGmenuManagerScript, buttonpress_lgbtQ_yes, buttonpress_lgbtQ_no, buttonpress_lgbtQ_OK,
+                   buttonpress_powerUnlockOK);
+    OPTIONAL_FIELDS(fields, lgbtqiQobj, lgbtqiQtext, lgbtQbutton_yes, lgbtQbutton_no, lgbtQbutton_OK, lgbtQimages,
+                    unlockMessageWindow);
     fields.check(lgbtQimages.empty() || lgbtQimages.count() == 5, "the question takes five pictures");
 }
 

@@ -53,36 +53,15 @@ void SGmenuManagerScript::describe(Fields& fields) {
 }
 
 void SGmenuManagerScript::describeMainMenu(Fields& fields) {
-    fields.handler("buttonpress_privacyPolicy", &SGmenuManagerScript::buttonpress_privacyPolicy);
-    fields.handler("buttonpress_ppYES", &SGmenuManagerScript::buttonpress_ppYES);
-    fields.handler("buttonpress_ppNO", &SGmenuManagerScript::buttonpress_ppNO);
-    fields.optional("menuButtons", menuButtons);
-    fields.optional("buttonsubObjects", buttonsubObjects);
-    fields.optional("buttonsOverlays", buttonsOverlays);
-    fields.optional("buttonsTextOverlays", buttonsTextOverlays);
-    fields.optional("buttonsTextFXscripts", buttonsTextFXscripts);
-    fields.optional("playLetters", playLetters);
-    fields.optional("levelIndicator", levelIndicator);
-    fields.optional("mainLogo", mainLogo);
-    fields.optional("selectFXobj", selectFXobj);
-    fields.required("thecanvas", thecanvas);
-    fields.required("canvasTL", canvasTL);
-    fields.required("canvasBR", canvasBR);
-    fields.optional("txt_highScore", txt_highScore);
-    fields.optional("txt_playerLevel", txt_playerLevel);
-    fields.optional("txt_maxRBenergy", txt_maxRBenergy);
-    fields.optional("heroObject", heroObject);
-    fields.optional("animation0_spawnSpot", animation0_spawnSpot);
-    fields.optional("animation_1_object", animation_1_object);
-    fields.optional("animation_2_object", animation_2_object);
-    fields.optional("animation1_spawnBox", animation1_spawnBox);
-    fields.optional("animation2_spawnBox", animation2_spawnBox);
-    fields.optional("menuBGsScrollable", menuBGsScrollable);
-    fields.optional("menuBGsScrollable2", menuBGsScrollable2);
+    PRESS_HANDLERS(fields, SGmenuManagerScript, buttonpress_privacyPolicy, buttonpress_ppYES, buttonpress_ppNO);
+    OPTIONAL_FIELDS(fields, menuButtons, buttonsubObjects, buttonsOverlays, buttonsTextOverlays, buttonsTextFXscripts,
+                    playLetters, levelIndicator, mainLogo, selectFXobj);
+    REQUIRED_FIELDS(fields, thecanvas, canvasTL, canvasBR);
+    OPTIONAL_FIELDS(fields, txt_highScore, txt_playerLevel, txt_maxRBenergy, heroObject, animation0_spawnSpot,
+                    animation_1_object, animation_2_object, animation1_spawnBox, animation2_spawnBox, menuBGsScrollable,
+                    menuBGsScrollable2);
     fields.check(menuBGsScrollable.count() == menuBGsScrollable2.count(), "the tiles of a pair come in twos");
-    fields.optional("myRainbowFadeFX", myRainbowFadeFX);
-    fields.optional("thecam", thecam);
-    fields.optional("sfxNeigh", sfxNeigh);
+    OPTIONAL_FIELDS(fields, myRainbowFadeFX, thecam, sfxNeigh);
     describeWindowSounds(fields);
 }
 

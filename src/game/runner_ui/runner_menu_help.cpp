@@ -16,19 +16,10 @@ constexpr Color lockedGrey{0.64f, 0.64f, 0.64f, 1};
 }  // namespace
 
 void SGmenuManagerScript::describeHelp(Fields& fields) {
-    fields.handler("buttonpress_htptab_0", &SGmenuManagerScript::buttonpress_htptab_0);
-    fields.handler("buttonpress_htptab_1", &SGmenuManagerScript::buttonpress_htptab_1);
-    fields.handler("buttonpress_htptab_2", &SGmenuManagerScript::buttonpress_htptab_2);
-    fields.handler("buttonpress_htpClose", &SGmenuManagerScript::buttonpress_htpClose);
-    fields.handler("buttonpress_optionsClose", &SGmenuManagerScript::buttonpress_optionsClose);
-    fields.optional("htpWindow", htpWindow);
-    fields.optional("htpTabs", htpTabs);
-    fields.optional("htpButtonsImage", htpButtonsImage);
-    fields.optional("htpButtonColors", htpButtonColors);
-    fields.optional("htpPowersTitleText", htpPowersTitleText);
-    fields.optional("htpPowersDescText", htpPowersDescText);
-    fields.optional("optionsWindow", optionsWindow);
-    fields.optional("ppWindow", ppWindow);
+    PRESS_HANDLERS(fields, SGmenuManagerScript, buttonpress_htptab_0, buttonpress_htptab_1, buttonpress_htptab_2,
+                   buttonpress_htpClose, buttonpress_optionsClose);
+    OPTIONAL_FIELDS(fields, htpWindow, htpTabs, htpButtonsImage, htpButtonColors, htpPowersTitleText, htpPowersDescText,
+                    optionsWindow, ppWindow);
     fields.check(htpButtonColors.empty() || htpButtonColors.count() > unselectedTabColor,
                  "the tabs need a colour each and one for the unselected");
     fields.check(htpTabs.count() == htpButtonsImage.count(), "each page of how to play has its tab");

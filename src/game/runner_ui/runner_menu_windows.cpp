@@ -9,10 +9,7 @@
 namespace game {
 
 void SGmenuManagerScript::describeSharedWindows(Fields& fields) {
-    fields.optional("replayWindow", replayWindow);
-    fields.optional("loadingTxtObj", loadingTxtObj);
-    fields.optional("prePupHints", prePupHints);
-    fields.optional("pupHintsParent", pupHintsParent);
+    OPTIONAL_FIELDS(fields, replayWindow, loadingTxtObj, prePupHints, pupHintsParent);
     LIST_SHARED_WINDOW_HANDLERS(SGmenuManagerScript)
 }
 

@@ -48,37 +48,16 @@ void restartEffect(const Ref<effectsScript>& effect) {
 }  // namespace
 
 void RunnerWindowHost::describeWindowSounds(Fields& fields) {
-    fields.optional("sfxWindowAppear", sfxWindowAppear);
-    fields.optional("sfxWindowClose", sfxWindowClose);
-    fields.optional("sfxMenuOK", sfxMenuOK);
-    fields.optional("sfxMenuMove", sfxMenuMove);
-    fields.optional("sfxMenuCancel", sfxMenuCancel);
-    fields.optional("sfx_menuError", sfx_menuError);
-    fields.optional("sfx_coin", sfx_coin);
-    fields.optional("sfxUnlock", sfxUnlock);
-    fields.optional("sfxUnlock2", sfxUnlock2);
+    OPTIONAL_FIELDS(fields, sfxWindowAppear, sfxWindowClose, sfxMenuOK, sfxMenuMove, sfxMenuCancel, sfx_menuError,
+                    sfx_coin, sfxUnlock, sfxUnlock2);
 }
 
 void runnerWindowsScript::describe(Fields& fields) {
-    fields.optional("LSlevelSelectWindow", LSlevelSelectWindow);
-    fields.optional("LSlevelsSelectionCircle", LSlevelsSelectionCircle);
-    fields.optional("LSworldWindows", LSworldWindows);
-    fields.optional("LSWorldSelectionCircle", LSWorldSelectionCircle);
-    fields.optional("LSworldText", LSworldText);
-    fields.optional("replayWindow", replayWindow);
-    fields.optional("selectableUnicorns", selectableUnicorns);
-    fields.optional("unicornRoulettePositions", unicornRoulettePositions);
-    fields.optional("unicornSelectArrowsFXscripts", unicornSelectArrowsFXscripts);
-    fields.optional("selectedUnicornText", selectedUnicornText);
-    fields.optional("unlockButton", unlockButton);
-    fields.optional("txt_unlockAmount", txt_unlockAmount);
-    fields.optional("replayScreenCoinHUD", replayScreenCoinHUD);
-    fields.optional("buyIndicator", buyIndicator);
-    fields.optional("purchasesWindow", purchasesWindow);
-    fields.optional("purchasesScreenCoinHUD", purchasesScreenCoinHUD);
-    fields.optional("purchasesTextBanner", purchasesTextBanner);
-    fields.optional("adForCoinsButton", adForCoinsButton);
-    fields.optional("preGetCoinsIndicator", preGetCoinsIndicator);
+    OPTIONAL_FIELDS(fields, LSlevelSelectWindow, LSlevelsSelectionCircle, LSworldWindows, LSWorldSelectionCircle,
+                    LSworldText, replayWindow, selectableUnicorns, unicornRoulettePositions,
+                    unicornSelectArrowsFXscripts, selectedUnicornText, unlockButton, txt_unlockAmount,
+                    replayScreenCoinHUD, buyIndicator, purchasesWindow, purchasesScreenCoinHUD, purchasesTextBanner,
+                    adForCoinsButton, preGetCoinsIndicator);
     fields.optional("thecanvas", indicatorParent);
 }
 

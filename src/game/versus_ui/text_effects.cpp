@@ -17,11 +17,7 @@ Color outlineFor(Color lettering) {
 void UIrotatingLettersScript::describe(Fields& fields) {
     fields.optional("thestring", thestring);
     fields.required("preletter", preletter);
-    fields.optional("preimage", preimage);
-    fields.optional("letterdistance", letterdistance);
-    fields.optional("myradius", myradius);
-    fields.optional("delaybetween", delaybetween);
-    fields.optional("awaitActivation", awaitActivation);
+    OPTIONAL_FIELDS(fields, preimage, letterdistance, myradius, delaybetween, awaitActivation);
 }
 
 void UIrotatingLettersScript::onFirstFrame() {
@@ -91,12 +87,7 @@ Routine UIrotatingLettersScript::rotateletter(Ref<Object> letter) {
 }
 
 void TextSlideInScript::describe(Fields& fields) {
-    fields.optional("initialwait", initialwait);
-    fields.optional("moveaway", moveaway);
-    fields.optional("moveawaywait", moveawaywait);
-    fields.optional("moveawayreverse", moveawayreverse);
-    fields.optional("initialposoffset", initialposoffset);
-    fields.optional("awaitActivation", awaitActivation);
+    OPTIONAL_FIELDS(fields, initialwait, moveaway, moveawaywait, moveawayreverse, initialposoffset, awaitActivation);
 }
 
 void TextSlideInScript::onCreate() {

@@ -14,10 +14,7 @@ struct Pokeable {
 /// Writes its life into a shared diary.
 class Diarist final : public Component, public Pokeable {
 public:
-    void describe(Fields& fields) override {
-        fields.optional("partner", partner);
-        fields.optional("heir", heir);
-    }
+    void describe(Fields& fields) override { OPTIONAL_FIELDS(fields, partner, heir); }
     void onCreate() override { note("create"); }
     void onFirstFrame() override { note("first"); }
     void onFrame() override { note("frame"); }

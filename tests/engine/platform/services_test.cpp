@@ -14,10 +14,7 @@ namespace {
 /// Hears how a pack's purchase went.
 class Purse final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.handler("purchaseGems_success", &Purse::purchaseGems_success);
-        fields.handler("purchaseGems_fail", &Purse::purchaseGems_fail);
-    }
+    void describe(Fields& fields) override { PRESS_HANDLERS(fields, Purse, purchaseGems_success, purchaseGems_fail); }
     void purchaseGems_success(int gems) { this->gems += gems; }
     void purchaseGems_fail() { ++refusals; }
 

@@ -14,10 +14,7 @@ constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
 /// Names looks that the game would pick from, and a template that it would spawn.
 class Wardrobe final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.optional("looks", looks);
-        fields.optional("spawns", spawns);
-    }
+    void describe(Fields& fields) override { OPTIONAL_FIELDS(fields, looks, spawns); }
 
     List<Image> looks;
     Template spawns;

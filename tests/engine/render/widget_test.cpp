@@ -12,10 +12,7 @@ using Widgets = WorldTest;
 /// Counts what its buttons tell it.
 class Tally final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.handler("buttonpress_add", &Tally::buttonpress_add);
-        fields.handler("buttonpress_clear", &Tally::buttonpress_clear);
-    }
+    void describe(Fields& fields) override { PRESS_HANDLERS(fields, Tally, buttonpress_add, buttonpress_clear); }
     void buttonpress_add(int amount) { total += amount; }
     void buttonpress_clear() { total = 0; }
 

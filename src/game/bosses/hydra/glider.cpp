@@ -20,8 +20,7 @@ struct GliderLooks {
 }  // namespace
 
 void savedCritterScript::describe(Fields& fields) {
-    fields.required("sprite1List", sprite1List);
-    fields.required("sprite2List", sprite2List);
+    REQUIRED_FIELDS(fields, sprite1List, sprite2List);
     fields.check(!sprite1List.empty() && sprite1List.size() == sprite2List.size(), "each look needs both pictures");
 }
 

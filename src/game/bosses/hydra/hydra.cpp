@@ -22,60 +22,19 @@ constexpr Array<std::pair<Color, Color>, hydraTypeCount> orbColors{
 }  // namespace
 
 void HydraLook::describe(Fields& fields) {
-    fields.required("headSprites", headSprites);
-    fields.required("neckSprites", neckSprites);
-    fields.required("bodySprites", bodySprites);
-    fields.required("jaw", jaw);
-    fields.required("crest", crest);
-    fields.required("chest", chest);
-    fields.required("trunk", trunk);
+    REQUIRED_FIELDS(fields, headSprites, neckSprites, bodySprites, jaw, crest, chest, trunk);
 }
 
 void enemy_BOSS_Hydra::describe(Fields& fields) {
-    fields.required("looks", looks);
-    fields.required("bodySegments", bodySegments);
-    fields.required("trunk", trunk);
-    fields.required("specialPoint4", specialPoint4);
-    fields.required("midneck2", midneck2);
-    fields.required("extraChestPart", extraChestPart);
-    fields.required("myhead", myhead);
-    fields.required("mysprite", mysprite);
-    fields.required("crest", crest);
-    fields.required("myjaw", myjaw);
-    fields.required("myorb", myorb);
-    fields.required("mytongue", mytongue);
-    fields.required("myGutOrb", myGutOrb);
-    fields.required("myIris", myIris);
-    fields.required("myEyeball", myEyeball);
-    fields.required("breathSpot", breathSpot);
-    fields.required("jawGrabCollider", jawGrabCollider);
-    fields.required("biteHoldPoint", biteHoldPoint);
+    REQUIRED_FIELDS(fields, looks, bodySegments, trunk, specialPoint4, midneck2, extraChestPart, myhead, mysprite,
+                    crest, myjaw, myorb, mytongue, myGutOrb, myIris, myEyeball, breathSpot, jawGrabCollider,
+                    biteHoldPoint);
 
-    fields.required("soundWaveProj", soundWaveProj);
-    fields.required("fireproj", fireproj);
-    fields.required("flameBreathProj", flameBreathProj);
-    fields.required("iceproj", iceproj);
-    fields.required("frostbubbleShield", frostbubbleShield);
-    fields.required("frostmistcloud", frostmistcloud);
-    fields.required("purpleTornado", purpleTornado);
-    fields.required("purpleLavaProj", purpleLavaProj);
-    fields.required("deathBOOMfx", deathBOOMfx);
-    fields.required("brokenOrbPiece", brokenOrbPiece);
+    REQUIRED_FIELDS(fields, soundWaveProj, fireproj, flameBreathProj, iceproj, frostbubbleShield, frostmistcloud,
+                    purpleTornado, purpleLavaProj, deathBOOMfx, brokenOrbPiece);
 
-    fields.required("sfxGrowl1", sfxGrowl1);
-    fields.required("sfxGrowl2", sfxGrowl2);
-    fields.required("sfxChomp", sfxChomp);
-    fields.required("sfxRoar1", sfxRoar1);
-    fields.required("sfxWind", sfxWind);
-    fields.required("sfxFireball", sfxFireball);
-    fields.required("sfxFirebreath", sfxFirebreath);
-    fields.required("sfxIcebreath", sfxIcebreath);
-    fields.required("sfxTornadoBreath", sfxTornadoBreath);
-    fields.required("sfxhurtCrack", sfxhurtCrack);
-    fields.required("sfxhurtBreak", sfxhurtBreak);
-    fields.required("sfxhurtRoar", sfxhurtRoar);
-    fields.required("sfxhurtHit", sfxhurtHit);
-    fields.required("sfxlastExplosion", sfxlastExplosion);
+    REQUIRED_FIELDS(fields, sfxGrowl1, sfxGrowl2, sfxChomp, sfxRoar1, sfxWind, sfxFireball, sfxFirebreath, sfxIcebreath,
+                    sfxTornadoBreath, sfxhurtCrack, sfxhurtBreak, sfxhurtRoar, sfxhurtHit, sfxlastExplosion);
     fields.optional("testAttack", testAttack);
 }
 

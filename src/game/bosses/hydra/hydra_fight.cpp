@@ -30,10 +30,7 @@ List<List<int>> wavesAt(int difficulty) {
 
 }  // namespace
 
-void bossManagerScript::describe(Fields& fields) {
-    fields.required("preBoss", preBoss);
-    fields.required("savedCrittersEffect", savedCrittersEffect);
-}
+void bossManagerScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, preBoss, savedCrittersEffect); }
 
 void bossManagerScript::onFirstFrame() {
     theGMscript = find<GMscript>();

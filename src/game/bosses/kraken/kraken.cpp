@@ -10,23 +10,15 @@ namespace game {
 REGISTER_COMPONENT(enemy_BOSS_Kraken);
 
 void enemy_BOSS_Kraken::describe(Fields& fields) {
-    fields.required("lerpValueMultiplier", lerpValueMultiplier);
-    fields.required("theBubbleScript", theBubbleScript);
+    REQUIRED_FIELDS(fields, lerpValueMultiplier, theBubbleScript);
     for (int limb = 0; limb < limbCount; ++limb) {
         fields.optional(fmt::format("tentacleSegments{}", limb), tentacles[limb].segments);
         fields.check(tentacles[limb].segments.empty() || tentacles[limb].segments.count() >= 3,
                      "a tentacle has at least three segments");
     }
-    fields.required("tentacleTips", tentacleTips);
-    fields.required("tentacleOriginalPositions", tentacleOriginalPositions);
-    fields.required("coralPositions", coralPositions);
-    fields.required("maws", maws);
-    fields.required("grabSound", grabSound);
-    fields.required("slamSound", slamSound);
-    fields.required("stabSound", stabSound);
-    fields.required("vortexSound", vortexSound);
-    fields.optional("difficulty", difficulty);
-    fields.optional("testAttack", testAttack);
+    REQUIRED_FIELDS(fields, tentacleTips, tentacleOriginalPositions, coralPositions, maws, grabSound, slamSound,
+                    stabSound, vortexSound);
+    OPTIONAL_FIELDS(fields, difficulty, testAttack);
 }
 
 void enemy_BOSS_Kraken::onFirstFrame() {

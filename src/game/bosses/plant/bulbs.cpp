@@ -49,8 +49,7 @@ bool stopsAShot(const Object& other) { return other.layer() == Layer::Ground && 
 void bulbenemyscript::describe(Fields& fields) {
     fields.optional("isSap", isSap);
     fields.required("myproj", myproj);
-    fields.optional("scalemax", scalemax);
-    fields.optional("maxfireCD", maxfireCD);
+    OPTIONAL_FIELDS(fields, scalemax, maxfireCD);
 }
 
 void bulbenemyscript::onFirstFrame() {
@@ -93,8 +92,7 @@ void bulbenemyscript::fire(Ref<Object> target) {
 // The sap ball and its puddle
 
 void proj_sapscript::describe(Fields& fields) {
-    fields.optional("myspeed", myspeed);
-    fields.optional("rising", rising);
+    OPTIONAL_FIELDS(fields, myspeed, rising);
     fields.required("presappuddle", presappuddle);
     fields.optional("presplash", presplash);
 }
@@ -155,10 +153,8 @@ void proj_sporescript::StartSpeed(Ref<Object> newtarg) {
 }
 
 void acidballScript::describe(Fields& fields) {
-    fields.optional("myspeed", myspeed);
-    fields.optional("rotspeed", rotspeed);
-    fields.required("mysprite", mysprite);
-    fields.required("mydrip", mydrip);
+    OPTIONAL_FIELDS(fields, myspeed, rotspeed);
+    REQUIRED_FIELDS(fields, mysprite, mydrip);
 }
 
 void acidballScript::onFirstFrame() {

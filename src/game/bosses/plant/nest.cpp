@@ -9,16 +9,8 @@ REGISTER_COMPONENT(scr_nestscout);
 REGISTER_COMPONENT(scr_nestgate);
 
 void scr_enemynest::describe(Fields& fields) {
-    fields.required("enemytype", enemytype);
-    fields.required("maxenemies", maxenemies);
-    fields.required("leftgate", leftgate);
-    fields.required("rightgate", rightgate);
-    fields.optional("maxspawncd", maxspawncd);
-    fields.optional("myHP", myHP);
-    fields.optional("hatchsound", hatchsound);
-    fields.optional("gatesound", gatesound);
-    fields.optional("hurtsound", hurtsound);
-    fields.optional("prebreakfx", prebreakfx);
+    REQUIRED_FIELDS(fields, enemytype, maxenemies, leftgate, rightgate);
+    OPTIONAL_FIELDS(fields, maxspawncd, myHP, hatchsound, gatesound, hurtsound, prebreakfx);
     fields.check(maxenemies > 0, "a nest has room for at least one enemy");
 }
 

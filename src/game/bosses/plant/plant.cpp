@@ -23,9 +23,7 @@ void bossgateScript::describe(Fields& fields) {
     fields.required("mygate", mygate);
     fields.optional("theGM", theGM);
     fields.required("myboss", myboss);
-    fields.optional("mysprite", mysprite);
-    fields.optional("closesound", closesound);
-    fields.optional("prewakefx", prewakefx);
+    OPTIONAL_FIELDS(fields, mysprite, closesound, prewakefx);
 }
 
 void bossgateScript::onFirstFrame() {
@@ -61,25 +59,14 @@ void bossgateScript::closeGate() {
 // The plant
 
 void bossplantScript::describe(Fields& fields) {
-    fields.optional("sapbulb", sapbulb);
-    fields.optional("sporebulb", sporebulb);
+    OPTIONAL_FIELDS(fields, sapbulb, sporebulb);
     for (int spot = 0; spot < spotCount; ++spot) fields.required(fmt::format("spawnloc{}", spot), spawnloclist[spot]);
     fields.optional("maxbulbspawnCD", maxbulbspawnCD);
     fields.required("myroot", myroot);
-    fields.optional("maxrootspawnCD", maxrootspawnCD);
-    fields.optional("mycam", mycam);
-    fields.optional("insideyoffset", insideyoffset);
-    fields.optional("maxspitHP", maxspitHP);
+    OPTIONAL_FIELDS(fields, maxrootspawnCD, mycam, insideyoffset, maxspitHP);
     fields.required("myspitloc", myspitloc);
-    fields.optional("spitspeed", spitspeed);
-    fields.optional("spitdragtime", spitdragtime);
-    fields.optional("maxHP", maxHP);
-    fields.optional("maxsquishCD", maxsquishCD);
-    fields.optional("squishcoeff", squishcoeff);
-    fields.optional("swallowsound", swallowsound);
-    fields.optional("spitsound", spitsound);
-    fields.optional("hurtsound", hurtsound);
-    fields.optional("mysprite", mysprite);
+    OPTIONAL_FIELDS(fields, spitspeed, spitdragtime, maxHP, maxsquishCD, squishcoeff, swallowsound, spitsound,
+                    hurtsound, mysprite);
     fields.check(maxbulbspawnCD > 0 && maxsquishCD > 0, "the bulbs' period and the squash last at least a frame");
 }
 

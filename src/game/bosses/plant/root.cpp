@@ -8,13 +8,9 @@ REGISTER_COMPONENT(rootScript);
 
 void rootScript::describe(Fields& fields) {
     fields.required("myboss", myboss);
-    fields.optional("maxrollinCD", maxrollinCD);
-    fields.optional("myspeed", myspeed);
-    fields.optional("rotspeed", rotspeed);
+    OPTIONAL_FIELDS(fields, maxrollinCD, myspeed, rotspeed);
     fields.required("mysprite", mysprite);
-    fields.optional("mytail", mytail);
-    fields.optional("rollsound", rollsound);
-    fields.optional("hitsound", hitsound);
+    OPTIONAL_FIELDS(fields, mytail, rollsound, hitsound);
 }
 
 void rootScript::activateRoot(int newdir) {

@@ -27,13 +27,9 @@ void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
 void VineBodyScript::describe(Fields& fields) {
     fields.optional("mynext", mynext);
     fields.required("myprev", myprev);
-    fields.optional("ogpos", ogpos);
-    fields.optional("ishead", ishead);
-    fields.optional("myspeed", myspeed);
+    OPTIONAL_FIELDS(fields, ogpos, ishead, myspeed);
     fields.required("myvinehead", myvinehead);
-    fields.optional("stem", stem);
-    fields.optional("stemWidth", stemWidth);
-    fields.optional("stemOverlap", stemOverlap);
+    OPTIONAL_FIELDS(fields, stem, stemWidth, stemOverlap);
 }
 
 void VineBodyScript::onFirstFrame() {
@@ -100,15 +96,7 @@ void VineBodyScript::hurt(int dmg) { myvinehead->hurt(dmg); }
 
 void VineHeadScript::describe(Fields& fields) {
     fields.required("myvinehead", myvinehead);
-    fields.optional("mybossplant", mybossplant);
-    fields.optional("thedroploc", thedroploc);
-    fields.optional("seekCD", seekCD);
-    fields.optional("maxseekCD", maxseekCD);
-    fields.optional("maxstopHP", maxstopHP);
-    fields.optional("sfxSeek", sfxSeek);
-    fields.optional("sfxGrab", sfxGrab);
-    fields.optional("sfxHurt", sfxHurt);
-    fields.optional("sfxDrop", sfxDrop);
+    OPTIONAL_FIELDS(fields, mybossplant, thedroploc, seekCD, maxseekCD, maxstopHP, sfxSeek, sfxGrab, sfxHurt, sfxDrop);
 }
 
 void VineHeadScript::onFirstFrame() {

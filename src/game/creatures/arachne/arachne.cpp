@@ -25,19 +25,8 @@ spiderCTRL::spiderCTRL() { spell2manacost = threadCostPerTick; }
 
 void spiderCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);
-    fields.required("myfang", myfang);
-    fields.required("presetweb", presetweb);
-    fields.required("preiceweb", preiceweb);
-    fields.required("preicicle", preicicle);
-    fields.required("prechargeparticle", prechargeparticle);
-    fields.required("material1", material1);
-    fields.required("material2", material2);
-    fields.required("jumpsound", jumpsound);
-    fields.required("webShotSound", webShotSound);
-    fields.required("webHitSound", webHitSound);
-    fields.required("dashsound", dashsound);
-    fields.required("icewebsound", icewebsound);
-    fields.required("powerchargeSound", powerchargeSound);
+    REQUIRED_FIELDS(fields, myfang, presetweb, preiceweb, preicicle, prechargeparticle, material1, material2, jumpsound,
+                    webShotSound, webHitSound, dashsound, icewebsound, powerchargeSound);
 }
 
 void spiderCTRL::onCreate() {

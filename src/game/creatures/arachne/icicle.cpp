@@ -32,10 +32,7 @@ Vec2 struckFace(const Bounds& box, Vec2 point) {
 
 }  // namespace
 
-void icicleScript::describe(Fields& fields) {
-    fields.required("edgePoint", edgePoint);
-    fields.required("preIcicle", preIcicle);
-}
+void icicleScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, edgePoint, preIcicle); }
 
 void icicleScript::setfacing(Ref<Object> mouth, int powerlevel, float charge) {
     myfang = mouth;
@@ -76,11 +73,7 @@ void icicleScript::onTriggerBegin(const Contact& contact) {
     subIcicleScript::raise(preIcicle, root, angleOf(face) - 90 + chain.angleChange, chain, *get<PPROJscript>());
 }
 
-void subIcicleScript::describe(Fields& fields) {
-    fields.required("preIcicle", preIcicle);
-    fields.required("mylayermask", mylayermask);
-    fields.required("sfxIce", sfxIce);
-}
+void subIcicleScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, preIcicle, mylayermask, sfxIce); }
 
 void subIcicleScript::raise(Template source, Vec2 position, float previousAngle, const SpikeChain& chain,
                             const PPROJscript& hitbox) {

@@ -32,10 +32,8 @@ constexpr float sparkSeconds = 0.3f;
 
 void setIceWebScript::describe(Fields& fields) {
     fields.optional("isIce", isIce);
-    fields.required("myhead", myhead);
-    fields.required("mysparks", mysparks);
-    fields.optional("presubweb", presubweb);
-    fields.optional("myHP", myHP);
+    REQUIRED_FIELDS(fields, myhead, mysparks);
+    OPTIONAL_FIELDS(fields, presubweb, myHP);
 }
 
 void setIceWebScript::onCreate() {

@@ -16,10 +16,7 @@ void catchHead(const Contact& contact) {
 
 }  // namespace
 
-void webHeadScript::describe(Fields& fields) {
-    fields.required("myweb", myweb);
-    fields.required("layerMask", layerMask);
-}
+void webHeadScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, myweb, layerMask); }
 
 void webHeadScript::onFirstFrame() {
     start(&webHeadScript::startingdelay);

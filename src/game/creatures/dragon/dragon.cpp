@@ -62,17 +62,8 @@ dragonCTRL::dragonCTRL() : GlidingController(flapsPerLanding, flapLift) { spell2
 
 void dragonCTRL::describe(Fields& fields) {
     GlidingController::describe(fields);
-    fields.required("mouthpos", mouthpos);
-    fields.required("mytailspot", mytailspot);
-    fields.required("mytailspriteslist", mytailspriteslist);
-    fields.required("prefireball", prefireball);
-    fields.required("prechargeparticle", prechargeparticle);
-    fields.required("prefirespark", prefirespark);
-    fields.required("pretornado", pretornado);
-    fields.required("pretail", pretail);
-    fields.required("firesound", firesound);
-    fields.required("tornadosound", tornadosound);
-    fields.required("powerchargeSound", powerchargeSound);
+    REQUIRED_FIELDS(fields, mouthpos, mytailspot, mytailspriteslist, prefireball, prechargeparticle, prefirespark,
+                    pretornado, pretail, firesound, tornadosound, powerchargeSound);
 }
 
 void dragonCTRL::onCreate() {

@@ -18,10 +18,8 @@ constexpr int lastKnockbackStep = 5;
 }  // namespace
 
 void s_fireball::describe(Fields& fields) {
-    fields.required("myspark", myspark);
-    fields.required("preburst", preburst);
-    fields.optional("prefireball", prefireball);
-    fields.optional("suddendeathfb", suddendeathfb);
+    REQUIRED_FIELDS(fields, myspark, preburst);
+    OPTIONAL_FIELDS(fields, prefireball, suddendeathfb);
 }
 
 void s_fireball::onCreate() {

@@ -22,14 +22,8 @@ manticoreCTRL::manticoreCTRL() : GlidingController(flapsPerLanding, flapLift) { 
 
 void manticoreCTRL::describe(Fields& fields) {
     GlidingController::describe(fields);
-    fields.required("tailpieces", tailpieces);
-    fields.required("stingerbox", stingerbox);
-    fields.required("stingerTargetOGPOS", stingerTargetOGPOS);
-    fields.required("mystingertarget", mystingertarget);
-    fields.required("bubblespot", bubblespot);
-    fields.required("prebubble", prebubble);
-    fields.required("sfxatk1", sfxatk1);
-    fields.required("blowbubblesound", blowbubblesound);
+    REQUIRED_FIELDS(fields, tailpieces, stingerbox, stingerTargetOGPOS, mystingertarget, bubblespot, prebubble, sfxatk1,
+                    blowbubblesound);
 }
 
 void manticoreCTRL::onFirstFrame() {

@@ -18,10 +18,7 @@ constexpr float cloudWidth = 8;    ///< its scale then
 
 }  // namespace
 
-void miasmaBubbleScript::describe(Fields& fields) {
-    fields.required("mysprite", mysprite);
-    fields.required("premiasma", premiasma);
-}
+void miasmaBubbleScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, mysprite, premiasma); }
 
 void miasmaBubbleScript::onFirstFrame() {
     const Ref<PPROJscript> mypproj = get<PPROJscript>();

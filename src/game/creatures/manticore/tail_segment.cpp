@@ -16,9 +16,7 @@ constexpr float stretchPerUnit = 10;
 
 void tailMidScript::describe(Fields& fields) {
     fields.required("prevnode", prevnode);
-    fields.optional("nextnode", nextnode);
-    fields.optional("myManticore", myManticore);
-    fields.optional("isStinger", isStinger);
+    OPTIONAL_FIELDS(fields, nextnode, myManticore, isStinger);
 }
 
 void tailMidScript::onCreate() {

@@ -26,19 +26,8 @@ ninetailsCTRL::ninetailsCTRL() { spell2manacost = stanceCost; }
 
 void ninetailsCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);
-    fields.required("tailskins", tailskins);
-    fields.required("mytailspot", mytailspot);
-    fields.required("lightningSpot", lightningSpot);
-    fields.required("pretail", pretail);
-    fields.required("lineparticlesObj", lineparticlesObj);
-    fields.required("pre_lightning", pre_lightning);
-    fields.required("pre_foxfire", pre_foxfire);
-    fields.required("prechargeparticle", prechargeparticle);
-    fields.required("jumpsound", jumpsound);
-    fields.required("dashsound", dashsound);
-    fields.required("lightningsound", lightningsound);
-    fields.required("sfxreflect", sfxreflect);
-    fields.required("powerchargeSound", powerchargeSound);
+    REQUIRED_FIELDS(fields, tailskins, mytailspot, lightningSpot, pretail, lineparticlesObj, pre_lightning, pre_foxfire,
+                    prechargeparticle, jumpsound, dashsound, lightningsound, sfxreflect, powerchargeSound);
 }
 
 void ninetailsCTRL::onCreate() {

@@ -6,10 +6,7 @@ namespace game {
 
 REGISTER_COMPONENT(eggpiecespawnScript);
 
-void eggpiecespawnScript::describe(Fields& fields) {
-    fields.required("piecessprites", piecessprites);
-    fields.required("eggpiece", eggpiece);
-}
+void eggpiecespawnScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, piecessprites, eggpiece); }
 
 void eggpiecespawnScript::explode(int colorNumber) {
     for (int i = 0; i < pieceCount; ++i) {

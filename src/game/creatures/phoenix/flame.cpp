@@ -19,8 +19,7 @@ constexpr float lingerPerLevel = 0.3f;
 }  // namespace
 
 void phoenixFireScript::describe(Fields& fields) {
-    fields.optional("myspark", myspark);
-    fields.optional("prerays", prerays);
+    OPTIONAL_FIELDS(fields, myspark, prerays);
     fields.check(myspark || prerays, "needs myspark or prerays");
 }
 

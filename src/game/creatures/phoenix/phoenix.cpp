@@ -53,21 +53,8 @@ phoenixCTRL::phoenixCTRL() { spell2manacost = eggCostPerTick; }
 
 void phoenixCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);
-    fields.required("mouthpos", mouthpos);
-    fields.required("myhairspot", myhairspot);
-    fields.required("mytailspot", mytailspot);
-    fields.required("mytailspritelist", mytailspritelist);
-    fields.required("prefireball", prefireball);
-    fields.required("prechargeparticle", prechargeparticle);
-    fields.required("preeggpieceFX", preeggpieceFX);
-    fields.required("flysound", flysound);
-    fields.required("firesound", firesound);
-    fields.required("sfxegg", sfxegg);
-    fields.required("sfxhatch", sfxhatch);
-    fields.required("sfxhop", sfxhop);
-    fields.required("sfxeggcrack", sfxeggcrack);
-    fields.required("sfxeggbreak", sfxeggbreak);
-    fields.required("sfxbounce", sfxbounce);
+    REQUIRED_FIELDS(fields, mouthpos, myhairspot, mytailspot, mytailspritelist, prefireball, prechargeparticle,
+                    preeggpieceFX, flysound, firesound, sfxegg, sfxhatch, sfxhop, sfxeggcrack, sfxeggbreak, sfxbounce);
 }
 
 void phoenixCTRL::onCreate() {

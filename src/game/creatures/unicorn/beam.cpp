@@ -18,10 +18,7 @@ constexpr float blockedStep = 0.2f;
 
 }  // namespace
 
-void unirayScript::describe(Fields& fields) {
-    fields.required("mytop", mytop);
-    fields.required("mylayermask", mylayermask);
-}
+void unirayScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, mytop, mylayermask); }
 
 void unirayScript::sethornChallenge() {
     specialHornChallenge = true;

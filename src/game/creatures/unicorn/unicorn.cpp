@@ -23,22 +23,10 @@ UnicornCTRL::UnicornCTRL() { spell2manacost = beamCostPerTick; }
 
 void UnicornCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);
-    fields.required("myhorn", myhorn);
-    fields.required("horncoll", horncoll);
-    fields.required("HairSpots", HairSpots);
-    fields.required("TailHairSpots", TailHairSpots);
-    fields.required("preHairStrand", preHairStrand);
-    fields.required("preTailHairStrand", preTailHairStrand);
-    fields.required("prechargeparticle", prechargeparticle);
-    fields.required("pre_shield", pre_shield);
-    fields.required("pre_ray", pre_ray);
-    fields.required("jumpsound", jumpsound);
-    fields.required("flysound", flysound);
-    fields.required("powerchargeSound", powerchargeSound);
-    fields.required("chargesound", chargesound);
-    fields.required("raysound", raysound);
-    fields.optional("maxjumpcharge", maxjumpcharge);
-    fields.optional("cv", cv);
+    REQUIRED_FIELDS(fields, myhorn, horncoll, HairSpots, TailHairSpots, preHairStrand, preTailHairStrand,
+                    prechargeparticle, pre_shield, pre_ray, jumpsound, flysound, powerchargeSound, chargesound,
+                    raysound);
+    OPTIONAL_FIELDS(fields, maxjumpcharge, cv);
 }
 
 void UnicornCTRL::onCreate() {

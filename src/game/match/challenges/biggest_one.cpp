@@ -70,11 +70,7 @@ private:
 class CHALLhornMeasureManScript final : public Challenge {
 public:
     void describe(Fields& fields) override {
-        fields.required("preCocKBlock", preCocKBlock);
-        fields.required("preBlueBalls", preBlueBalls);
-        fields.required("preSparkle", preSparkle);
-        fields.required("preFireworksFX", preFireworksFX);
-        fields.required("powerupSound", powerupSound);
+        REQUIRED_FIELDS(fields, preCocKBlock, preBlueBalls, preSparkle, preFireworksFX, powerupSound);
     }
 
     void onCreate() override { settings().camMovement = true; }

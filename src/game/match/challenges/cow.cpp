@@ -30,23 +30,9 @@ REGISTER_COMPONENT(CHALLcowsManagerScript, .firstFrame = -5);
 REGISTER_COMPONENT(cowScript);
 
 void cowScript::describe(Fields& fields) {
-    fields.optional("flying", flying);
-    fields.optional("flyForce", flyForce);
-    fields.optional("wingsAnim", wingsAnim);
-    fields.optional("mylayermask", mylayermask);
-    fields.optional("mydirection", mydirection);
-    fields.required("myButt", myButt);
-    fields.required("myanus", myanus);
-    fields.required("myHead", myHead);
-    fields.required("headSprites", headSprites);
-    fields.required("mooAsource", mooAsource);
-    fields.required("bodyAsource", bodyAsource);
-    fields.required("sfxbounce", sfxbounce);
-    fields.required("sfxpoop", sfxpoop);
-    fields.required("sfxmoos", sfxmoos);
-    fields.required("sfxWing", sfxWing);
-    fields.required("prepoop", prepoop);
-    fields.required("prefartcloud", prefartcloud);
+    OPTIONAL_FIELDS(fields, flying, flyForce, wingsAnim, mylayermask, mydirection);
+    REQUIRED_FIELDS(fields, myButt, myanus, myHead, headSprites, mooAsource, bodyAsource, sfxbounce, sfxpoop, sfxmoos,
+                    sfxWing, prepoop, prefartcloud);
 }
 
 void cowScript::onFirstFrame() {

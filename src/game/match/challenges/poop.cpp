@@ -12,13 +12,8 @@ namespace game {
 REGISTER_COMPONENT(poopScript);
 
 void poopScript::describe(Fields& fields) {
-    fields.required("sfxpoophit", sfxpoophit);
-    fields.required("mylayermask", mylayermask);
-    fields.required("splatterSpriteList", splatterSpriteList);
-    fields.required("preSplatter", preSplatter);
-    fields.required("prepoopsplatterFX", prepoopsplatterFX);
-    fields.required("prepooptornadoFX", prepooptornadoFX);
-    fields.required("prepoopBurst", prepoopBurst);
+    REQUIRED_FIELDS(fields, sfxpoophit, mylayermask, splatterSpriteList, preSplatter, prepoopsplatterFX,
+                    prepooptornadoFX, prepoopBurst);
 }
 
 void poopScript::onCreate() {

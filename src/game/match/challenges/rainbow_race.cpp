@@ -50,24 +50,9 @@ REGISTER_COMPONENT(CHALLfinishLineScript);
 REGISTER_COMPONENT(CHALLmiasmaCloudScript);
 
 void CHALLRainbowRaceMan::describe(Fields& fields) {
-    fields.required("maxRaceLength", maxRaceLength);
-    fields.required("bottomFall", bottomFall);
-    fields.required("catchbubbleReleaseHeight", catchbubbleReleaseHeight);
-    fields.required("prefinishline", prefinishline);
-    fields.required("preraceline", preraceline);
-    fields.required("preStartCloud", preStartCloud);
-    fields.required("rainbowcloud", rainbowcloud);
-    fields.required("regCloud", regCloud);
-    fields.required("springCloud", springCloud);
-    fields.required("obstaclesArray", obstaclesArray);
-    fields.required("powerupArray", powerupArray);
-    fields.required("rubberBandPup", rubberBandPup);
-    fields.required("catchBubble", catchBubble);
-    fields.required("finishLineFX", finishLineFX);
-    fields.required("preItemBoostFX", preItemBoostFX);
-    fields.required("mystartflag", mystartflag);
-    fields.required("sfx_bubblepop", sfx_bubblepop);
-    fields.required("sfx_finishLine", sfx_finishLine);
+    REQUIRED_FIELDS(fields, maxRaceLength, bottomFall, catchbubbleReleaseHeight, prefinishline, preraceline,
+                    preStartCloud, rainbowcloud, regCloud, springCloud, obstaclesArray, powerupArray, rubberBandPup,
+                    catchBubble, finishLineFX, preItemBoostFX, mystartflag, sfx_bubblepop, sfx_finishLine);
 }
 
 void CHALLRainbowRaceMan::onCreate() {

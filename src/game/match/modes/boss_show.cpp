@@ -20,11 +20,7 @@ constexpr float deathZoom = 10;
 REGISTER_COMPONENT(BossShow);
 
 void BossShow::describe(Fields& fields) {
-    fields.required("prebossAppearFX", prebossAppearFX);
-    fields.required("bossDarkSparksFX", bossDarkSparksFX);
-    fields.required("preboomfx", preboomfx);
-    fields.required("preBossExplodeRay", preBossExplodeRay);
-    fields.required("preBossRepelWave", preBossRepelWave);
+    REQUIRED_FIELDS(fields, prebossAppearFX, bossDarkSparksFX, preboomfx, preBossExplodeRay, preBossRepelWave);
 }
 
 void BossShow::onCreate() { director = get<GMscript>(); }

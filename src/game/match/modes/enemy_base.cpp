@@ -6,23 +6,9 @@ REGISTER_COMPONENT(enemyscript);
 REGISTER_COMPONENT(scoutscript);
 
 void enemyscript::describe(Fields& fields) {
-    fields.optional("objectParent", objectParent);
-    fields.optional("dontusestate", dontusestate);
-    fields.optional("isinvincible", isinvincible);
-    fields.optional("maxHP", maxHP);
-    fields.optional("upgcrys", upgcrys);
-    fields.optional("presfxhit", presfxhit);
-    fields.optional("explodeFX", explodeFX);
-    fields.optional("preObjPiece", preObjPiece);
-    fields.optional("preVisualPieceObj", preVisualPieceObj);
-    fields.optional("sfxHurt", sfxHurt);
-    fields.optional("sfxDeath", sfxDeath);
-    fields.optional("enemyScoreType", enemyScoreType);
-    fields.optional("isBoss", isBoss);
-    fields.optional("maxkbCD", maxkbCD);
-    fields.optional("kbforce", kbforce);
-    fields.optional("upkbforce", upkbforce);
-    fields.optional("maxstunCD", maxstunCD);
+    OPTIONAL_FIELDS(fields, objectParent, dontusestate, isinvincible, maxHP, upgcrys, presfxhit, explodeFX, preObjPiece,
+                    preVisualPieceObj, sfxHurt, sfxDeath, enemyScoreType, isBoss, maxkbCD, kbforce, upkbforce,
+                    maxstunCD);
 }
 
 void enemyscript::onFirstFrame() {

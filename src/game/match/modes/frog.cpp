@@ -8,13 +8,7 @@ namespace game {
 // After the fighter that carries it.
 REGISTER_COMPONENT(frogScript, .frame = 100);
 
-void frogScript::describe(Fields& fields) {
-    fields.required("myenemy", myenemy);
-    fields.required("sprite1", sprite1);
-    fields.required("sprite2", sprite2);
-    fields.required("coll1", coll1);
-    fields.required("coll2", coll2);
-}
+void frogScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, myenemy, sprite1, sprite2, coll1, coll2); }
 
 void frogScript::startup(const Bounds& newStage) {
     ogpos = position();

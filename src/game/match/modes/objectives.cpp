@@ -17,11 +17,7 @@ constexpr int triesPerSector = 100;
 
 REGISTER_COMPONENT(Objectives);
 
-void Objectives::describe(Fields& fields) {
-    fields.required("preegg", preegg);
-    fields.required("prefrog", prefrog);
-    fields.required("prewinnerCrown", prewinnerCrown);
-}
+void Objectives::describe(Fields& fields) { REQUIRED_FIELDS(fields, preegg, prefrog, prewinnerCrown); }
 
 void Objectives::onCreate() { director = get<GMscript>(); }
 

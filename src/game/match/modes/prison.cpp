@@ -10,11 +10,7 @@ namespace game {
 REGISTER_COMPONENT(babyPrisonScript, .frame = 100);
 REGISTER_COMPONENT(Prisons);
 
-void babyPrisonScript::describe(Fields& fields) {
-    fields.required("sfxbreak", sfxbreak);
-    fields.required("breakpiece", breakpiece);
-    fields.required("sfxobj", sfxobj);
-}
+void babyPrisonScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, sfxbreak, breakpiece, sfxobj); }
 
 void babyPrisonScript::setContent(Ref<playerscript> captive, int team) {
     mycontent = captive;

@@ -5,12 +5,9 @@ namespace game {
 REGISTER_COMPONENT(dblockscript);
 
 void dblockscript::describe(Fields& fields) {
-    fields.required("mycrysdrop", mycrysdrop);
-    fields.required("prehpdrop", prehpdrop);
-    fields.required("premanadrop", premanadrop);
+    REQUIRED_FIELDS(fields, mycrysdrop, prehpdrop, premanadrop);
     fields.optional("customDrop", customDrop);
-    fields.required("prebonepiece", prebonepiece);
-    fields.required("burstsfx", burstsfx);
+    REQUIRED_FIELDS(fields, prebonepiece, burstsfx);
     fields.optional("isStar", isStar);
 }
 

@@ -10,8 +10,7 @@ REGISTER_COMPONENT(bombItemScript);
 REGISTER_COMPONENT(scanzoneScript);
 
 void bombItemScript::describe(Fields& fields) {
-    fields.required("mytype", mytype);
-    fields.required("myexplosion", myexplosion);
+    REQUIRED_FIELDS(fields, mytype, myexplosion);
     fields.optional("myscanzone", myscanzone);
 }
 

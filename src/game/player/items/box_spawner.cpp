@@ -24,11 +24,7 @@ void PUspawnManagerScript::describe(Fields& fields) {
     fields.required("translist", translist);
     fields.optional("translist2", translist2);
     fields.required("prebox", prebox);
-    fields.optional("prebust", prebust);
-    fields.optional("sdelay", sdelay);
-    fields.optional("isStar", isStar);
-    fields.optional("smallLevel", smallLevel);
-    fields.optional("specialSpawnType", specialSpawnType);
+    OPTIONAL_FIELDS(fields, prebust, sdelay, isStar, smallLevel, specialSpawnType);
     fields.required("theGM", theGM);
 }
 

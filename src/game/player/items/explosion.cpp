@@ -10,10 +10,7 @@ namespace game {
 REGISTER_COMPONENT(itemExplosionScript);
 
 void itemExplosionScript::describe(Fields& fields) {
-    fields.required("myclips", myclips);
-    fields.required("fireBoomClip", fireBoomClip);
-    fields.required("bombFXList", bombFXList);
-    fields.required("darkBombFX", darkBombFX);
+    REQUIRED_FIELDS(fields, myclips, fireBoomClip, bombFXList, darkBombFX);
 }
 
 void itemExplosionScript::startUp(BombKind kind, int slot, int team, Color color) {

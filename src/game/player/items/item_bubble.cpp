@@ -14,10 +14,7 @@ constexpr float throwTorque = -200;
 
 REGISTER_COMPONENT(itemCarryScript);
 
-void itemCarryScript::describe(Fields& fields) {
-    fields.required("mysprite", mysprite);
-    fields.required("bubblespriter", bubblespriter);
-}
+void itemCarryScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, mysprite, bubblespriter); }
 
 void itemCarryScript::setplayer(int slot, int team, Color color) {
     myplayer = slot;

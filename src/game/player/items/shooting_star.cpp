@@ -15,10 +15,8 @@ constexpr float bigStarCeiling = 23;
 }  // namespace
 
 void shootingStarScript::describe(Fields& fields) {
-    fields.optional("bigBox", bigBox);
-    fields.optional("mysprite", mysprite);
-    fields.required("mysparks", mysparks);
-    fields.required("subasource", subasource);
+    OPTIONAL_FIELDS(fields, bigBox, mysprite);
+    REQUIRED_FIELDS(fields, mysparks, subasource);
 }
 
 void shootingStarScript::onCreate() {

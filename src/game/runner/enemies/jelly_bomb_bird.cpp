@@ -89,8 +89,7 @@ Routine enemy_jellyScript::spawnThunderAtMaxHeight() {
 
 void enemy_bombBirdScript::describe(Fields& fields) {
     fields.required("explosionObj", explosionObj);
-    fields.optional("sfxbombBirdDeath", sfxbombBirdDeath);
-    fields.optional("wingsAnims", wingsAnims);
+    OPTIONAL_FIELDS(fields, sfxbombBirdDeath, wingsAnims);
 }
 
 void enemy_bombBirdScript::onFirstFrame() {

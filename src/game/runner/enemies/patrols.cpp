@@ -24,10 +24,8 @@ float toward(float from, float to) { return to < from ? -1.f : 1.f; }
 // The walker
 
 void scr_e1::describe(Fields& fields) {
-    fields.required("myenemy", myenemy);
-    fields.required("anim", anim);
-    fields.optional("maxspeed", maxspeed);
-    fields.optional("maxpatrolCD", maxpatrolCD);
+    REQUIRED_FIELDS(fields, myenemy, anim);
+    OPTIONAL_FIELDS(fields, maxspeed, maxpatrolCD);
 }
 
 void scr_e1::onFirstFrame() {
@@ -115,8 +113,7 @@ void scr_e1::onFrame() {
 
 void e2script::describe(Fields& fields) {
     fields.required("myenemy", myenemy);
-    fields.optional("anim", anim);
-    fields.optional("mywingsAnim", mywingsAnim);
+    OPTIONAL_FIELDS(fields, anim, mywingsAnim);
 }
 
 void e2script::onFirstFrame() {
@@ -167,11 +164,9 @@ Routine e2script::goInCircles() {
 // The figure-eight shooter
 
 void e3script::describe(Fields& fields) {
-    fields.required("myenemy", myenemy);
-    fields.required("anim", anim);
+    REQUIRED_FIELDS(fields, myenemy, anim);
     fields.optional("ogface", ogface);
-    fields.required("myproj", myproj);
-    fields.required("mymouth", mymouth);
+    REQUIRED_FIELDS(fields, myproj, mymouth);
 }
 
 void e3script::onFirstFrame() {
@@ -219,19 +214,9 @@ Routine e3script::fireProjCo() {
 // The swallowing flyer
 
 void e4script::describe(Fields& fields) {
-    fields.required("myenemy", myenemy);
-    fields.required("myscout", myscout);
-    fields.required("myszone", myszone);
-    fields.required("anim", anim);
-    fields.optional("mysprite", mysprite);
-    fields.optional("flyspeed", flyspeed);
-    fields.optional("maxspeed", maxspeed);
-    fields.optional("maxpatrolCD", maxpatrolCD);
-    fields.optional("maxyvelocity", maxyvelocity);
-    fields.optional("maxhurtcd", maxhurtcd);
-    fields.optional("maxswallowCD", maxswallowCD);
-    fields.optional("swallowsound", swallowsound);
-    fields.optional("spitsound", spitsound);
+    REQUIRED_FIELDS(fields, myenemy, myscout, myszone, anim);
+    OPTIONAL_FIELDS(fields, mysprite, flyspeed, maxspeed, maxpatrolCD, maxyvelocity, maxhurtcd, maxswallowCD,
+                    swallowsound, spitsound);
 }
 
 void e4script::onFirstFrame() {

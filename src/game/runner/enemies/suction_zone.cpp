@@ -9,8 +9,7 @@ REGISTER_COMPONENT(swallowzonescript);
 
 void swallowzonescript::describe(Fields& fields) {
     fields.required("myenemy", myenemy);
-    fields.optional("sstrengthx", sstrengthx);
-    fields.optional("sstrengthy", sstrengthy);
+    OPTIONAL_FIELDS(fields, sstrengthx, sstrengthy);
 }
 
 void swallowzonescript::onFirstFrame() {

@@ -6,14 +6,8 @@ namespace game {
 class bgleavesManScript final : public Component {
 public:
     void describe(Fields& fields) override {
-        fields.required("preleaves", preleaves);
-        fields.required("minx", minx);
-        fields.required("maxx", maxx);
-        fields.required("ylimit", ylimit);
-        fields.required("ylimit2", ylimit2);
-        fields.optional("objecttype", objecttype);
-        fields.optional("cameraRelative", cameraRelative);
-        fields.optional("theCam", theCam);
+        REQUIRED_FIELDS(fields, preleaves, minx, maxx, ylimit, ylimit2);
+        OPTIONAL_FIELDS(fields, objecttype, cameraRelative, theCam);
     }
 
     void onFirstFrame() override {

@@ -8,8 +8,7 @@ class bgObjManager final : public Component {
 public:
     void describe(Fields& fields) override {
         fields.required("preobj", preobj);
-        fields.optional("angleRange", angleRange);
-        fields.optional("makeChildOfSelf", makeChildOfSelf);
+        OPTIONAL_FIELDS(fields, angleRange, makeChildOfSelf);
     }
 
     void onFirstFrame() override {

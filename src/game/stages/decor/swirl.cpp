@@ -4,11 +4,7 @@ namespace game {
 
 REGISTER_COMPONENT(swirlMovementScript);
 
-void swirlMovementScript::describe(Fields& fields) {
-    fields.required("swirldir", swirldir);
-    fields.required("swirlstr", swirlstr);
-    fields.required("swirllength", swirllength);
-}
+void swirlMovementScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, swirldir, swirlstr, swirllength); }
 
 Routine swirlMovementScript::swirl() {
     co_await endOfFrame();

@@ -8,8 +8,7 @@ namespace game {
 REGISTER_COMPONENT(quicksandScript);
 
 void quicksandScript::describe(Fields& fields) {
-    fields.optional("bottomQuicksand", bottomQuicksand);
-    fields.optional("presand", presand);
+    OPTIONAL_FIELDS(fields, bottomQuicksand, presand);
     fields.check(bottomQuicksand || presand, "a hanging drift needs presand");
 }
 

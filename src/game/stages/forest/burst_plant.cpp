@@ -7,10 +7,7 @@
 namespace game {
 
 void burstPlantScript::describe(Fields& fields) {
-    fields.required("burstpoint", burstpoint);
-    fields.required("preburstspot", preburstspot);
-    fields.required("asource", asource);
-    fields.required("myeffectScript", myeffectScript);
+    REQUIRED_FIELDS(fields, burstpoint, preburstspot, asource, myeffectScript);
     fields.check(burstpoint > 0 && burstpoint < flatPressure, "burstpoint lies between 1 and 99");
 }
 
@@ -91,10 +88,7 @@ Routine burstPlantScript::rebuild() {
 /// The blast of a burst plant: throws each fighter in it once.
 class burstSpotScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.optional("burstforce", burstforce);
-        fields.optional("mydir", mydir);
-    }
+    void describe(Fields& fields) override { OPTIONAL_FIELDS(fields, burstforce, mydir); }
 
     void onFirstFrame() override { destroyObjectAfter(0.2f); }
 

@@ -16,12 +16,8 @@ constexpr int fullLean = 25;  ///< degrees
 }  // namespace
 
 void bustplantParentScript::describe(Fields& fields) {
-    fields.required("mydrops", mydrops);
-    fields.required("mychild", mychild);
-    fields.required("presfxpop", presfxpop);
-    fields.optional("myburstspot", myburstspot);
-    fields.optional("maxHP", maxHP);
-    fields.optional("isStar", isStar);
+    REQUIRED_FIELDS(fields, mydrops, mychild, presfxpop);
+    OPTIONAL_FIELDS(fields, myburstspot, maxHP, isStar);
 }
 
 void bustplantParentScript::onFirstFrame() {

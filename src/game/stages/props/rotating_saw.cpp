@@ -4,12 +4,7 @@ namespace game {
 
 REGISTER_COMPONENT(rotatingsawScript);
 
-void rotatingsawScript::describe(Fields& fields) {
-    fields.optional("thechild", thechild);
-    fields.optional("rotSpeed", rotSpeed);
-    fields.optional("rotDir", rotDir);
-    fields.optional("useTorque", useTorque);
-}
+void rotatingsawScript::describe(Fields& fields) { OPTIONAL_FIELDS(fields, thechild, rotSpeed, rotDir, useTorque); }
 
 void rotatingsawScript::setValues(float newspeed, int newdir, bool torqueuse, bool restartRotation) {
     rotSpeed = newspeed;

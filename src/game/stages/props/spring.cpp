@@ -5,11 +5,7 @@ namespace game {
 /// A pad that flings up whatever comes down on it, one body at a time.
 class springplatformScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("pospoint", pospoint);
-        fields.required("springsprite", springsprite);
-        fields.required("mylayermask", mylayermask);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, pospoint, springsprite, mylayermask); }
 
     void onFrame() override {
         if (position() != pospoint->position()) setPosition(pospoint->position());

@@ -14,10 +14,7 @@ namespace game {
 /// An asteroid that anybody can knock about. The faster it flies, the more it hurts what lies in its way.
 class meteorScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("FXparticle", FXparticle);
-        fields.required("whamFX", whamFX);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, FXparticle, whamFX); }
 
     void onCreate() override {
         rb = get<Body>();

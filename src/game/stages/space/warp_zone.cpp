@@ -5,12 +5,7 @@ namespace game {
 /// The look of a warp zone: four stars that turn against each other, one of them throbbing.
 class warpZoneScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("rotstar1", rotstar1);
-        fields.required("rotstar2", rotstar2);
-        fields.required("rotstar3", rotstar3);
-        fields.required("rotstar4", rotstar4);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, rotstar1, rotstar2, rotstar3, rotstar4); }
 
     void onFirstFrame() override { start(&warpZoneScript::throb); }
 

@@ -21,17 +21,9 @@ Color randomPureColor() {
 }  // namespace
 
 void cloudSpriteScript::describe(Fields& fields) {
-    fields.required("mysprite1", mysprite1);
-    fields.required("mysprite2", mysprite2);
-    fields.optional("framedelay", framedelay);
-    fields.optional("raceCloud", raceCloud);
-    fields.optional("rainbowCloud", rainbowCloud);
-    fields.optional("isSecondCloud", isSecondCloud);
-    fields.optional("HighPlatform", HighPlatform);
-    fields.optional("rainbowPoint", rainbowPoint);
-    fields.optional("myrainbow", myrainbow);
-    fields.optional("myrainbowmask", myrainbowmask);
-    fields.optional("maskRadius", maskRadius);
+    REQUIRED_FIELDS(fields, mysprite1, mysprite2);
+    OPTIONAL_FIELDS(fields, framedelay, raceCloud, rainbowCloud, isSecondCloud, HighPlatform, rainbowPoint, myrainbow,
+                    myrainbowmask, maskRadius);
 }
 
 void cloudSpriteScript::onCreate() {

@@ -9,8 +9,7 @@ REGISTER_COMPONENT(lightningScript);
 
 void lightningScript::describe(Fields& fields) {
     fields.required("sfxLightning", sfxLightning);
-    fields.optional("mymaxsize", mymaxsize);
-    fields.optional("framedelay", framedelay);
+    OPTIONAL_FIELDS(fields, mymaxsize, framedelay);
 }
 
 void lightningScript::onFirstFrame() {

@@ -7,10 +7,7 @@ class rainbowScript final : public Component {
 public:
     void describe(Fields& fields) override {
         fields.required("rainbow1", rainbow1);
-        fields.optional("rainbow2", rainbow2);
-        fields.optional("randomRainbow", randomRainbow);
-        fields.optional("randomXrange", randomXrange);
-        fields.optional("customDuration", customDuration);
+        OPTIONAL_FIELDS(fields, rainbow2, randomRainbow, randomXrange, customDuration);
     }
 
     void onFirstFrame() override {

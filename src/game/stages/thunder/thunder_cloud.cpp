@@ -49,14 +49,8 @@ REGISTER_COMPONENT(thunderManScript);
 REGISTER_COMPONENT(thundercloudScript);
 
 void thundercloudScript::describe(Fields& fields) {
-    fields.required("prethunder", prethunder);
-    fields.required("mysprite1", mysprite1);
-    fields.required("mysprite2", mysprite2);
-    fields.optional("prethunwarn", prethunwarn);
-    fields.optional("thundersound", thundersound);
-    fields.optional("framedelay", framedelay);
-    fields.optional("SGcloud", SGcloud);
-    fields.optional("raceModeCloud", raceModeCloud);
+    REQUIRED_FIELDS(fields, prethunder, mysprite1, mysprite2);
+    OPTIONAL_FIELDS(fields, prethunwarn, thundersound, framedelay, SGcloud, raceModeCloud);
     fields.check(SGcloud || raceModeCloud || prethunwarn, "a stage's cloud needs prethunwarn");
 }
 

@@ -14,9 +14,7 @@ constexpr float sparkReach = 0.2f;
 }  // namespace
 
 void iceBallScript::describe(Fields& fields) {
-    fields.required("presparks", presparks);
-    fields.required("presnowashe", presnowashe);
-    fields.required("coll1", coll1);
+    REQUIRED_FIELDS(fields, presparks, presnowashe, coll1);
     fields.optional("myhp", myhp);
 }
 

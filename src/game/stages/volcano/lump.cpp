@@ -28,8 +28,7 @@ constexpr float fragmentScatter = 5;
 
 void snowAsheParticle::describe(Fields& fields) {
     fields.required("preself", preself);
-    fields.optional("randomColor", randomColor);
-    fields.optional("projThreshold", projThreshold);
+    OPTIONAL_FIELDS(fields, randomColor, projThreshold);
 }
 
 void snowAsheParticle::onCreate() {

@@ -8,15 +8,8 @@ namespace game {
 class lavaicepitScript final : public Component {
 public:
     void describe(Fields& fields) override {
-        fields.required("brandlist", brandlist);
-        fields.required("prelavaspark", prelavaspark);
-        fields.optional("fireball", fireball);
-        fields.optional("iceball", iceball);
-        fields.optional("myradius", myradius);
-        fields.optional("pushforce", pushforce);
-        fields.optional("smallLevel", smallLevel);
-        fields.optional("dontErupt", dontErupt);
-        fields.optional("worldMapDemo", worldMapDemo);
+        REQUIRED_FIELDS(fields, brandlist, prelavaspark);
+        OPTIONAL_FIELDS(fields, fireball, iceball, myradius, pushforce, smallLevel, dontErupt, worldMapDemo);
         fields.check(!erupts() || (fireball && iceball), "a pit that erupts needs fireball and iceball");
     }
 

@@ -6,8 +6,7 @@ namespace game {
 class waveMovementScript final : public Component {
 public:
     void describe(Fields& fields) override {
-        fields.optional("waveLengthx", waveLengthx);
-        fields.optional("waveLengthy", waveLengthy);
+        OPTIONAL_FIELDS(fields, waveLengthx, waveLengthy);
         fields.required("frequency", frequency);
         fields.optional("stopWhenHitGround", stopWhenHitGround);
     }

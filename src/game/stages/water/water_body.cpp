@@ -9,11 +9,7 @@ namespace game {
 REGISTER_COMPONENT(waterBubbleScript);
 
 void waterBubbleScript::describe(Fields& fields) {
-    fields.required("predrops", predrops);
-    fields.required("predropAngler", predropAngler);
-    fields.required("watermask", watermask);
-    fields.required("decorbubble", decorbubble);
-    fields.required("vortexBubble", vortexBubble);
+    REQUIRED_FIELDS(fields, predrops, predropAngler, watermask, decorbubble, vortexBubble);
 }
 
 void waterBubbleScript::onFirstFrame() {

@@ -32,10 +32,7 @@ private:
 /// Keeps foam on the wave's face, and leaves a trail of it behind.
 class waterWaveScript final : public Component {
 public:
-    void describe(Fields& fields) override {
-        fields.required("watermouton", watermouton);
-        fields.required("myhead", myhead);
-    }
+    void describe(Fields& fields) override { REQUIRED_FIELDS(fields, watermouton, myhead); }
 
     void onFirstFrame() override {
         start(&waterWaveScript::spawnmoutons);
@@ -71,11 +68,7 @@ private:
 class waveManScript final : public Component {
 public:
     void describe(Fields& fields) override {
-        fields.required("spawnpoint", spawnpoint);
-        fields.required("prewave", prewave);
-        fields.required("predrop", predrop);
-        fields.required("wavesound", wavesound);
-        fields.required("wavecrashsound", wavecrashsound);
+        REQUIRED_FIELDS(fields, spawnpoint, prewave, predrop, wavesound, wavecrashsound);
     }
 
     void onFirstFrame() override {

@@ -6,11 +6,7 @@ REGISTER_COMPONENT(htpFoxLightScript);
 REGISTER_COMPONENT(htpPhoEggScript);
 REGISTER_COMPONENT(htpUnirayScript);
 
-void htpFoxLightScript::describe(Fields& fields) {
-    fields.required("sprite1", sprite1);
-    fields.required("sprite2", sprite2);
-    fields.required("mylight", mylight);
-}
+void htpFoxLightScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, sprite1, sprite2, mylight); }
 
 void htpFoxLightScript::onEnable() {
     stopAllRoutines();

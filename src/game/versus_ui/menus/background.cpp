@@ -29,10 +29,7 @@ Routine menuBGScript::movebgSprite() {
     }
 }
 
-void sunSpriteScript::describe(Fields& fields) {
-    fields.required("mysprite", mysprite);
-    fields.required("mysprite2", mysprite2);
-}
+void sunSpriteScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, mysprite, mysprite2); }
 
 Routine sunSpriteScript::sunco() {
     for (;; std::swap(mysprite, mysprite2)) {
@@ -45,8 +42,7 @@ Routine sunSpriteScript::sunco() {
 }
 
 void bgStarScript::describe(Fields& fields) {
-    fields.required("mysprite1", mysprite1);
-    fields.required("mysprite2", mysprite2);
+    REQUIRED_FIELDS(fields, mysprite1, mysprite2);
     fields.optional("fireworks", fireworks);
 }
 

@@ -20,19 +20,9 @@ constexpr Array<const char*, savedParametersScript2::difficultyCount> difficulty
 
 void ChallengesMenu::describe(Fields& fields) {
     MenuScreen::describe(fields);
-    fields.required("pageNames", pageNames);
-    fields.required("challengeModeSprites", challengeModeSprites);
-    fields.required("challengeModeImage", challengeModeImage);
-    fields.required("pageArrow", pageArrow);
-    fields.required("difficultyText", difficultyText);
-    fields.required("challDescBoxArrow", challDescBoxArrow);
-    fields.required("challDescText", challDescText);
-    fields.required("challDescImg", challDescImg);
-    fields.required("challDescSpriteList", challDescSpriteList);
-    fields.required("challDescCOOPSpriteList", challDescCOOPSpriteList);
-    fields.required("lockedChallengeSprite", lockedChallengeSprite);
-    fields.required("challCOOPclearedIndicator", challCOOPclearedIndicator);
-    fields.required("ppointsObjList", ppointsObjList);
+    REQUIRED_FIELDS(fields, pageNames, challengeModeSprites, challengeModeImage, pageArrow, difficultyText,
+                    challDescBoxArrow, challDescText, challDescImg, challDescSpriteList, challDescCOOPSpriteList,
+                    lockedChallengeSprite, challCOOPclearedIndicator, ppointsObjList);
 }
 
 int ChallengesMenu::menumax() const {

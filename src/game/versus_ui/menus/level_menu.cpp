@@ -40,17 +40,8 @@ int choosingSlot(const MatchSettings& match) {
 
 void LevelMenu::describe(Fields& fields) {
     MenuScreen::describe(fields);
-    fields.required("theWorldMap", theWorldMap);
-    fields.required("worldMapLVLtransforms", worldMapLVLtransforms);
-    fields.required("worldMapLVLpositions", worldMapLVLpositions);
-    fields.required("lvlDescSpritesList", lvlDescSpritesList);
-    fields.required("lvlDescImage", lvlDescImage);
-    fields.required("lvlDescText", lvlDescText);
-    fields.required("lvlDescArrow", lvlDescArrow);
-    fields.required("lvlDescSelectingPlayer", lvlDescSelectingPlayer);
-    fields.required("sizeText", sizeText);
-    fields.required("arrows", arrows);
-    fields.required("hintTexts", hintTexts);
+    REQUIRED_FIELDS(fields, theWorldMap, worldMapLVLtransforms, worldMapLVLpositions, lvlDescSpritesList, lvlDescImage,
+                    lvlDescText, lvlDescArrow, lvlDescSelectingPlayer, sizeText, arrows, hintTexts);
 }
 
 int LevelMenu::onOpen() {

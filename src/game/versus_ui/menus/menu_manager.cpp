@@ -24,25 +24,9 @@ struct TitleMemory {
 }  // namespace
 
 void menuManagerScript::describe(Fields& fields) {
-    fields.required("mainmenu", mainmenu);
-    fields.required("lvlmenu", lvlmenu);
-    fields.required("optionsmenu", optionsmenu);
-    fields.required("challengesmenu", challengesmenu);
-    fields.required("mypselect", mypselect);
-    fields.required("thetitlescreen", thetitlescreen);
-    fields.required("menubg", menubg);
-    fields.required("loadingScreen", loadingScreen);
-    fields.required("creditsWindow", creditsWindow);
-    fields.required("unlockMessage", unlockMessage);
-    fields.required("unlockTitle", unlockTitle);
-    fields.required("unlockContent", unlockContent);
-    fields.required("musicplayer", musicplayer);
-    fields.required("oststartMusicNotes", oststartMusicNotes);
-    fields.required("oststartMusic", oststartMusic);
-    fields.required("sfxmenumove", sfxmenumove);
-    fields.required("sfxmenuOK", sfxmenuOK);
-    fields.required("sfxmenucancel", sfxmenucancel);
-    fields.required("sfxunlock", sfxunlock);
+    REQUIRED_FIELDS(fields, mainmenu, lvlmenu, optionsmenu, challengesmenu, mypselect, thetitlescreen, menubg,
+                    loadingScreen, creditsWindow, unlockMessage, unlockTitle, unlockContent, musicplayer,
+                    oststartMusicNotes, oststartMusic, sfxmenumove, sfxmenuOK, sfxmenucancel, sfxunlock);
 }
 
 void menuManagerScript::onFirstFrame() {

@@ -10,13 +10,8 @@ constexpr int modeRow = 1;
 
 void OptionsMenu::describe(Fields& fields) {
     MenuScreen::describe(fields);
-    fields.required("optionstxtlist", optionstxtlist);
-    fields.required("arrows", arrows);
-    fields.required("modeCard", modeCard);
-    fields.required("optModeImgBack", optModeImgBack);
-    fields.required("optModeImgFront", optModeImgFront);
-    fields.required("optModeIconsList", optModeIconsList);
-    fields.required("modeDescriptions", modeDescriptions);
+    REQUIRED_FIELDS(fields, optionstxtlist, arrows, modeCard, optModeImgBack, optModeImgFront, optModeIconsList,
+                    modeDescriptions);
 }
 
 int OptionsMenu::onOpen() {

@@ -12,27 +12,13 @@ constexpr int bitCount = 31;
 }  // namespace
 
 void titleScreenScript::Figure::describe(Fields& fields) {
-    fields.required("sprite", sprite);
-    fields.required("skins", skins);
-    fields.required("target", target);
+    REQUIRED_FIELDS(fields, sprite, skins, target);
     fields.optional("facing", facing);
 }
 
 void titleScreenScript::describe(Fields& fields) {
-    fields.required("sfxrainbow", sfxrainbow);
-    fields.required("sfxexplode", sfxexplode);
-    fields.required("titlemask1", titlemask1);
-    fields.required("titlemask2", titlemask2);
-    fields.required("rainbowSparkSpot", rainbowSparkSpot);
-    fields.required("partySparkSpot", partySparkSpot);
-    fields.required("preSpark", preSpark);
-    fields.required("prePartySpark", prePartySpark);
-    fields.required("SR_boom", SR_boom);
-    fields.required("SR_explosion", SR_explosion);
-    fields.required("titleBG", titleBG);
-    fields.required("titleBackgrounds", titleBackgrounds);
-    fields.required("characters", characters);
-    fields.required("preStarSpriteObj", preStarSpriteObj);
+    REQUIRED_FIELDS(fields, sfxrainbow, sfxexplode, titlemask1, titlemask2, rainbowSparkSpot, partySparkSpot, preSpark,
+                    prePartySpark, SR_boom, SR_explosion, titleBG, titleBackgrounds, characters, preStarSpriteObj);
 }
 
 Routine titleScreenScript::titleAnimation() {

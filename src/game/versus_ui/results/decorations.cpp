@@ -43,11 +43,7 @@ Routine crownScript::rotcrown() {
     }
 }
 
-void fireworkScript::describe(Fields& fields) {
-    fields.required("predotMaps", predotMaps);
-    fields.required("fireworkSpark", fireworkSpark);
-    fields.required("sfx_fireworkBoom", sfx_fireworkBoom);
-}
+void fireworkScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, predotMaps, fireworkSpark, sfx_fireworkBoom); }
 
 void fireworkScript::settarget(Vec2 newtarget, Creature newtype, Color newcolor) {
     targetDest = newtarget;

@@ -28,47 +28,16 @@ void fillSampleResults() {
 }  // namespace
 
 void winscreenScript::describe(Fields& fields) {
-    fields.required("thetitle", thetitle);
-    fields.required("announceTxt", announceTxt);
-    fields.required("fadeoutimg", fadeoutimg);
-    fields.required("asource", asource);
-    fields.required("sfx_menuok", sfx_menuok);
+    REQUIRED_FIELDS(fields, thetitle, announceTxt, fadeoutimg, asource, sfx_menuok);
 
-    fields.required("txtlist", txtlist);
-    fields.required("txtpointslist", txtpointslist);
-    fields.required("curscoretxtlist", curscoretxtlist);
-    fields.required("pointsiconlist", pointsiconlist);
-    fields.required("TeamIconlist", TeamIconlist);
-    fields.required("portraits", portraits);
-    fields.required("playerTitleList", playerTitleList);
-    fields.required("teamspriteslist", teamspriteslist);
-    fields.required("teamtxtlist", teamtxtlist);
-    fields.required("teamtxtpointslist", teamtxtpointslist);
-    fields.required("teampointsiconlist", teampointsiconlist);
-    fields.required("precrown", precrown);
-    fields.required("mycanvas", mycanvas);
-    fields.required("sfx_menuwincount", sfx_menuwincount);
+    REQUIRED_FIELDS(fields, txtlist, txtpointslist, curscoretxtlist, pointsiconlist, TeamIconlist, portraits,
+                    playerTitleList, teamspriteslist, teamtxtlist, teamtxtpointslist, teampointsiconlist, precrown,
+                    mycanvas, sfx_menuwincount);
 
-    fields.required("winnerspot", winnerspot);
-    fields.required("winbanPos", winbanPos);
-    fields.required("preUIrotatingletters", preUIrotatingletters);
-    fields.required("victoryjingle", victoryjingle);
-    fields.required("failurejingle", failurejingle);
+    REQUIRED_FIELDS(fields, winnerspot, winbanPos, preUIrotatingletters, victoryjingle, failurejingle);
 
-    fields.required("creatureArray", creatureArray);
-    fields.required("playerwinner", playerwinner);
-    fields.required("playersprites", playersprites);
-    fields.required("poopSprites", poopSprites);
-    fields.required("boxcoll1", boxcoll1);
-    fields.required("boxcoll2", boxcoll2);
-    fields.required("prefirework", prefirework);
-    fields.required("fireworksSpawn", fireworksSpawn);
-    fields.required("predmgstars", predmgstars);
-    fields.required("prepiece", prepiece);
-    fields.required("prebit", prebit);
-    fields.required("poopexplodefx", poopexplodefx);
-    fields.required("sfxPlayerPow", sfxPlayerPow);
-    fields.required("sfx_poop", sfx_poop);
+    REQUIRED_FIELDS(fields, creatureArray, playerwinner, playersprites, poopSprites, boxcoll1, boxcoll2, prefirework,
+                    fireworksSpawn, predmgstars, prepiece, prebit, poopexplodefx, sfxPlayerPow, sfx_poop);
 }
 
 void winscreenScript::onFirstFrame() {

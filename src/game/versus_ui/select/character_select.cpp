@@ -43,19 +43,9 @@ REGISTER_COMPONENT(pselectScript);
 
 void pselectScript::describe(Fields& fields) {
     fields.optional("mymenuman", mymenuman);
-    fields.required("sfxmenumove", sfxmenumove);
-    fields.required("sfxmenuOK", sfxmenuOK);
-    fields.required("sfxmenucancel", sfxmenucancel);
-    fields.required("pselectHUD", pselectHUD);
-    fields.required("CONTROLSchangeTeam", CONTROLSchangeTeam);
-    fields.required("changecolorObj", changecolorObj);
-    fields.required("startOptionsObj", startOptionsObj);
-    fields.required("CANCELINGbarIN", CANCELINGbarIN);
-    fields.required("CANCELINGbarTEXT", CANCELINGbarTEXT);
-    fields.required("pselectboxes", pselectboxes);
-    fields.required("preCursor", preCursor);
-    fields.required("TIPSTitleText", TIPSTitleText);
-    fields.required("tipsTextScript", tipsTextScript);
+    REQUIRED_FIELDS(fields, sfxmenumove, sfxmenuOK, sfxmenucancel, pselectHUD, CONTROLSchangeTeam, changecolorObj,
+                    startOptionsObj, CANCELINGbarIN, CANCELINGbarTEXT, pselectboxes, preCursor, TIPSTitleText,
+                    tipsTextScript);
     describeDisplay(fields);
 }
 

@@ -17,10 +17,7 @@ constexpr float labelRadius = 1.25f;
 REGISTER_COMPONENT(cursorScript);
 REGISTER_COMPONENT(changeTxtScript);
 
-void cursorScript::describe(Fields& fields) {
-    fields.required("precursorstar", precursorstar);
-    fields.required("myPTEXT", myPTEXT);
-}
+void cursorScript::describe(Fields& fields) { REQUIRED_FIELDS(fields, precursorstar, myPTEXT); }
 
 void cursorScript::setColor(Color color) {
     myColor = myPTEXT->color = color;

@@ -49,8 +49,7 @@ Routine nameAnim(Creature creature, Template piece, Ref<Object> name) {
 REGISTER_COMPONENT(UIanimationScript);
 
 void UIanimationScript::describe(Fields& fields) {
-    fields.required("animtype", animtype);
-    fields.required("sound0", sound0);
+    REQUIRED_FIELDS(fields, animtype, sound0);
     fields.optional("preicespark", preicespark);
     fields.check(animtype != Kind::IceWeb || preicespark, "an ice web needs preicespark");
 }

@@ -76,28 +76,10 @@ void pselectScript::describeDisplay(Fields& fields) {
     fields.required("prephofire", namePieces[code(Creature::Phoenix)]);
     fields.required("preiceweb", namePieces[code(Creature::Arachne)]);
     fields.required("prepoisonbubble", namePieces[code(Creature::Manticore)]);
-    fields.required("demoProjectile", demoProjectile);
-    fields.required("pufx", pufx);
-    fields.required("predarksparksFX", predarksparksFX);
-    fields.required("preUIrotatingletters", preUIrotatingletters);
-    fields.required("bannerPos", bannerPos);
-    fields.required("rdyStartButton", rdyStartButton);
-    fields.required("teamErrorTxt", teamErrorTxt);
-    fields.required("modetxt", modetxt);
-    fields.required("modeImgBack", modeImgBack);
-    fields.required("modeImgFront", modeImgFront);
-    fields.required("modeIconsList", modeIconsList);
-    fields.required("teamspriteslist", teamspriteslist);
-    fields.required("characterSpawnSpots", characterSpawnSpots);
-    fields.required("creaturetxt", creaturetxt);
-    fields.required("playerNameTxt", playerNameTxt);
-    fields.required("pnumTxtBoxes", pnumTxtBoxes);
-    fields.required("teamtxt", teamtxt);
-    fields.required("teamicon", teamicon);
-    fields.required("creatureArrows", creatureArrows);
-    fields.required("jumpImageList", jumpImageList);
-    fields.required("atk1ImageList", atk1ImageList);
-    fields.required("atk2ImageList", atk2ImageList);
+    REQUIRED_FIELDS(fields, demoProjectile, pufx, predarksparksFX, preUIrotatingletters, bannerPos, rdyStartButton,
+                    teamErrorTxt, modetxt, modeImgBack, modeImgFront, modeIconsList, teamspriteslist,
+                    characterSpawnSpots, creaturetxt, playerNameTxt, pnumTxtBoxes, teamtxt, teamicon, creatureArrows,
+                    jumpImageList, atk1ImageList, atk2ImageList);
 }
 
 // Above the boxes

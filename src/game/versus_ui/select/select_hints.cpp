@@ -20,13 +20,7 @@ constexpr float gap = 28;
 }  // namespace
 
 void SelectHints::describe(Fields& fields) {
-    fields.required("select", select);
-    fields.required("entries", entries);
-    fields.required("buttonA", buttonA);
-    fields.required("buttonB", buttonB);
-    fields.required("stickAcross", stickAcross);
-    fields.required("stickUpright", stickUpright);
-    fields.required("shoulders", shoulders);
+    REQUIRED_FIELDS(fields, select, entries, buttonA, buttonB, stickAcross, stickUpright, shoulders);
 }
 
 void SelectHints::onFrame() {
