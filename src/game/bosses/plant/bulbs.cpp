@@ -23,13 +23,6 @@ constexpr int sapWiggles = 20;
 constexpr float dripSeconds = 0.1f;
 constexpr float dropSeconds = 3;
 
-/// Sets the velocity toward the goal at that speed, but no further than the goal in one step, so that what has
-/// arrived rests there instead of shaking about it.
-void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
-    const float reach = distance(from, goal) / frameSeconds;
-    body.setVelocity(normalized(goal - from) * std::min(speed, reach));
-}
-
 /// Stops and sticks a living fighter until it wiggles free. One already stunned without a drag stays as it is.
 void stickInSap(Ref<Object> other, Template splash) {
     const Ref<playerscript> fighter = other->get<playerscript>();

@@ -17,6 +17,11 @@ int wholeDamage(const Hit& hit) {
     return std::max(1, static_cast<int>(std::lround(hit.damage)));
 }
 
+void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
+    const float reach = distance(from, goal) / frameSeconds;
+    body.setVelocity(normalized(goal - from) * std::min(speed, reach));
+}
+
 // The gate
 
 void bossgateScript::describe(Fields& fields) {

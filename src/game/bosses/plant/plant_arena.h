@@ -37,6 +37,10 @@ inline bool arenaClockRuns() { return timeScale() > 0; }
 /// takes at least one.
 int wholeDamage(const Hit& hit);
 
+/// Sets the body's velocity toward the goal at that speed, but no further than the goal in one step, so that what
+/// has arrived rests there instead of shaking about it. The sap balls and the vines steer so.
+void headFor(Body& body, Vec2 from, Vec2 goal, float speed);
+
 /// The way into the plant's arena. Once as many fighters are inside its area as the match has, the gate slams shut
 /// behind them and the plant wakes.
 class bossgateScript final : public Component {
