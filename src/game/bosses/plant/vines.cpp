@@ -79,10 +79,6 @@ void VineBodyScript::stretchStem() {
     stem->setLocalPosition(stem->parent()->toLocal(position() - normalized(span) * stemOverlap));
 }
 
-void VineBodyScript::hurt(const Hit& hit) {
-    if (const int dmg = wholeDamage(hit); dmg > 0) hurt(dmg);
-}
-
 void VineBodyScript::hurt(int dmg) { myvinehead->hurt(dmg); }
 
 // The controller
