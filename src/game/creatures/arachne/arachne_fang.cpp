@@ -62,7 +62,7 @@ void spiderCTRL::dodash() {
 /// With the stick at rest she strikes where she stands.
 Vec2 spiderCTRL::lungeVelocity() const {
     const Vec2 share = hspeed != 0 && vspeed != 0 ? Vec2{0.8f, 0.5f} : Vec2{1, 1};
-    return Vec2{hspeed, -vspeed} * share * dashspeed * (specScale != 0 ? specScale : 1);
+    return stickDirection() * share * dashspeed * (specScale != 0 ? specScale : 1);
 }
 
 /// A hit during the wind-up does not hold the lunge back.
