@@ -126,6 +126,8 @@ protected:
     void endMove();
     /// Stops the creature where it is, without gravity or control, and facing the same way until its next state.
     void holdInMidair();
+    /// Stops the creature dead and weightless, attacking and out of control, for a dash that moves it itself.
+    void beginDash();
     /// The dark look has no tails or shells of its own, and wears the black ones.
     static int partsColorOf(int colorNumber) { return colorNumber == darkColorNumber ? 3 : colorNumber; }
     bool isDisplayFigure() const { return typeofctrl == ControlType::Display; }

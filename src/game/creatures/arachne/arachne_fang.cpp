@@ -37,10 +37,7 @@ void spiderCTRL::dodash() {
     asource->stop();
     if (webbed) stopWeb();
     cancelWebThrow();
-    myplayer->stopvelocity();
-    setstate(FighterState::Attack);
-    setcanmove(false);
-    myplayer->SetGravity(0);
+    beginDash();
 
     destroy(myicicle);
     myicicle = spawnChild(preicicle, mysprite->object());
