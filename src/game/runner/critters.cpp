@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view poolFullLine = "can't spawn object, list full";
-
-constexpr int secondLevel = 1;
 constexpr float critterAhead = 30;
 constexpr float critterSpacing = 10;
 constexpr float critterSpread = 0.5f;
@@ -76,13 +73,8 @@ void SGmanagerScript::spawnCritter(Vec2 spawnPos, bool isBaby) {
     if (dontSpawnCritters) return;
     const int world = runState().theLevel;
     if (world < 0 || world >= preCritters.count() || !preCritters[world]) return;
-    const int slot = getFreeObjectIndex(true);
-    if (slot < 0) {
-        logDebug("{}", poolFullLine);
-        return;
-    }
-    const Ref<Object> critter = spawn(preCritters[world], spawnPos, 0);
-    listOfObjects[slot] = critter;
+    const Ref<Object> critter = spawnPooled(preCritters[world], spawnPos);
+    if (!critter) return;
     if (isBaby)
         if (const Ref<bgCreature> creature = critter->get<bgCreature>()) creature->setIsBaby();
     // In the level that first has critters, a pointer warns the player off the newest one.

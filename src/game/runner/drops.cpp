@@ -8,9 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view poolFullLine = "can't spawn object, list full";
-
-constexpr int firstLevel = 0;
 /// A minor power for every 5 of a spree, a major one for every 12.
 constexpr int minorPowerSpree = 5;
 constexpr int majorPowerSpree = 12;
@@ -88,11 +85,8 @@ void SGmanagerScript::spawnCoins(Vec2 initialPos, int nbCoins) {
     const Vec2 away = normalized(initialPos - theHeroRB->velocity());
     const Vec2 base = initialPos + Vec2{coinRowAhead * m, coinRowLift} + away * coinRowShift;
     for (int i = 0; i < nbCoins; ++i) {
-        const int slot = getFreeObjectIndex(true);
-        if (slot < 0) {
-            logDebug("{}", poolFullLine);
-            return;
-        }
+        const int slot = takeObjectSlot();
+        if (slot < 0) return;
         listOfObjects[slot] = spawn(list[coinEntry], initialPos, 0);
         start(&SGmanagerScript::coinMovement, slot, base + Vec2{m * static_cast<float>(i), 0});
     }

@@ -7,8 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view poolFullLine = "can't spawn object, list full";
-
 /// Rates of the five enemy kinds per runner level, and whether the level has critters and hazards.
 struct LevelEnemies {
     Array<int, 5> rates;
@@ -51,7 +49,6 @@ constexpr auto kindPlacements = arrayOf<KindPlacement>({
     {120, 80, 3, 0.5f, 6, 10, false},
 });
 
-constexpr int firstLevel = 0;
 /// The opening group of three comes from level 1-3 on.
 constexpr int openingGroupFrom = 2;
 constexpr int openingGroupSize = 3;
@@ -105,11 +102,8 @@ Routine SGmanagerScript::enemySpawning() {
     const int level = runState().selectedSubLevel;
     if (level >= openingGroupFrom && !bossLevel && kinds > 0 && enemies[0]) {
         for (int i = 0; i < openingGroupSize; ++i) {
-            const int slot = getFreeObjectIndex(true);
-            if (slot < 0) {
-                logDebug("{}", poolFullLine);
-                continue;
-            }
+            const int slot = takeObjectSlot();
+            if (slot < 0) continue;
             const auto fi = static_cast<float>(i);
             const float x = heroX() + 25 + 8 * fi;
             float y = randomFloat(floorY + 3 + 4 * fi, floorY + 5 + 2 * fi);
@@ -135,11 +129,8 @@ Routine SGmanagerScript::enemySpawning() {
                 float x = heroX() + kind.ahead +
                           randomFloat(kind.spread * (1 - kind.spreadFactor), kind.spread * (1 + kind.spreadFactor));
                 float y = randomFloat(kind.miny, kind.maxy);
-                const int slot = getFreeObjectIndex(true);
-                if (slot < 0) {
-                    logDebug("{}", poolFullLine);
-                    continue;
-                }
+                const int slot = takeObjectSlot();
+                if (slot < 0) continue;
                 for (int step = 0; step < maxSteps; ++step) {
                     const CastHit hit = lineCast({x, y + overlapReach}, {x, y - overlapReach}, enemiesLayerMask);
                     if (!hit) break;

@@ -7,8 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view poolFullLine = "can't spawn object, list full";
-
 /// The ground is made this far ahead of the hero (of the camera while there is no hero).
 constexpr float groundAhead = 150;
 /// The probe for ground runs this far above and below the floor's height.
@@ -44,9 +42,6 @@ constexpr float otherWorldsLift = 0.5f;
 constexpr int clusterItem = 0;
 constexpr int clusterTilt = 50;
 constexpr int itemTilt = 5;
-
-constexpr int firstLevel = 0;
-constexpr int secondLevel = 1;
 
 /// Of a platform, a box or a hazard: its first collider's, or a point at its pivot.
 Bounds colliderBounds(const Ref<Object>& object) {
@@ -105,13 +100,16 @@ int SGmanagerScript::getFreeObjectIndex(bool forcePush) {
     return -1;
 }
 
+int SGmanagerScript::takeObjectSlot() {
+    const int slot = getFreeObjectIndex(true);
+    if (slot < 0) logDebug("can't spawn object, list full");
+    return slot;
+}
+
 Ref<Object> SGmanagerScript::spawnPooled(const Template& what, Vec2 position) {
     if (!what) return {};
-    const int slot = getFreeObjectIndex(true);
-    if (slot < 0) {
-        logDebug("{}", poolFullLine);
-        return {};
-    }
+    const int slot = takeObjectSlot();
+    if (slot < 0) return {};
     listOfObjects[slot] = spawn(what, position, 0);
     return listOfObjects[slot];
 }

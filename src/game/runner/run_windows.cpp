@@ -130,9 +130,9 @@ Routine SGmanagerScript::initialGameTip() {
     }
 
     const int level = runState().selectedSubLevel;
-    if (level == 0)
+    if (level == firstLevel)
         for (const int tutorial : firstLevelTutorials) start(&SGmanagerScript::tutorialsCo, tutorial);
-    if (level == 1)
+    if (level == secondLevel)
         for (const int tutorial : secondLevelTutorials) start(&SGmanagerScript::tutorialsCo, tutorial);
 }
 

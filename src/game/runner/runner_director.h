@@ -88,6 +88,9 @@ public:
     void toggleObjectsSpawning(bool thetoggle);
     /// A free slot of the pool, or -1.
     int getFreeObjectIndex(bool forcePush);
+    /// A slot of the pool, made free by pushing out an object that is not ground where none is; -1, with the log
+    /// line, when the pool holds nothing else.
+    int takeObjectSlot();
     void createPlatform();
     void spawnBox(Ref<Object> thePlatform, bool highPlatform, bool isBox);
     Routine autoPlatformSpawning();

@@ -3,19 +3,7 @@
 namespace game {
 
 void MatchSettings::resetOptionstoDefault() {
-    const MatchSettings fresh;
-    teamson = fresh.teamson;
-    gamemode = fresh.gamemode;
-    maxhealth = fresh.maxhealth;
-    lives = fresh.lives;
-    nbwins = fresh.nbwins;
-    abilitylock = fresh.abilitylock;
-    ultlock = fresh.ultlock;
-    itemson = fresh.itemson;
-    creatureselect = fresh.creatureselect;
-    levelselect = fresh.levelselect;
-    suddendeathtimer = fresh.suddendeathtimer;
-    camMovement = fresh.camMovement;
+    static_cast<MatchRules&>(*this) = MatchRules{};
     // Matches set up in the menus show moving hazards; only a scene opened directly keeps to the players.
     camFocus = false;
     resetTeams();

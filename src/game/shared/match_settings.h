@@ -7,12 +7,8 @@ namespace game {
 /// Who drives the level menu between rounds.
 enum class LevelChooser { Loser, Winner, Random, FirstPlayer };
 
-/// The menus' choices, carried into the match, the results and back. They last for one run of the app.
-struct MatchSettings {
-    static constexpr int abilitiesDisabled = 7;
-    static constexpr int ultraDisabled = 0;
-
-    // The rules, reset whenever the main menu is entered outside a match.
+/// The rules of a match, reset whenever the main menu is entered outside a match.
+struct MatchRules {
     bool teamson = false;
     GameMode gamemode = GameMode::Deathmatch;
     int maxhealth = 5;
@@ -25,7 +21,14 @@ struct MatchSettings {
     LevelChooser levelselect = LevelChooser::Loser;
     int suddendeathtimer = 3;  ///< minutes; 0 is never
     bool camMovement = false;  ///< true fixes the camera
-    bool camFocus = true;      ///< true frames the players only, false moving hazards too
+};
+
+/// The menus' choices, carried into the match, the results and back. They last for one run of the app.
+struct MatchSettings : MatchRules {
+    static constexpr int abilitiesDisabled = 7;
+    static constexpr int ultraDisabled = 0;
+
+    bool camFocus = true;  ///< true frames the players only, false moving hazards too
 
     int musiclevel = 100;      ///< percent
     bool epilepsyoff = false;  ///< true turns flashes off

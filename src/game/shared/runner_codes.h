@@ -13,6 +13,9 @@ inline constexpr int levelsPerWorld = 10;
 inline constexpr int runnerWorldCount = 3;
 constexpr int worldOf(int level) { return level < 10 ? 0 : level < 20 ? 1 : 2; }
 constexpr bool isBossLevel(int level) { return level == 9 || level == 19 || level == 29; }
+/// The two levels that teach: their pointers and tutorials show the player each thing once.
+inline constexpr int firstLevel = 0;
+inline constexpr int secondLevel = 1;
 
 inline constexpr std::array<std::string_view, runnerWorldCount> worldNames{"Sky Terrace", "Crystal Forest",
                                                                            "Emerald Dunes"};

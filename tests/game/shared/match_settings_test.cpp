@@ -7,6 +7,8 @@ using MatchSettingsTest = WorldTest;
 
 TEST_F(MatchSettingsTest, ResettingTheRulesKeepsTheLineUpAndTheComfortOptions) {
     settings().lives = 9;
+    settings().gamemode = GameMode::Score;
+    settings().camMovement = true;
     settings().Teams[3] = 0;
     settings().playerslist[3] = playerValue(Creature::Phoenix, 2);
     settings().epilepsyoff = true;
@@ -14,6 +16,9 @@ TEST_F(MatchSettingsTest, ResettingTheRulesKeepsTheLineUpAndTheComfortOptions) {
     settings().resetOptionstoDefault();
 
     EXPECT_EQ(settings().lives, 3);
+    EXPECT_EQ(settings().gamemode, GameMode::Deathmatch);
+    EXPECT_FALSE(settings().camMovement);
+    EXPECT_FALSE(settings().camFocus);
     EXPECT_EQ(settings().Teams[3], 3);
     EXPECT_EQ(settings().getTypeOfCharacter(3), Creature::Phoenix);
     EXPECT_TRUE(settings().epilepsyoff);
