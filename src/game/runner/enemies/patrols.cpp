@@ -47,8 +47,6 @@ void scr_e1::faceTravel() const {
     if (std::abs(vx) > moving && mystate != EnemyState::Hit) myenemy->setFacing(vx < 0 ? -1 : 1);
 }
 
-int scr_e1::getChaseDir() const { return target && target->position().x < position().x ? -1 : 1; }
-
 Routine scr_e1::changeDir() {
     co_await wait(0.15f);
     curchasedir = getChaseDir();
@@ -56,9 +54,7 @@ Routine scr_e1::changeDir() {
 }
 
 void scr_e1::onFrame() {
-    mystate = myenemy->GetState();
-    if (animstate != code(mystate)) SetAnimState(code(mystate));
-    target = myenemy->GetTarget();
+    if (followBase()) SetAnimState(code(mystate));
     if (mystate == EnemyState::Alert && !target) {
         // Its target has gone without leaving the zone.
         myenemy->setstate(EnemyState::TargetLost);
@@ -129,12 +125,8 @@ void e2script::SetAnimState(int newState) {
     if (anim && anim->isEnabled()) anim->setState(newState);
 }
 
-int e2script::getChaseDir() const { return target && target->position().x < position().x ? -1 : 1; }
-
 void e2script::onFrame() {
-    mystate = myenemy->GetState();
-    if (animstate != code(mystate)) SetAnimState(code(mystate));
-    target = myenemy->GetTarget();
+    if (followBase()) SetAnimState(code(mystate));
     if (mystate != EnemyState::Alert) {
         curchasedir = 0;
     } else if (curchasedir == 0) {
