@@ -317,7 +317,7 @@ void e4script::onTriggerBegin(const Contact& contact) {
 void e4script::swallow(Ref<Object> fighter) {
     for (const Ref<Object>& held : swallowedlist)
         if (held == fighter) return;
-    if (asource) asource->playOnce(swallowsound);
+    playOn(asource, swallowsound);
     fighter->setPosition(position());
     myszone->swallowedplayer(fighter, true);
     myscout->Setunchaseable(fighter, false);
@@ -330,7 +330,7 @@ void e4script::swallow(Ref<Object> fighter) {
 }
 
 void e4script::spitOut() {
-    if (asource) asource->playOnce(spitsound);
+    playOn(asource, spitsound);
     for (Ref<Object>& held : swallowedlist) {
         // One that was removed while held has nothing to let go.
         if (!held) continue;
