@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using engine::ContentError;
 
 // Each writes files whose names begin with `stem`, and last of all the index that the build looks for.
-void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinFolder);
+/// `skinTable` holds the colours of the skins, for a sheet that has some.
+void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinTable);
 void font(const fs::path& source, const fs::path& stem);
 void recipes(const fs::path& source, const fs::path& stem);
 void score(const fs::path& source, const fs::path& stem, const fs::path& soundFont, bool loops);

@@ -149,17 +149,42 @@ std::string indexLine(const Picture& picture, const Area& place, const Area& pag
                        top / page.height, picture.isOpaque);
 }
 
-/// One empty name for a sheet without skins.
-std::vector<std::string> skinsOf(const Tag& root, const fs::path& folder) {
-    if (!root.attributes.contains("data-skins")) return {""};
-    std::vector<std::string> skins;
+struct Skin {
+    std::string name;  ///< empty for a sheet without skins
+    std::string style;
+};
+
+/// Of each class in the table: a fill, and a stroke for the class with `-line` after its name.
+std::string styleOf(const engine::Value& classes, const engine::Value& colors) {
+    if (colors.list().size() != classes.list().size())
+        colors.fail(fmt::format("needs {} colours, one for each class", classes.list().size()));
+    std::string fills;
+    std::string strokes;
+    for (std::size_t i = 0; i < colors.list().size(); ++i) {
+        const std::string& name = classes.list()[i].text();
+        const std::string& color = colors.list()[i].text();
+        fills += fmt::format(".{} {{ fill: {}; }}\n", name, color);
+        strokes += fmt::format(".{}-line {{ stroke: {}; }}\n", name, color);
+    }
+    return fills + strokes;
+}
+
+/// One skin without a name for a sheet without skins.
+std::vector<Skin> skinsOf(const Tag& root, const fs::path& skinTable) {
+    if (!root.attributes.contains("data-skins")) return {{}};
+    const engine::Value table = engine::Value::parseFile(skinTable);
+    table.allowOnly({"classes", "skins"});
+    const engine::Value& classes = table.at("classes");
+    const auto skinOf = [&](const engine::Value& colors) { return Skin{colors.key, styleOf(classes, colors)}; };
+    std::vector<Skin> skins;
     std::istringstream names(root.attributes.at("data-skins"));
     for (std::string name; names >> name;) {
         if (name == "all") {
-            for (const fs::directory_entry& file : fs::directory_iterator(folder)) skins.push_back(file.path().stem());
+            for (const engine::Value& colors : table.at("skins").entries()) skins.push_back(skinOf(colors));
         } else {
-            if (!exists(folder / (name + ".css"))) root.fail("data-skins", "there is no skin " + name);
-            skins.push_back(name);
+            const engine::Value* colors = table.at("skins").find(name);
+            if (!colors) root.fail("data-skins", "there is no skin " + name);
+            skins.push_back(skinOf(*colors));
         }
     }
     return skins;
@@ -167,11 +192,11 @@ std::vector<std::string> skinsOf(const Tag& root, const fs::path& folder) {
 
 }  // namespace
 
-void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinFolder) {
+void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinTable) {
     const std::vector<Tag> tags = readTags(source);
     const Tag& root = tags.front();
     const float resolution = root.positive("data-resolution", 1);
-    const std::vector<std::string> skins = skinsOf(root, skinFolder);
+    const std::vector<Skin> skins = skinsOf(root, skinTable);
 
     std::vector<Picture> pictures;
     for (auto tag = tags.begin() + 1; tag != tags.end(); ++tag) {
@@ -185,11 +210,15 @@ void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinFol
     if (pictures.empty()) root.fail("svg", "holds no picture; each is a nested <svg> with an id");
 
     std::vector<Bitmap> renders;
-    for (const std::string& skin : skins) {
+    for (const Skin& skin : skins) {
         const Scratch png(stem, ".png");
+        const Scratch style(stem, ".css");
         std::vector<std::string> command{"rsvg-convert", "--zoom", std::to_string(resolution),
                                          "--output",     png.path, source};
-        if (!skin.empty()) command.insert(command.end(), {"--stylesheet", skinFolder / (skin + ".css")});
+        if (!skin.name.empty()) {
+            writeText(style.path, skin.style);
+            command.insert(command.end(), {"--stylesheet", style.path});
+        }
         run(command);
         renders.emplace_back(png.path);
     }
@@ -213,7 +242,7 @@ void sheet(const fs::path& source, const fs::path& stem, const fs::path& skinFol
                         renders[skin].at(ink.x + std::clamp(x - margin, 0, ink.width - 1),
                                          ink.y + std::clamp(y - margin, 0, ink.height - 1));
         }
-        writePng(stem.string() + (skins[skin].empty() ? "" : "@" + skins[skin]) + ".png", pixels, page);
+        writePng(stem.string() + (skins[skin].name.empty() ? "" : "@" + skins[skin].name) + ".png", pixels, page);
     }
 
     std::string index;

@@ -98,28 +98,18 @@ void enemyscript::getStunned() {
 }
 
 void scoutscript::onTriggerBegin(const Contact& contact) {
-    if (contact.object->layer() != Layer::Player) return;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (myplist[slot] == contact.object) return;
-        if (myplist[slot]) continue;
-        myplist[slot] = contact.object;
-        chaseable[slot] = true;
-        if (numpchasing++ == 0) {
-            target = contact.object;
-            myparent->acquireTarget(target);
-        }
-        return;
+    const int slot = myplist.enter(contact);
+    if (slot == noSlot) return;
+    chaseable[slot] = true;
+    if (numpchasing++ == 0) {
+        target = contact.object;
+        myparent->acquireTarget(target);
     }
 }
 
 void scoutscript::onTriggerEnd(const Contact& contact) {
-    if (contact.object->layer() != Layer::Player) return;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (myplist[slot] != contact.object) continue;
-        myplist[slot] = nullptr;
-        if (std::exchange(chaseable[slot], false)) --numpchasing;
-        return;
-    }
+    const int slot = myplist.leave(contact);
+    if (slot != noSlot && std::exchange(chaseable[slot], false)) --numpchasing;
 }
 
 void scoutscript::Setunchaseable(Ref<Object> theplayer, bool ischaseable) {

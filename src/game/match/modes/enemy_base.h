@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/fighters_inside.h"
 #include "game/shared/messages.h"
 #include "game/shared/prelude.h"
 
@@ -125,7 +126,7 @@ private:
 
     Ref<enemyscript> myparent;
     Ref<Object> target;
-    Array<Ref<Object>, slotCount> myplist{};
+    FightersInside myplist;
     Array<bool, slotCount> chaseable{};
     int numpchasing = 0;
 };

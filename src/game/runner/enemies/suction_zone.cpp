@@ -23,25 +23,15 @@ void swallowzonescript::SetActivated(bool newa) {
 }
 
 void swallowzonescript::onTriggerBegin(const Contact& contact) {
-    if (contact.object->layer() != Layer::Player) return;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (myplayerlist[slot] == contact.object) return;
-        if (myplayerlist[slot]) continue;
-        myplayerlist[slot] = contact.object;
-        pscriptlist[slot] = contact.object->get<playerscript>();
-        return;
-    }
+    const int slot = myplayerlist.enter(contact);
+    if (slot != noSlot) pscriptlist[slot] = contact.object->get<playerscript>();
 }
 
 void swallowzonescript::onTriggerEnd(const Contact& contact) {
-    if (contact.object->layer() != Layer::Player) return;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (myplayerlist[slot] != contact.object) continue;
-        myplayerlist[slot] = nullptr;
-        pscriptlist[slot] = nullptr;
-        vacuumlist[slot] = 0;
-        return;
-    }
+    const int slot = myplayerlist.leave(contact);
+    if (slot == noSlot) return;
+    pscriptlist[slot] = nullptr;
+    vacuumlist[slot] = 0;
 }
 
 void swallowzonescript::swallowedplayer(Ref<Object> theplayer, bool isswallowed) {
@@ -50,7 +40,7 @@ void swallowzonescript::swallowedplayer(Ref<Object> theplayer, bool isswallowed)
         vacuumlist[slot] = 0;
         swallowedlist[slot] = isswallowed;
         if (!isswallowed) {
-            myplayerlist[slot] = nullptr;
+            myplayerlist.free(slot);
             pscriptlist[slot] = nullptr;
         }
         return;
@@ -73,7 +63,7 @@ void swallowzonescript::onFrame() {
     for (int slot = 0; slot < slotCount; ++slot) {
         // A fighter removed inside the zone never leaves it: its slot is free again.
         if (myplayerlist[slot] && pscriptlist[slot]) continue;
-        myplayerlist[slot] = nullptr;
+        myplayerlist.free(slot);
         pscriptlist[slot] = nullptr;
         vacuumlist[slot] = 0;
         swallowedlist[slot] = false;

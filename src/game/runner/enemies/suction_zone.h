@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/fighters_inside.h"
 #include "game/shared/prelude.h"
 
 namespace game {
@@ -29,7 +30,7 @@ private:
     float sstrengthy = 1;
     bool imactive = false;
     Ref<Sprite> mysprite;
-    Array<Ref<Object>, slotCount> myplayerlist{};
+    FightersInside myplayerlist;
     Array<Ref<playerscript>, slotCount> pscriptlist{};
     Array<int, slotCount> vacuumlist{};
     Array<bool, slotCount> swallowedlist{};
