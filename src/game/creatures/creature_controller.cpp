@@ -147,6 +147,13 @@ void CreatureController::holdInMidair() {
     myplayer->SetGravity(0);
 }
 
+void CreatureController::beginDash() {
+    myplayer->stopvelocity();
+    setstate(FighterState::Attack);
+    setcanmove(false);
+    myplayer->SetGravity(0);
+}
+
 bool CreatureController::getHoldingButton(Action button) const {
     if (typeofctrl == ControlType::Human) return inputPlayer(playernumber).held(button);
     return (button == Action::Attack && AIpressatk1) || (button == Action::Jump && AIpressjump) ||

@@ -126,14 +126,18 @@ protected:
     void endMove();
     /// Stops the creature where it is, without gravity or control, and facing the same way until its next state.
     void holdInMidair();
+    /// Stops the creature dead and weightless, attacking and out of control, for a dash that moves it itself.
+    void beginDash();
     /// The dark look has no tails or shells of its own, and wears the black ones.
     static int partsColorOf(int colorNumber) { return colorNumber == darkColorNumber ? 3 : colorNumber; }
     bool isDisplayFigure() const { return typeofctrl == ControlType::Display; }
     bool onLand() const { return grounded && !swimming; }
     bool isInMove() const { return mystate == FighterState::Attack || mystate == FighterState::Ability; }
     bool isReeling() const { return mystate == FighterState::Hurt || mystate == FighterState::Stunned; }
+    /// The stick as a world direction; diagonals are not shortened.
+    Vec2 stickDirection() const { return {hspeed, -vspeed}; }
     /// The angle of an object whose up axis points where the stick does; 0 with the stick at rest.
-    float stickAngle() const { return hspeed == 0 && vspeed == 0 ? 0 : angleOf(Vec2{hspeed, -vspeed}) - 90; }
+    float stickAngle() const { return hspeed == 0 && vspeed == 0 ? 0 : angleOf(stickDirection()) - 90; }
     bool stickIsDown() const { return vspeed == 1; }
 
     ControlType typeofctrl = ControlType::Human;

@@ -8,7 +8,7 @@
 using namespace game;
 using ArachneTest = DuelTest;
 using ArachneLevelTest = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(Levels, ArachneLevelTest, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, ArachneLevelTest, LevelledDuelTest::levels());
 
 TEST_F(ArachneTest, SheSwingsClimbsAndLetsGo) {
     begin("arachne", 40);
@@ -38,8 +38,7 @@ TEST_F(ArachneTest, SheSwingsClimbsAndLetsGo) {
 }
 
 TEST_P(ArachneLevelTest, TheFangLungesAndRaisesSpikesByLevel) {
-    begin("arachne", 6);
-    raiseToLevel(GetParam());
+    beginAtLevel("arachne", 6);
     steer(1, 0);
     tap(Action::Attack);
     EXPECT_TRUE(rivalGetsHurt(1));
@@ -56,8 +55,7 @@ TEST_P(ArachneLevelTest, TheFangLungesAndRaisesSpikesByLevel) {
 }
 
 TEST_P(ArachneLevelTest, TheFrostWebFreezesOnceItHasSet) {
-    begin("arachne", 6);
-    raiseToLevel(GetParam());
+    beginAtLevel("arachne", 6);
     steer(1, 0);
     hold(Action::Ability);
     step(2);

@@ -10,7 +10,7 @@ namespace {
 
 using Dragon = DuelTest;
 using DragonAtLevel = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(, DragonAtLevel, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(, DragonAtLevel, LevelledDuelTest::levels());
 
 TEST_F(Dragon, GlidesWhileJumpIsHeld) {
     begin("dragon", 50);
@@ -25,8 +25,7 @@ TEST_F(Dragon, GlidesWhileJumpIsHeld) {
 }
 
 TEST_P(DragonAtLevel, AFullChargeIsBiggerSlowerAndHurtsMore) {
-    begin("dragon", 6);
-    raiseToLevel(GetParam());
+    beginAtLevel("dragon", 6);
     hold(Action::Attack);
     run(1);
     hold(Action::Attack, false);
@@ -118,8 +117,7 @@ TEST_F(Dragon, FragmentsRiseFromWhereAnUltraFireballMeetsTheGround) {
 }
 
 TEST_P(DragonAtLevel, TheTornadoCostsEightyRecoilsAndHurts) {
-    begin("dragon", 10);
-    raiseToLevel(GetParam());
+    beginAtLevel("dragon", 10);
     tap(Action::Ability);
     const Ref<tornadoParentScript> tornado = find<tornadoParentScript>();
     ASSERT_TRUE(tornado);

@@ -67,6 +67,14 @@ public:
 /// The same at the lowest and the highest power level.
 class LevelledDuelTest : public DuelTest, public testing::WithParamInterface<int> {
 public:
+    static auto levels() { return testing::Values(0, CreatureController::topPowerLevel); }
+
+    /// Returns once both have landed, with the hero at the level under test.
+    void beginAtLevel(std::string_view heroKind, float gap) {
+        begin(heroKind, gap);
+        raiseToLevel(GetParam());
+    }
+
     float level() const { return static_cast<float>(GetParam()); }
 };
 

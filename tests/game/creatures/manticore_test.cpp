@@ -8,11 +8,10 @@ namespace {
 
 using Manticore = DuelTest;
 using ManticoreAtLevel = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(, ManticoreAtLevel, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(, ManticoreAtLevel, LevelledDuelTest::levels());
 
 TEST_P(ManticoreAtLevel, TheStingerReachesFartherWithPowerAndComesHome) {
-    begin("manticore", 50);
-    raiseToLevel(GetParam());
+    beginAtLevel("manticore", 50);
     hero->setPosition({150, 0.8f});  // far out, where positions are coarse
     run(0.5f);
     const Ref<manticoreCTRL> manticore = hero->get<manticoreCTRL>();
@@ -27,8 +26,7 @@ TEST_P(ManticoreAtLevel, TheStingerReachesFartherWithPowerAndComesHome) {
 }
 
 TEST_P(ManticoreAtLevel, StingsARivalNearOrFarOnEitherSide) {
-    begin("manticore", 50);
-    raiseToLevel(GetParam());
+    beginAtLevel("manticore", 50);
     for (const float gap : {2.f, -4.f, 7.5f + 1.6f * level()}) {
         hero->setDirection(static_cast<int>(sign(gap)));
         rival->setHP(fullHealth);
@@ -51,8 +49,7 @@ TEST_F(Manticore, AHitDuringTheStingStillBringsTheTailHome) {
 }
 
 TEST_P(ManticoreAtLevel, TheBubbleBurstsOnTheRivalIntoOneCloud) {
-    begin("manticore", 10);
-    raiseToLevel(GetParam());
+    beginAtLevel("manticore", 10);
     tap(Action::Ability);
     EXPECT_EQ(hero->getMana(), playerscript::maxMANA);
     run(0.4f);

@@ -8,11 +8,10 @@ using namespace game;
 using CounterTrickTest = MatchTest;
 using NineTailsTest = DuelTest;
 using NineTailsLevelTest = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(Levels, NineTailsLevelTest, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, NineTailsLevelTest, LevelledDuelTest::levels());
 
 TEST_P(NineTailsLevelTest, TheDashPassesARivalAndLightningFollows) {
-    begin("ninetails", 6);
-    raiseToLevel(GetParam());
+    beginAtLevel("ninetails", 6);
     hold(Action::Attack);
     run(1.3f);
     hold(Action::Attack, false);
@@ -40,8 +39,7 @@ TEST_F(CounterTrickTest, ItAnswersAFireballWithFoxfiresAtTheAttacker) {
 }
 
 TEST_P(NineTailsLevelTest, ItsUltraFoxfiresBurnWhoeverComesNearAndOutlastTheHit) {
-    begin("ninetails", 2.2f);
-    raiseToLevel(GetParam());
+    beginAtLevel("ninetails", 2.2f);
     hero->controller->ultimate();
     EXPECT_TRUE(rivalGetsHurt());
     EXPECT_EQ(findAll<foxfireScript>().count(), 3);
@@ -50,8 +48,7 @@ TEST_P(NineTailsLevelTest, ItsUltraFoxfiresBurnWhoeverComesNearAndOutlastTheHit)
 }
 
 TEST_P(NineTailsLevelTest, PowerLevelsShortenTheDashsCooldown) {
-    begin("ninetails", -20);
-    raiseToLevel(GetParam());
+    beginAtLevel("ninetails", -20);
     tap(Action::Attack);
     run(0.7f);
     EXPECT_NEAR(hero->position().x, 5.5f, 0.01f);

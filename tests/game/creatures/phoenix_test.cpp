@@ -8,11 +8,10 @@ namespace {
 
 using Phoenix = DuelTest;
 using PhoenixAtLevel = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(, PhoenixAtLevel, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(, PhoenixAtLevel, LevelledDuelTest::levels());
 
 TEST_P(PhoenixAtLevel, BreathesFasterWithPowerAndBurnsTheRival) {
-    begin("phoenix", 7);
-    raiseToLevel(GetParam());
+    beginAtLevel("phoenix", 7);
     tap(Action::Attack);
     run(0.9f);
     EXPECT_EQ(findAll<phoenixFireScript>().count(), GetParam() == 0 ? 5 : 10);
@@ -82,8 +81,7 @@ TEST_F(Phoenix, ABreathLastsThreeSecondsExceptInUltra) {
 }
 
 TEST_P(PhoenixAtLevel, TheEggHealsUntilTheMagicRunsOut) {
-    begin("phoenix", 50);
-    raiseToLevel(GetParam());
+    beginAtLevel("phoenix", 50);
     hero->setHP(2);
     tap(Action::Ability);
     run(1.8f);

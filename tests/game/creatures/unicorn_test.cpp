@@ -9,7 +9,7 @@
 using namespace game;
 using UnicornTest = DuelTest;
 using UnicornLevelTest = LevelledDuelTest;
-INSTANTIATE_TEST_SUITE_P(Levels, UnicornLevelTest, testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, UnicornLevelTest, LevelledDuelTest::levels());
 
 TEST_F(UnicornTest, TheHairIsDyedAtFourFifthsOfFullBrightness) {
     begin("unicorn", 20);
@@ -43,8 +43,7 @@ TEST_F(UnicornTest, AChargedJumpGoesMuchHigherThanATap) {
 }
 
 TEST_P(UnicornLevelTest, TheRushGoresBehindAShieldAndEndsWhenPulledBack) {
-    begin("unicorn", 7);
-    raiseToLevel(GetParam());
+    beginAtLevel("unicorn", 7);
     tap(Action::Attack);
     run(0.3f);
     EXPECT_TRUE(hero->invincible);
@@ -58,8 +57,7 @@ TEST_P(UnicornLevelTest, TheRushGoresBehindAShieldAndEndsWhenPulledBack) {
 }
 
 TEST_P(UnicornLevelTest, TheBeamHurtsAndCostsMagicWhileItIsHeld) {
-    begin("unicorn", 7);
-    raiseToLevel(GetParam());
+    beginAtLevel("unicorn", 7);
     steer(1, 0);
     hold(Action::Ability);
     EXPECT_TRUE(rivalGetsHurt());

@@ -37,10 +37,7 @@ void spiderCTRL::dodash() {
     asource->stop();
     if (webbed) stopWeb();
     cancelWebThrow();
-    myplayer->stopvelocity();
-    setstate(FighterState::Attack);
-    setcanmove(false);
-    myplayer->SetGravity(0);
+    beginDash();
 
     destroy(myicicle);
     myicicle = spawnChild(preicicle, mysprite->object());
@@ -62,7 +59,7 @@ void spiderCTRL::dodash() {
 /// With the stick at rest she strikes where she stands.
 Vec2 spiderCTRL::lungeVelocity() const {
     const Vec2 share = hspeed != 0 && vspeed != 0 ? Vec2{0.8f, 0.5f} : Vec2{1, 1};
-    return Vec2{hspeed, -vspeed} * share * dashspeed * (specScale != 0 ? specScale : 1);
+    return stickDirection() * share * dashspeed * (specScale != 0 ? specScale : 1);
 }
 
 /// A hit during the wind-up does not hold the lunge back.

@@ -38,7 +38,6 @@ private:
     void readButtons() override;
     void move() override;
 
-    bool isReeling() const { return mystate == FighterState::Hurt || mystate == FighterState::Stunned; }
     float getstingerrot() const;
     void stingerEnable(bool live);
     Routine stingerAiming(float maxstingdistance);
@@ -49,9 +48,6 @@ private:
     void launchBubble(Vec2 firstAim);
     void breakBubble();
     Routine bubbleride();
-
-    /// The stick as a world direction; diagonals are not shortened.
-    Vec2 stickDirection() const { return {hspeed, -vspeed}; }
 
     Array<Ref<tailMidScript>, 9> tailpieces;  ///< from the body to the stinger
     Ref<Collider> stingerbox;

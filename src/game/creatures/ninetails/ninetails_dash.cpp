@@ -39,10 +39,7 @@ void ninetailsCTRL::dodash() {
     cantdash = true;
     asource->stop();
     asource->playOnce(dashsound);
-    myplayer->stopvelocity();
-    setstate(FighterState::Attack);
-    setcanmove(false);
-    myplayer->SetGravity(0);
+    beginDash();
 
     aimDash();
     myplayer->bounceSprite(xdir != 0 ? Bounce::WideThenTall : Bounce::TallThenWide);
