@@ -113,7 +113,7 @@ Routine SGmanagerScript::closeBossTitleBoard() {
         co_await waitReal(0.02f);
     }
     board->setScale(swell);
-    if (asource) asource->playOnce(sfxWindowClose);
+    playOn(asource, sfxWindowClose);
     for (float t = 0; t <= 1; t += 0.1f) {
         board->setScale(swell * (1 - t));
         co_await waitReal(0.02f);
@@ -202,7 +202,7 @@ Routine SGmanagerScript::babyRescueCo() {
     }
 
     if (baby) baby->setlockstate(false);
-    if (asource) asource->playOnce(sfxUnlock);
+    playOn(asource, sfxUnlock);
     levelClearedRTB->setvalues("YOU FOUND A BABY!", getCanvasRealWidth() / 30, 0.5f, 0.05f);
     levelClearedRTB->activate();
     if (babyCtrl) babyCtrl->changeHspeed(0);

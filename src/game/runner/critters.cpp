@@ -171,7 +171,7 @@ void bgCreature::onCollisionBegin(const Contact& contact) {
     if (!rb || !contact.collider) return;
     if (mystate == Tumbling) {
         if (contact.collider->isTrigger()) return;
-        if (asource) asource->playOnce(sfxBounce);
+        playOn(asource, sfxBounce);
         bounceSprite(3, 0.5f);
         return;
     }

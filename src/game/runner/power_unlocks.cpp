@@ -43,13 +43,13 @@ Routine SGmanagerScript::displayUnlockMessage(int thePower) {
     for (int page = 0; page < unlockMessagePowers_Objects.count(); ++page)
         if (unlockMessagePowers_Objects[page]) unlockMessagePowers_Objects[page]->setActive(page == thePower);
     co_await openWindow(unlockMessageWindow, asource, sfxWindowAppear);
-    if (asource) asource->playOnce(sfxUnlock);
+    playOn(asource, sfxUnlock);
     mainMenuState = RunWindow::UnlockMessageIdle;
 }
 
 void SGmanagerScript::buttonpress_unlockMessageOk() {
     if (mainMenuState != RunWindow::UnlockMessageIdle) return;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     restart(&SGmanagerScript::closeUnlockMessageWindow);
 }
 

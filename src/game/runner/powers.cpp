@@ -255,7 +255,7 @@ void SGmanagerScript::checkItemGrabbing() {
             if (!hit.collider || !hit.object) continue;
             Ref<followTargetScript> follow = hit.object->get<followTargetScript>();
             if (follow && follow->gettarget()) continue;
-            if (asource) asource->playOnce(sfxGetRainbow);
+            playOn(asource, sfxGetRainbow);
             if (grabBubbleFX) spawn(grabBubbleFX, point, 0, canvasIndicatorPositionParent);
             if (!follow) {
                 follow = hit.object->add<followTargetScript>();

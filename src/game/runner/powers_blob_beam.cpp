@@ -47,7 +47,7 @@ Routine SGmanagerScript::curseOfTheBlobAnimation(bool activating) {
     if (isDyingOrReviving(mainMenuState)) co_return;
 
     if (activating && !blobProj && theHeroTransform && preblobProj) {
-        if (asource) asource->playOnce(sfxBlobEnd);
+        playOn(asource, sfxBlobEnd);
         if (theHeroSR) theHeroSR->object()->setScale(ogHeroSpriteScale);
         if (theHeroPscript) theHeroPscript->bounceBlock(true);
         for (int step = 0; step < 10 && theHeroTransform; ++step) {
@@ -94,7 +94,7 @@ Routine SGmanagerScript::curseOfTheBlobAnimation(bool activating) {
         if (runnerConfig().selectedUnicorn != static_cast<int>(UnicornType::Fat))
             restart(&SGmanagerScript::checkBlobPowerLife);
     } else if (blobProj) {
-        if (asource) asource->playOnce(sfxBlobEnd);
+        playOn(asource, sfxBlobEnd);
         const Vec2 from = blobProj->scale();
         for (int step = 0; step < 10 && blobProj; ++step) {
             blobProj->setScale(lerp(from, shrunkBall, static_cast<float>(step) / 10));
@@ -155,7 +155,7 @@ void SGmanagerScript::stopBlobPower() {
 }
 
 void SGmanagerScript::blobDashAttack() {
-    if (asource) asource->playOnce(sfxBlobDash);
+    playOn(asource, sfxBlobDash);
     const Vec2 aim = length(direction) > 0 ? normalized(direction) : Vec2{0, 0};
     if (blobProjRB) {
         blobProjRB->setVelocity({0, 0});

@@ -46,7 +46,7 @@ Routine SGmanagerScript::dashFX() {
     if (!theHeroPscript || !theHeroTransform) co_return;
     theHeroPscript->toggleinvincible(true);
     setTimeScale(0);
-    if (asource) asource->playOnce(sfxDashInitiate);
+    playOn(asource, sfxDashInitiate);
 
     // The flash: a streak across the hero that narrows to nothing while the run stands still.
     if (dashFXParticle) {
@@ -60,7 +60,7 @@ Routine SGmanagerScript::dashFX() {
     }
 
     setTimeScale(1);
-    if (asource) asource->playOnce(sfxDash);
+    playOn(asource, sfxDash);
     if (!theHeroPscript || !theHeroRB) co_return;
     theHeroRB->addImpulse(dashImpulse);
     theHeroPscript->stopSlow();

@@ -123,10 +123,10 @@ Routine SGmanagerScript::resultsScreen() {
     mainMenuState = RunWindow::ResultsScoring;
     show(btn_ScoreSkip, false);
     co_await waitReal(stepsDelay * 10);
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     show(results_txt_ScoreTitle, true);
     co_await waitReal(stepsDelay * 5);
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     show(objectOf(results_txt_Score), true);
 
     const int score = runScore();
@@ -135,15 +135,15 @@ Routine SGmanagerScript::resultsScreen() {
         recountScore(score);
     }
     setText(results_txt_Score, score);
-    if (asource) asource->playOnce(sfxShowHighScore);
+    playOn(asource, sfxShowHighScore);
     co_await pulse(objectOf(results_txt_Score), 2, 0.1f);
     co_await waitReal(0.5f);
 
     if (levelCleared && bossLevel) {
         show(scoreBossBonus, true);
-        if (asource) asource->playOnce(sfxShowHighScore);
+        playOn(asource, sfxShowHighScore);
         co_await wait(0.5f);
-        if (asource) asource->playOnce(sfxShowHighScore);
+        playOn(asource, sfxShowHighScore);
         if (theGMscript) theGMscript->SGaddScoreWithoutFX(bossBonus);
         setText(results_txt_Score, runScore());
         co_await pulse(objectOf(results_txt_Score), 2, 0.2f);
@@ -158,7 +158,7 @@ Routine SGmanagerScript::resultsScreen() {
 
     if (myHighScoreFX) myHighScoreFX->ResetEffect();
     for (const Ref<Object>& row : enemiesScoreList) show(row, false);
-    if (asource) asource->playOnce(sfxRankStamp ? sfxRankStamp : sfxShowHighScore);
+    playOn(asource, sfxRankStamp ? sfxRankStamp : sfxShowHighScore);
     const float rank = rankValue();
     logDebug("% rank is {}", rank);
     rankTitle = rankTitleFor(rank, maxComboScore);
@@ -166,7 +166,7 @@ Routine SGmanagerScript::resultsScreen() {
     show(rankObj, true);
     co_await wait(1);
 
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     show(experienceParentObj, true);
     experienceToNextLevel = std::max(RunnerConfig::getExpToNextLevel(), 1);
     shownExperience =
@@ -195,7 +195,7 @@ Routine SGmanagerScript::countResultsRow(int row) {
         return shown ? shown->get<Text>() : Ref<Text>();
     };
 
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     show(line, true);
     const int world = runState().theLevel;
     if (hasWorldIcons(row) && world > 0) {
@@ -204,7 +204,7 @@ Routine SGmanagerScript::countResultsRow(int row) {
     }
     co_await waitReal(stepsDelay);
     for (const int index : partsBeforeCount) {
-        if (asource) asource->playOnce(sfxMenuMove);
+        playOn(asource, sfxMenuMove);
         show(part(index), true);
         co_await waitReal(stepsDelay);
     }
@@ -224,7 +224,7 @@ Routine SGmanagerScript::countResultsRow(int row) {
     co_await waitReal(stepsDelay);
 
     for (const int index : partsBeforePoints) {
-        if (asource) asource->playOnce(sfxMenuMove);
+        playOn(asource, sfxMenuMove);
         show(part(index), true);
         co_await waitReal(stepsDelay);
     }
@@ -310,7 +310,7 @@ void SGmanagerScript::showExperience() {
 }
 
 Routine SGmanagerScript::flyScoreToExperience() {
-    if (asource) asource->playOnce(sfxMoveMenuItem);
+    playOn(asource, sfxMoveMenuItem);
     const Ref<Object> copy = objectOf(txt_scoreCopy);
     if (copy && results_txt_Score && slider_exp_playerExperience) {
         txt_scoreCopy->text = results_txt_Score->text;
@@ -346,7 +346,7 @@ Routine SGmanagerScript::pourExperience(long long experience) {
             continue;
         }
         const long long poured = experience >= 200 ? 100 : experience >= 20 ? 10 : experience;
-        if (asource) asource->playOnce(sfxMenuMove);
+        playOn(asource, sfxMenuMove);
         // What goes beyond the gauge's end is lost, as the gauge stops there.
         shownExperience = std::min(shownExperience + poured, experienceToNextLevel);
         experience -= poured;
@@ -418,7 +418,7 @@ void SGmanagerScript::buttonpress_scoreOK() {
 
 Routine SGmanagerScript::scoreOKCo() {
     mainMenuState = RunWindow::ReplayOpening;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     co_await closeWindow(resultsWindow, asource, sfxWindowClose);
     restart(&SGmanagerScript::openReplayWindow);
 }

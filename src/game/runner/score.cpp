@@ -88,7 +88,7 @@ void SGmanagerScript::addToCombo() {
     GMscript::SGscoreModstatic(ScoreCategory::ComboStep);
 
     if (spree % rainbowComboStep == 0) {
-        if (asource) asource->playOnce(sfxGetRainbow);
+        playOn(asource, sfxGetRainbow);
         changeRainbowGauge(comboRainbowGain, false);
     }
 
@@ -192,7 +192,7 @@ Routine SGmanagerScript::coinFlight(int coinValue, Ref<Object> theCoin) {
         if (distance(coin->position(), coinHUD->position()) < coinArrival) break;
         co_await wait(tick);
     }
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     if (coin) coin->destroy();
     currentCoins += coinValue;
     if (coinHUD)

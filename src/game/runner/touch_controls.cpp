@@ -256,7 +256,7 @@ void SGmanagerScript::setGrounded() { changeJumps(maxJumps); }
 
 /// In game seconds: the flash waits while the run is frozen.
 Routine SGmanagerScript::cannotJumpIndicatorCo() {
-    if (asource) asource->playOnce(sfxCannotJump);
+    playOn(asource, sfxCannotJump);
     if (!jumpSliderBGimg) co_return;
     for (int step = 0; step < colourBlendSteps && jumpSliderBGimg; ++step) {
         jumpSliderBGimg->color =

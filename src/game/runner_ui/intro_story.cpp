@@ -104,7 +104,7 @@ Routine ManScript_Intro::introCo() {
     if (const Ref<UnicornCTRL> unicorn = unicornOf(theHero)) unicorn->changeHspeed(0);
     co_await wait(1);
 
-    if (asource) asource->playOnce(sfx_exclamation);
+    playOn(asource, sfx_exclamation);
     if (const Ref<playerscript> fighter = theHero ? theHero->get<playerscript>() : Ref<playerscript>())
         fighter->babySpawnEmote(surpriseEmote);
     co_await wait(1.5f);

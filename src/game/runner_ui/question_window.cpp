@@ -72,7 +72,7 @@ Routine SGmenuManagerScript::lgbtqImagesFX() {
 
 void SGmenuManagerScript::buttonpress_lgbtQ_yes() {
     if (mainMenuState != MenuWindow::QuestionIdle) return;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     if (selectFXobj && lgbtQbutton_yes) spawn(selectFXobj, lgbtQbutton_yes->position(), 0.f, thecanvas);
     if (lgbtqiQtext) lgbtqiQtext->text = "That's awesome! Thanks for bringing more love into the world!";
     savedParametersScript2& save = savedParametersScript2::current();
@@ -86,7 +86,7 @@ void SGmenuManagerScript::buttonpress_lgbtQ_yes() {
 
 void SGmenuManagerScript::buttonpress_lgbtQ_no() {
     if (mainMenuState != MenuWindow::QuestionIdle) return;
-    if (asource) asource->playOnce(sfxMenuCancel);
+    playOn(asource, sfxMenuCancel);
     if (lgbtqiQtext) lgbtqiQtext->text = "That's unfortunate. I hope your future is full of love.";
     savedParametersScript2::current().lgbtqiQuestionAsked += noAnswer;
     SaveLoad::Save();
@@ -111,7 +111,7 @@ Routine SGmenuManagerScript::lgbtQbuttonsFX(bool /*yes*/) {
 
 void SGmenuManagerScript::buttonpress_lgbtQ_OK() {
     if (mainMenuState != MenuWindow::AnswerShown) return;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     start(&SGmenuManagerScript::closeLGBTQwindow);
 }
 
@@ -123,13 +123,13 @@ Routine SGmenuManagerScript::closeLGBTQwindow() {
         co_return;
     }
     co_await openWindow(unlockMessageWindow, asource, sfxWindowAppear);
-    if (asource) asource->playOnce(sfxUnlock);
+    playOn(asource, sfxUnlock);
     mainMenuState = MenuWindow::BonusPowerIdle;
 }
 
 void SGmenuManagerScript::buttonpress_powerUnlockOK() {
     if (mainMenuState != MenuWindow::BonusPowerIdle) return;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     start(&SGmenuManagerScript::closePowerUnlockWindow);
 }
 

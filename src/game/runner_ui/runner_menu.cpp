@@ -144,7 +144,7 @@ void SGmenuManagerScript::buttonpress_0() {
 
 void SGmenuManagerScript::buttonpress_1() {
     if (!pressMainButton(MainButton::howToPlay)) return;
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     start(&SGmenuManagerScript::displayHTPwindow);
 }
 
@@ -299,7 +299,7 @@ void SGmenuManagerScript::buttonpress_privacyPolicy() {
     destroyAnimationObjects();
     show(levelIndicator, false);
     show(mainLogo, false);
-    if (asource) asource->playOnce(sfxMenuMove);
+    playOn(asource, sfxMenuMove);
     mainMenuState = MenuWindow::PrivacyQuestion;
     show(ppWindow, true);
 }
@@ -314,7 +314,7 @@ void SGmenuManagerScript::buttonpress_ppYES() {
 
 void SGmenuManagerScript::buttonpress_ppNO() {
     if (mainMenuState != MenuWindow::PrivacyQuestion) return;
-    if (asource) asource->playOnce(sfxMenuCancel);
+    playOn(asource, sfxMenuCancel);
     show(ppWindow, false);
     start(&SGmenuManagerScript::buttonsFXdelay);
     mainMenuState = MenuWindow::Idle;

@@ -37,7 +37,7 @@ Routine SGmenuManagerScript::openMenuWindow(Ref<Object> window, int openingState
 
 Routine SGmenuManagerScript::closeMenuWindow(Ref<Object> window, int closingState) {
     mainMenuState = closingState;
-    if (asource) asource->playOnce(sfxMenuCancel);
+    playOn(asource, sfxMenuCancel);
     co_await closeWindow(window, asource, sfxWindowClose);
     mainMenuState = MenuWindow::Idle;
     start(&SGmenuManagerScript::buttonsFXdelay);
@@ -54,7 +54,7 @@ void SGmenuManagerScript::changeHTPtab(int tabIndex) {
     if (tabIndex < 0 || tabIndex >= htpTabs.count()) return;
     if (const Ref<Picture>& tab = htpButtonsImage[tabIndex])
         if (const Ref<effectsScript> effect = tab->object()->get<effectsScript>()) effect->ResetEffect();
-    if (asource) asource->playOnce(sfxMenuOK);
+    playOn(asource, sfxMenuOK);
     if (htpButtonsImage[selectedHTPwindow])
         htpButtonsImage[selectedHTPwindow]->color = htpButtonColors.valueOr(unselectedTabColor, Color::white);
     if (htpTabs[selectedHTPwindow]) htpTabs[selectedHTPwindow]->setActive(false);

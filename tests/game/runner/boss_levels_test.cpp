@@ -14,7 +14,7 @@ using namespace game;
 namespace {
 
 /// A boss level opened as the level select opens it, with a gauge that lasts.
-class BossLevelTest : public WorldTest {
+class BossLevelTest : public RunSceneTest {
 public:
     void openAndStart(int level) {
         runState().selectedSubLevel = level;
@@ -32,7 +32,6 @@ public:
         director()->setUnicornData();
         director()->theHeroScript->startCharge();
     }
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     /// A part of the display, by its path under the canvas.
     static Ref<Object> find(std::string_view path) { return descendant(director()->thecanvas, path); }
 };

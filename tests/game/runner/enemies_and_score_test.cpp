@@ -14,17 +14,12 @@ using namespace game;
 
 namespace {
 
-constexpr float gaugeKeptUp = 1000;
-
-class RunEnemies : public WorldTest {
+class RunEnemies : public RunSceneTest {
 public:
     /// Opens the run of a level with the stand-in enemies as its world's five kinds.
     void open(int level) {
-        runState().notTesting = true;
-        runState().selectedSubLevel = level;
-        openRunScene(*world);
-        step();
-        GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
+        openAsPlayed(level);
+        keepGaugeUp();
         List<Template>& kinds = worldOf(level) == 0   ? director()->preEnemies
                                 : worldOf(level) == 1 ? director()->preEnemies1
                                                       : director()->preEnemies2;
@@ -33,11 +28,9 @@ public:
     }
     void openAndStart(int level) {
         open(level);
-        ASSERT_TRUE(runUntil([] { return director()->matchon && hero()->Getstate() == FighterState::Attack; }, 15));
+        untilRushing();
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
-    static Ref<playerscript> hero() { return director()->theHeroPscript; }
     static int score() { return GMscript::getSGscore(); }
     /// The listed enemies of each kind, by their height band: kind 4 alone flies above 5.
     static int enemiesIn(const List<Ref<Object>>& pool) {

@@ -11,11 +11,8 @@ using namespace game;
 namespace {
 
 constexpr std::string_view poolFull = "can't spawn object, list full";
-/// Seconds between two drain steps: longer than any level.
-constexpr float gaugeKeptUp = 1000;
-
 /// A run of the first world, opened as the runner menus open it.
-class LevelGenerationTest : public WorldTest {
+class LevelGenerationTest : public RunSceneTest {
 public:
     LevelGenerationTest() {
         listenToLog([this](std::string_view line) {
@@ -25,20 +22,15 @@ public:
     ~LevelGenerationTest() override { listenToLog({}); }
 
     void open(int level = 0) {
-        runState().notTesting = true;
-        runState().selectedSubLevel = level;
-        openRunScene(*world);
-        step();
+        openAsPlayed(level);
         // Nobody plays here to keep the rainbow gauge up, and these tests are about the level, not the gauge.
-        GMscript::mainInstance()->rbGaugeDelay = gaugeKeptUp;
+        keepGaugeUp();
     }
     void openAndStart(int level = 0) {
         open(level);
-        ASSERT_TRUE(runUntil([] { return director()->matchon && hero()->Getstate() == FighterState::Attack; }, 15));
+        untilRushing();
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
-    static Ref<playerscript> hero() { return director()->theHeroPscript; }
     static float cameraX() { return director()->thecam->position().x; }
 
     static List<Ref<Object>> pooled() {

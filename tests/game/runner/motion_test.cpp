@@ -29,10 +29,8 @@ Frame lerp(const Frame& from, const Frame& to, float t) {
             from.scenery + (to.scenery - from.scenery) * t};
 }
 
-class MotionTest : public WorldTest {
+class MotionTest : public RunSceneTest {
 public:
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
-
     void SetUp() override {
         constexpr int level = 2;
         runTestSetup() = {.active = true, .level = level, .levelLength = 60, .gaugeDelay = 1};

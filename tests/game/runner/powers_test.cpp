@@ -18,18 +18,14 @@ namespace {
 constexpr Vec2 middle{640, 360};
 constexpr int wings = 0, zoomDash = 1, deathWave = 2, blob = 3, zapCloud = 4, beam = 5;
 
-class PowersTest : public WorldTest {
+class PowersTest : public RunSceneTest {
 public:
     void SetUp() override {
-        runTestSetup() = {.active = true, .gaugeDelay = 1};
         // As for a player who has seen every power's tip too, which would each stop the clock.
         savedParametersScript2::current().dsaList.assign(tipFlagCount, true);
-        openRunScene(*world);
-        ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
-        ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5));
+        openRunningAsATool();
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     static float fill(int power) { return director()->powersFillValue[power]; }
     static float full() { return director()->maxSliderValue; }
 

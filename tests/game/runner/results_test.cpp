@@ -15,9 +15,8 @@ namespace game {
 namespace {
 
 /// A run of "RunArea1" with a clock of one counted second, played up to its results.
-class RunResultsTest : public WorldTest {
+class RunResultsTest : public RunSceneTest {
 public:
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     static savedParametersScript2& saved() { return savedParametersScript2::current(); }
     static int state() { return director() ? director()->mainMenuState : -1; }
 

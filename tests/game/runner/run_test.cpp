@@ -15,7 +15,7 @@ using namespace game;
 namespace {
 
 /// The run scene as the runner menus open it, with the level chosen there.
-class RunTest : public WorldTest {
+class RunTest : public RunSceneTest {
 public:
     void open(int level = 0, int levelLength = 0) {
         runState().notTesting = levelLength == 0;
@@ -28,8 +28,7 @@ public:
     /// Returns once the hero rushes.
     void openAndStart(int level = 0, int levelLength = 0) {
         open(level, levelLength);
-        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
-        ASSERT_TRUE(runUntil([] { return hero() && hero()->Getstate() == FighterState::Attack; }, 2));
+        untilRushing();
     }
     /// Through the results, skipped, and their OK to the replay window. `seconds` is the time until the results.
     static bool isLastBoss() { return runState().selectedSubLevel == SGmenuManagerScriptStatics::maxUnlockableLevels; }
@@ -57,8 +56,6 @@ public:
         return false;
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
-    static Ref<playerscript> hero() { return director()->theHeroPscript; }
     static savedParametersScript2& save() { return savedParametersScript2::current(); }
 };
 

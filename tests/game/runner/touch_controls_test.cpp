@@ -13,18 +13,15 @@ namespace {
 constexpr Vec2 middle{640, 300};
 constexpr Vec2 higher{640, 600};
 
-class TouchTest : public WorldTest {
+class TouchTest : public RunSceneTest {
 public:
-    /// Opens the run as a tool would and returns once the hero rushes along the ground.
+    /// Returns once the hero rushes along the ground.
     void SetUp() override {
-        runTestSetup() = {.active = true, .gaugeDelay = 1};
-        openRunScene(*world);
-        ASSERT_TRUE(runUntil([] { return director() && director()->matchon && director()->theHeroScript; }, 30));
-        ASSERT_TRUE(runUntil([] { return director()->theHeroRB->velocity().x > 5; }, 5)) << "the hero never rushes";
+        openRunningAsATool();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(landed(5));
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     static float climb() { return director()->theHeroRB->velocity().y; }
     bool landed(float seconds) {
         return runUntil([] { return director()->currentJumps == SGmanagerScript::maxJumps && climb() == 0; }, seconds);

@@ -16,7 +16,7 @@ using namespace game;
 namespace {
 
 /// The run scene with the chosen unicorn, opened as a tool opens it, up to the moment the run begins.
-class HeroVariantTest : public WorldTest {
+class HeroVariantTest : public RunSceneTest {
 public:
     void open(UnicornType unicorn, int level = 0) {
         runTestSetup() = {.active = true, .level = level, .unicorn = code(unicorn), .gaugeDelay = 1};
@@ -26,8 +26,6 @@ public:
         ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
-    static Ref<playerscript> hero() { return director()->theHeroPscript; }
     static savedParametersScript2& save() { return savedParametersScript2::current(); }
     /// What hangs from the anchor that is the first child of the hero's sprite.
     static int addonCount() { return director()->theHeroSR->object()->child(0)->childCount(); }

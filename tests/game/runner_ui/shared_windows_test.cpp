@@ -17,7 +17,7 @@ using namespace game;
 
 namespace {
 
-class SharedWindowsTest : public WorldTest {
+class SharedWindowsTest : public RunSceneTest {
 public:
     /// The run scene with its run left aside, and its replay window open as after the results.
     void openReplay(int runCoins = 0) {
@@ -54,7 +54,6 @@ public:
         return runUntil([level] { return announces(level); }, 10);
     }
 
-    static Ref<SGmanagerScript> director() { return SGmanagerScript::mainInstance(); }
     static Ref<runnerWindowsScript> windows() { return director()->sharedWindows(); }
     static int& state() { return director()->mainMenuState; }
     static savedParametersScript2& save() { return savedParametersScript2::current(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/bosses/catch_zone.h"
 #include "game/shared/prelude.h"
 
@@ -226,6 +228,11 @@ private:
     Ref<Object> spit(Template projectile, float direction, float impulse, float turnedBy = 0);
     void sweepHead(float degrees) { myhead->setAngle(myhead->angle() + degrees); }
     Routine endBreath();
+    /// One step of a sweeping breath: it spits what that step spits, and says how many degrees the aim turns.
+    using SweepStep = std::function<float(int step)>;
+    /// Aims, then each tick for `steps` ticks takes one step and turns the aim and the head with it, and ends the
+    /// breath. With nobody in front to aim at, it only ends.
+    Routine sweepingBreath(HydraState state, Criteria first, int steps, SweepStep sweepStep);
     void roarWave(int angleOffset);
     Routine fireballs();
     Routine flameBreath();

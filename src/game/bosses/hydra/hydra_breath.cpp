@@ -77,21 +77,13 @@ Routine enemy_BOSS_Hydra::fireballs() {
     mystate = HydraState::Ready;
 }
 
-/// A stream that sweeps 30 degrees up from the aim, then down to as far below it.
-Routine enemy_BOSS_Hydra::flameBreath() {
-    constexpr int risingSteps = 30;
-    constexpr int flamePowerLevel = 10;
-    mystate = HydraState::FlameBreath;
-    co_await takeAim(Criteria::LowestInFront);
+Routine enemy_BOSS_Hydra::sweepingBreath(HydraState state, Criteria first, int steps, SweepStep sweepStep) {
+    mystate = state;
+    co_await takeAim(first);
     if (hasAimed) {
         bounceSprite(Bounce::EndlessWide, 0.1f);
-        float breathForce = 7;
-        for (int step = 0; step < longBreathSteps; ++step, breathForce += 0.1f) {
-            if (step % stepsPerBreathSound == 0) asource->playOnce(sfxFirebreath);
-            spit(flameBreathProj, targetAngle, breathForce)
-                ->get<phoenixFireScript>()
-                ->settarget(false, flamePowerLevel);
-            const float angleChange = step < risingSteps ? facing() : -facing();
+        for (int step = 0; step < steps; ++step) {
+            const float angleChange = sweepStep(step);
             targetAngle += angleChange;
             sweepHead(angleChange);
             co_await wait(tick);
@@ -99,6 +91,20 @@ Routine enemy_BOSS_Hydra::flameBreath() {
     }
     co_await endBreath();
     mystate = HydraState::Ready;
+}
+
+/// A stream that sweeps 30 degrees up from the aim, then down to as far below it.
+Routine enemy_BOSS_Hydra::flameBreath() {
+    constexpr int risingSteps = 30;
+    constexpr int flamePowerLevel = 10;
+    float breathForce = 7;
+    const SweepStep flame = [&](int step) {
+        if (step % stepsPerBreathSound == 0) asource->playOnce(sfxFirebreath);
+        spit(flameBreathProj, targetAngle, breathForce)->get<phoenixFireScript>()->settarget(false, flamePowerLevel);
+        breathForce += 0.1f;
+        return step < risingSteps ? facing() : -facing();
+    };
+    co_await sweepingBreath(HydraState::FlameBreath, Criteria::LowestInFront, longBreathSteps, flame);
 }
 
 /// Unaimed: from mid-height it sweeps the whole side, from 30 degrees above its facing downwards.
@@ -151,22 +157,14 @@ Routine enemy_BOSS_Hydra::tornadoBreath() {
 Routine enemy_BOSS_Hydra::purpleLavaBreath() {
     constexpr int steps = 30;
     constexpr int stepsPerBall = 5;
-    mystate = HydraState::LavaBreath;
-    co_await takeAim(Criteria::NearestInFront);
-    if (hasAimed) {
-        bounceSprite(Bounce::EndlessWide, 0.1f);
-        for (int step = 0; step < steps; ++step) {
-            if (step % stepsPerBall == 0) {
-                asource->playOnce(sfxFireball);
-                spit(purpleLavaProj, targetAngle, 5);
-            }
-            targetAngle -= facing();
-            sweepHead(-facing());
-            co_await wait(tick);
+    const SweepStep lava = [this](int step) {
+        if (step % stepsPerBall == 0) {
+            asource->playOnce(sfxFireball);
+            spit(purpleLavaProj, targetAngle, 5);
         }
-    }
-    co_await endBreath();
-    mystate = HydraState::Ready;
+        return -facing();
+    };
+    co_await sweepingBreath(HydraState::LavaBreath, Criteria::NearestInFront, steps, lava);
 }
 
 }  // namespace game

@@ -23,13 +23,6 @@ constexpr int sapWiggles = 20;
 constexpr float dripSeconds = 0.1f;
 constexpr float dropSeconds = 3;
 
-/// Sets the velocity toward the goal at that speed, but no further than the goal in one step, so that what has
-/// arrived rests there instead of shaking about it.
-void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
-    const float reach = distance(from, goal) / frameSeconds;
-    body.setVelocity(normalized(goal - from) * std::min(speed, reach));
-}
-
 /// Stops and sticks a living fighter until it wiggles free. One already stunned without a drag stays as it is.
 void stickInSap(Ref<Object> other, Template splash) {
     const Ref<playerscript> fighter = other->get<playerscript>();
@@ -138,38 +131,31 @@ void sappuddleScript::onTriggerBegin(const Contact& contact) {
     destroyObject();
 }
 
-// The spore and the acid ball
+// The straight shots: the spore and the acid ball
 
-void proj_sporescript::describe(Fields& fields) { fields.optional("myspeed", myspeed); }
+void StraightShot::describe(Fields& fields) { fields.optional("myspeed", myspeed); }
 
-void proj_sporescript::onFirstFrame() { destroyObjectAfter(shotSeconds); }
+// One that lived on would fly for ever, and an acid ball drip for ever.
+void StraightShot::onFirstFrame() { destroyObjectAfter(shotSeconds); }
 
-void proj_sporescript::onTriggerBegin(const Contact& contact) {
+void StraightShot::onTriggerBegin(const Contact& contact) {
     if (stopsAShot(*contact.object)) destroyObject();
 }
 
-void proj_sporescript::StartSpeed(Ref<Object> newtarg) {
+void StraightShot::StartSpeed(Ref<Object> newtarg) {
     get<Body>()->setVelocity(normalized(newtarg->position() - position()) * myspeed);
 }
 
 void acidballScript::describe(Fields& fields) {
-    OPTIONAL_FIELDS(fields, myspeed, rotspeed);
+    StraightShot::describe(fields);
+    fields.optional("rotspeed", rotspeed);
     REQUIRED_FIELDS(fields, mysprite, mydrip);
 }
 
 void acidballScript::onFirstFrame() {
     rb = get<Body>();
     start(&acidballScript::startDripping);
-    // As long as a spore: one that lived on would fly and drip for ever.
-    destroyObjectAfter(shotSeconds);
-}
-
-void acidballScript::onTriggerBegin(const Contact& contact) {
-    if (stopsAShot(*contact.object)) destroyObject();
-}
-
-void acidballScript::StartSpeed(Ref<Object> newtarg) {
-    get<Body>()->setVelocity(normalized(newtarg->position() - position()) * myspeed);
+    StraightShot::onFirstFrame();
 }
 
 void acidballScript::onPhysicsStep() {

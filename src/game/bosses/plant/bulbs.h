@@ -79,8 +79,8 @@ private:
     Template presplash;  ///< where it sticks a fighter
 };
 
-/// A spore that flies straight at where its target stood, for 3 seconds, through ledges but not solid ground.
-class proj_sporescript final : public Component, public AimedShot {
+/// A shot that flies straight at where its target stood, for 3 seconds, through ledges but not solid ground.
+class StraightShot : public Component, public AimedShot {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
@@ -91,19 +91,19 @@ private:
     float myspeed = 7;
 };
 
-/// A spinning ball of acid that flies straight and drips as it goes, for 3 seconds, as a spore does.
-class acidballScript final : public Component, public AimedShot {
+/// A spore of a spore bulb: a straight shot and no more.
+class proj_sporescript final : public StraightShot {};
+
+/// A straight shot that spins and drips acid as it goes.
+class acidballScript final : public StraightShot {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    void onTriggerBegin(const Contact& contact) override;
-    void StartSpeed(Ref<Object> newtarg) override;
 
 private:
     Routine startDripping();
 
-    float myspeed = 7;
     float rotspeed = 20;  ///< degrees a frame
     Ref<Object> mysprite;
     Template mydrip;

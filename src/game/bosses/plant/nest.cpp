@@ -47,10 +47,6 @@ void scr_enemynest::hatch() {
     }
 }
 
-void scr_enemynest::hurt(const Hit& hit) {
-    if (const int dmg = wholeDamage(hit); dmg > 0) hurt(dmg);
-}
-
 void scr_enemynest::hurt(int dmg) {
     if (object()->isBeingRemoved()) return;
     myHP -= dmg;

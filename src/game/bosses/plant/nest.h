@@ -1,22 +1,19 @@
 #pragma once
 
-#include "game/shared/messages.h"
-#include "game/shared/prelude.h"
+#include "game/bosses/plant/plant_arena.h"
 
 namespace game {
 
 /// A nest that, once its scout has seen a fighter, shuts two gates and hatches enemies, keeping as many alive as it
 /// has room for. Broken, it takes its gates with it.
-class scr_enemynest final : public Component, public Hurtable {
+class scr_enemynest final : public Component, public WholePointHurtable {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onFrame() override;
 
     void activatenest();
-    void hurt(int dmg);
-    /// From its hit receiver.
-    void hurt(const Hit& hit) override;
+    void hurt(int dmg) override;
 
     bool isactivated() const { return activated; }
     int getHP() const { return myHP; }

@@ -12,9 +12,14 @@ namespace game {
 REGISTER_COMPONENT(bossgateScript, .firstFrame = -1);
 REGISTER_COMPONENT(bossplantScript);
 
-int wholeDamage(const Hit& hit) {
-    if (hit.damage <= 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(hit.damage)));
+void WholePointHurtable::hurt(const Hit& hit) {
+    if (hit.damage <= 0) return;
+    hurt(std::max(1, static_cast<int>(std::lround(hit.damage))));
+}
+
+void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
+    const float reach = distance(from, goal) / frameSeconds;
+    body.setVelocity(normalized(goal - from) * std::min(speed, reach));
 }
 
 // The gate
@@ -140,10 +145,6 @@ void bossplantScript::sendRoot() {
             break;
     }
     myroot->activateRoot(rdmspwn);
-}
-
-void bossplantScript::hurt(const Hit& hit) {
-    if (const int dmg = wholeDamage(hit); dmg > 0) hurt(dmg);
 }
 
 void bossplantScript::hurt(int dmg) {

@@ -33,9 +33,16 @@ struct FollowedPlayerPick {
 /// Whether a frame counter of the arena moves on this frame: not while the game is paused or frozen.
 inline bool arenaClockRuns() { return timeScale() > 0; }
 
-/// The whole damage of one hit, for the arena's pieces that count damage in whole points: a hit that hurts at all
-/// takes at least one.
-int wholeDamage(const Hit& hit);
+/// A piece of the arena that counts damage in whole points. A hit from its hit receiver hurts it by the hit's
+/// damage rounded, and by at least one point if it hurts at all.
+struct WholePointHurtable : Hurtable {
+    virtual void hurt(int dmg) = 0;
+    void hurt(const Hit& hit) final;
+};
+
+/// Sets the body's velocity toward the goal at that speed, but no further than the goal in one step, so that what
+/// has arrived rests there instead of shaking about it. The sap balls and the vines steer so.
+void headFor(Body& body, Vec2 from, Vec2 goal, float speed);
 
 /// The way into the plant's arena. Once as many fighters are inside its area as the match has, the gate slams shut
 /// behind them and the plant wakes.
@@ -66,7 +73,7 @@ private:
 
 /// The plant boss. Asleep (hidden) until the gate wakes it; then it grows bulbs on seven spots, sends its root in
 /// once and swallows fighters who touch it. Hits make it squash, and enough of them make it spit its catch out.
-class bossplantScript final : public Component, public Hurtable {
+class bossplantScript final : public Component, public WholePointHurtable {
 public:
     static constexpr int spotCount = 7;
     static constexpr int swallowSlots = 8;
@@ -83,9 +90,7 @@ public:
     /// Drags every swallowed fighter to the spit location and empties the slots.
     void spitout();
     /// Squashes, and counts toward spitting the swallowed out.
-    void hurt(int dmg);
-    /// From its hit receiver.
-    void hurt(const Hit& hit) override;
+    void hurt(int dmg) override;
     /// A blow to the root: one health point, and the root comes back later.
     void bossdmg();
     void getdead() {}

@@ -52,10 +52,6 @@ void rootScript::roll(float speed, float turn) {
     mysprite->rotate(turn);
 }
 
-void rootScript::hurt(const Hit& hit) {
-    if (const int dmg = wholeDamage(hit); dmg > 0) hurt(dmg);
-}
-
 void rootScript::hurt(int /*dmg*/) {
     if (mystate != State::RollingIn && mystate != State::InPlace) return;
     if (asource && hitsound) asource->playOnce(hitsound);

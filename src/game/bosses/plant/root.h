@@ -1,15 +1,12 @@
 #pragma once
 
-#include "game/shared/messages.h"
-#include "game/shared/prelude.h"
+#include "game/bosses/plant/plant_arena.h"
 
 namespace game {
 
-class bossplantScript;
-
 /// The plant's root: it rolls in from a wall or up through the floor and stays until a fighter strikes it, which
 /// costs the plant a health point and sends the root rolling back out.
-class rootScript final : public Component, public Hurtable {
+class rootScript final : public Component, public WholePointHurtable {
 public:
     enum class Side { Right, Below, Left };
     enum class State { Hidden, RollingIn, InPlace, RollingOut };
@@ -18,9 +15,7 @@ public:
     void onFrame() override;
 
     void activateRoot(int newdir);
-    void hurt(int dmg);
-    /// From its hit receiver.
-    void hurt(const Hit& hit) override;
+    void hurt(int dmg) override;
 
     State getstate() const { return mystate; }
     Side getdirection() const { return mydirection; }

@@ -13,13 +13,6 @@ namespace {
 /// The tip rests once it is this close to its rest point on both axes.
 constexpr float restReach = 1;
 
-/// Sets the velocity toward the goal at that speed, but no further than the goal in one step, so that a segment
-/// that has arrived rests there instead of shaking about it.
-void headFor(Body& body, Vec2 from, Vec2 goal, float speed) {
-    const float reach = distance(from, goal) / frameSeconds;
-    body.setVelocity(normalized(goal - from) * std::min(speed, reach));
-}
-
 }  // namespace
 
 // A segment
@@ -84,10 +77,6 @@ void VineBodyScript::stretchStem() {
     stem->setAngle(angleOf(span) - 90);
     stem->setScale({stemWidth, length(span) + 2 * stemOverlap});
     stem->setLocalPosition(stem->parent()->toLocal(position() - normalized(span) * stemOverlap));
-}
-
-void VineBodyScript::hurt(const Hit& hit) {
-    if (const int dmg = wholeDamage(hit); dmg > 0) hurt(dmg);
 }
 
 void VineBodyScript::hurt(int dmg) { myvinehead->hurt(dmg); }

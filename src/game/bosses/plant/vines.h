@@ -9,7 +9,7 @@ class VineHeadScript;
 
 /// One segment of a grabbing vine: its body keeps it halfway between its neighbours. The tip's goal is its rest
 /// point, or whatever the vine's controller sends it to. Hits on any segment count against the vine.
-class VineBodyScript final : public Component, public Hurtable {
+class VineBodyScript final : public Component, public WholePointHurtable {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
@@ -20,9 +20,7 @@ public:
     float GetSpeed() const { return myspeed; }
     bool isSeeking() const { return seeking; }
     Ref<Object> goal() const { return mynext; }
-    /// A hit of an ordinary hit receiver on this segment, as whole points of damage.
-    void hurt(const Hit& hit) override;
-    void hurt(int dmg);
+    void hurt(int dmg) override;
 
 private:
     void moveTip();

@@ -47,8 +47,6 @@ void scr_e1::faceTravel() const {
     if (std::abs(vx) > moving && mystate != EnemyState::Hit) myenemy->setFacing(vx < 0 ? -1 : 1);
 }
 
-int scr_e1::getChaseDir() const { return target && target->position().x < position().x ? -1 : 1; }
-
 Routine scr_e1::changeDir() {
     co_await wait(0.15f);
     curchasedir = getChaseDir();
@@ -56,9 +54,7 @@ Routine scr_e1::changeDir() {
 }
 
 void scr_e1::onFrame() {
-    mystate = myenemy->GetState();
-    if (animstate != code(mystate)) SetAnimState(code(mystate));
-    target = myenemy->GetTarget();
+    if (followBase()) SetAnimState(code(mystate));
     if (mystate == EnemyState::Alert && !target) {
         // Its target has gone without leaving the zone.
         myenemy->setstate(EnemyState::TargetLost);
@@ -129,12 +125,8 @@ void e2script::SetAnimState(int newState) {
     if (anim && anim->isEnabled()) anim->setState(newState);
 }
 
-int e2script::getChaseDir() const { return target && target->position().x < position().x ? -1 : 1; }
-
 void e2script::onFrame() {
-    mystate = myenemy->GetState();
-    if (animstate != code(mystate)) SetAnimState(code(mystate));
-    target = myenemy->GetTarget();
+    if (followBase()) SetAnimState(code(mystate));
     if (mystate != EnemyState::Alert) {
         curchasedir = 0;
     } else if (curchasedir == 0) {
@@ -325,7 +317,7 @@ void e4script::onTriggerBegin(const Contact& contact) {
 void e4script::swallow(Ref<Object> fighter) {
     for (const Ref<Object>& held : swallowedlist)
         if (held == fighter) return;
-    if (asource) asource->playOnce(swallowsound);
+    playOn(asource, swallowsound);
     fighter->setPosition(position());
     myszone->swallowedplayer(fighter, true);
     myscout->Setunchaseable(fighter, false);
@@ -338,7 +330,7 @@ void e4script::swallow(Ref<Object> fighter) {
 }
 
 void e4script::spitOut() {
-    if (asource) asource->playOnce(spitsound);
+    playOn(asource, spitsound);
     for (Ref<Object>& held : swallowedlist) {
         // One that was removed while held has nothing to let go.
         if (!held) continue;

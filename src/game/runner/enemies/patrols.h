@@ -7,14 +7,37 @@ namespace game {
 
 class swallowzonescript;
 
+/// What the walker and the circling flyer share: each frame they copy their base's state and the target that its
+/// sensing zone found, and they chase toward the side where that target stands. `Base` is the component they are.
+template <class Base>
+class ChasingEnemy : public Base {
+public:
+    using Base::Base;
+
+    int getChaseDir() const { return target && target->position().x < this->position().x ? -1 : 1; }
+
+protected:
+    /// Copies the base's state and target; true when the pose shown is another state's.
+    bool followBase() {
+        mystate = myenemy->GetState();
+        target = myenemy->GetTarget();
+        return animstate != code(mystate);
+    }
+
+    Ref<enemyscript> myenemy;
+    EnemyState mystate = EnemyState::Idle;
+    Ref<Object> target;
+    int animstate = 0;
+    int curchasedir = 1;  ///< 0 while not chasing
+};
+
 /// A walker: patrols back and forth, chases a fighter that its sensing zone finds, and walks home when it loses it.
-class scr_e1 final : public Component {
+class scr_e1 final : public ChasingEnemy<Component> {
 public:
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onFrame() override;
 
-    int getChaseDir() const;
     void SetAnimState(int newState);
 
 private:
@@ -22,39 +45,28 @@ private:
     /// The base never turns the sprite: a walker looks where it walks.
     void faceTravel() const;
 
-    Ref<enemyscript> myenemy;
-    EnemyState mystate = EnemyState::Idle;
-    Ref<Object> target;
     float maxspeed = 5;
     int maxpatrolCD = 60;  ///< frames of each walk and of each stop
     int patrolCD = 0;
     Vec2 og{0, 0};
     Ref<Animator> anim;
-    int animstate = 0;
-    int curchasedir = 1;  ///< 0 while not chasing
     bool turning = false;
 };
 
 /// A flyer that circles its starting point.
-class e2script final : public PausingEnemy {
+class e2script final : public ChasingEnemy<PausingEnemy> {
 public:
-    e2script() : PausingEnemy(false) {}
+    e2script() : ChasingEnemy(false) {}
     void describe(Fields& fields) override;
     void onFirstFrame() override;
     void onFrame() override;
 
-    int getChaseDir() const;
     void SetAnimState(int newState);
 
 private:
     Routine goInCircles();
 
-    Ref<enemyscript> myenemy;
-    EnemyState mystate = EnemyState::Idle;
-    Ref<Object> target;
-    int animstate = 0;
     Ref<Body> rb;
-    int curchasedir = 1;
     Ref<Animator> mywingsAnim;
 };
 

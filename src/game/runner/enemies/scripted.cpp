@@ -66,7 +66,7 @@ Routine enemyBehaviorScript::spiderBehavior() {
         co_await wait(1);
         if (!base || base->GetState() == EnemyState::Dead) co_return;
         if (!sprite || !sprite->isOnScreen()) continue;
-        if (asource) asource->playOnce(sfx[0]);
+        playOn(asource, sfx[0]);
         spawn(objectsList[0], position())->destroyAfter(5);
     }
 }
@@ -85,7 +85,7 @@ Routine enemyBehaviorScript::rattleSnakeBehavior() {
             co_await wait(0.5f);
         }
         co_await waitWhilePaused();
-        if (asource) asource->playOnce(sfx[0]);
+        playOn(asource, sfx[0]);
         setPose(leapPose);
         rb->addImpulse({-15, 50});
         co_await wait(0.5f);
