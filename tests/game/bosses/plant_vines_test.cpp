@@ -3,6 +3,7 @@
 #include "game/bosses/plant/vines.h"
 #include "game/match/camera.h"
 #include "game/player/hitbox.h"
+#include "plant_arena_test.h"
 
 namespace game {
 namespace {
@@ -131,12 +132,10 @@ TEST_F(PlantVinesTest, WithNobodyFollowedTheTipStaysAtRest) {
 }
 
 /// The shipped arena, whose vines stand by the plant and carry their catch over its mouth.
-class PlantArenaVinesTest : public StageTest {
+class PlantArenaVinesTest : public PlantArenaTest {
 public:
     void SetUp() override {
-        begin("BossFightPlant");
-        hero->takeNoDamage = rival->takeNoDamage = true;
-        plant = named("plant")->get<bossplantScript>();
+        PlantArenaTest::SetUp();
         vines = findAll<VineHeadScript>();
         ASSERT_EQ(vines.size(), 3);
     }
@@ -149,13 +148,7 @@ public:
         return !findAll<proj_sapscript>().empty() || !findAll<proj_sporescript>().empty() ||
                !findAll<acidballScript>().empty();
     }
-    void wake() {
-        put(hero, {4, -8});
-        put(rival, {28, -8});
-        ASSERT_TRUE(runUntil([&] { return plant->object()->isActive(); }, 1));
-    }
 
-    Ref<bossplantScript> plant;
     List<Ref<VineHeadScript>> vines;
 };
 
