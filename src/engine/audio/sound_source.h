@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset_handle.h"
 #include "engine/content/value.h"
 #include "engine/core/component.h"
 
@@ -8,18 +9,13 @@ namespace engine {
 struct SoundData;
 
 /// A sound effect, jingle or piece of music, such as "creatures/dragon/flap". An empty one plays nothing.
-class Sound {
+class Sound : public AssetHandle<SoundData> {
 public:
     static Sound load(const Value& name);
 
-    explicit operator bool() const { return data_ != nullptr; }
-    bool operator==(const Sound&) const = default;
     const SoundData* data() const { return data_; }
     /// In seconds.
     float length() const;
-
-private:
-    const SoundData* data_ = nullptr;
 };
 
 /// Plays one clip and any number of one-shots. It keeps its own time, in real seconds, so the game behaves the same

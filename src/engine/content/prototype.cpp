@@ -180,8 +180,8 @@ Template Template::named(std::string_view name) {
 }
 
 const Prototype& Template::prototype() const {
-    if (!prototype_) fault("use of an empty template");
-    return *prototype_;
+    if (!data_) fault("use of an empty template");
+    return *data_;
 }
 
 Vec2 Template::scale() const { return prototype().root().scale; }

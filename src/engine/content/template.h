@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset_handle.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -8,18 +9,14 @@ class Prototype;
 struct Value;
 
 /// An object tree from a content file, ready to be copied by `spawn`. Spawning an empty one is a fault.
-class Template {
+class Template : public AssetHandle<Prototype> {
 public:
     Template() = default;
-    explicit Template(const Prototype* prototype) : prototype_(prototype) {}
+    explicit Template(const Prototype* prototype) : AssetHandle(prototype) {}
 
-    /// For a field. Every asset handle has such a function; it reports an unknown name through `name.fail`.
     static Template load(const Value& name);
     /// For tools and tests; the game gets its templates from fields. Throws `ContentError`.
     static Template named(std::string_view name);
-
-    explicit operator bool() const { return prototype_ != nullptr; }
-    bool operator==(const Template&) const = default;
 
     const Prototype& prototype() const;
     Vec2 scale() const;
@@ -31,8 +28,6 @@ public:
 
 private:
     const Component* peek(const ComponentClass* type) const;
-
-    const Prototype* prototype_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,25 +1,25 @@
 #pragma once
 
+#include "engine/content/asset_handle.h"
 #include "engine/content/value.h"
 
 namespace engine {
 
-/// How a surface grips and bounces; defined in physics.yaml and compared by identity.
-class Material {
+/// What a material is made of.
+struct MaterialProperties {
+    float friction = 0.4f;
+    float restitution = 0;
+};
+
+/// How a surface grips and bounces; defined in physics.yaml and compared by identity. An empty one has the default
+/// properties.
+class Material : public AssetHandle<MaterialProperties> {
 public:
-    struct Properties {
-        float friction = 0.4f;
-        float restitution = 0;
-    };
+    using Properties = MaterialProperties;
 
     static Material load(const Value& name);
 
-    explicit operator bool() const { return properties_ != nullptr; }
-    bool operator==(const Material&) const = default;
-    Properties properties() const { return properties_ ? *properties_ : Properties{}; }
-
-private:
-    const Properties* properties_ = nullptr;
+    Properties properties() const { return data_ ? *data_ : Properties{}; }
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ const Material::Properties* Physics::findMaterial(std::string_view name) const {
 
 Material Material::load(const Value& name) {
     Material material;
-    material.properties_ = service<Physics>().findMaterial(name.text());
+    material.data_ = service<Physics>().findMaterial(name.text());
     if (!material) name.fail(fmt::format("there is no material \"{}\"", name.text()));
     return material;
 }

@@ -49,14 +49,14 @@ AnimationSet AnimationSet::load(const Value& name) {
         loaded[name.text()] = std::move(clips);
     }
     AnimationSet set;
-    set.clips_ = &loaded[name.text()];
+    set.data_ = &loaded[name.text()];
     return set;
 }
 
 const AnimationSet::Clip* AnimationSet::clipOf(int state) const {
-    if (!clips_) return nullptr;
-    const auto found = clips_->states.find(state);
-    return found == clips_->states.end() ? nullptr : &found->second;
+    if (!data_) return nullptr;
+    const auto found = data_->states.find(state);
+    return found == data_->states.end() ? nullptr : &found->second;
 }
 
 void Animator::describe(Fields& fields) {

@@ -3,41 +3,41 @@
 #include <map>
 #include <optional>
 
+#include "engine/content/asset_handle.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
 
+struct AnimationClip {
+    List<Image> frames;
+    float fps = 12;
+    bool loop = true;
+};
+
+struct AnimationClips {
+    std::map<int, AnimationClip> states;
+    std::optional<AnimationClip> playAnim;
+};
+
 /// The clips of one subject, from a file in animations/, such as "creatures/dragon/body@blue".
-class AnimationSet {
+class AnimationSet : public AssetHandle<AnimationClips> {
 public:
-    struct Clip {
-        List<Image> frames;
-        float fps = 12;
-        bool loop = true;
-    };
-    struct Clips {
-        std::map<int, Clip> states;
-        std::optional<Clip> playAnim;
-    };
+    using Clip = AnimationClip;
+    using Clips = AnimationClips;
 
     static AnimationSet load(const Value& name);
 
-    explicit operator bool() const { return clips_ != nullptr; }
-    bool operator==(const AnimationSet&) const = default;
     const Clip* clipOf(int state) const;
-    const Clip* triggeredClip() const { return clips_ && clips_->playAnim ? &*clips_->playAnim : nullptr; }
+    const Clip* triggeredClip() const { return data_ && data_->playAnim ? &*data_->playAnim : nullptr; }
     /// Every frame of every clip.
     template <class Use>
     void forEachImage(Use use) const {
-        if (!clips_) return;
-        for (const auto& [state, clip] : clips_->states)
+        if (!data_) return;
+        for (const auto& [state, clip] : data_->states)
             for (const Image& frame : clip.frames) use(frame);
-        if (clips_->playAnim)
-            for (const Image& frame : clips_->playAnim->frames) use(frame);
+        if (data_->playAnim)
+            for (const Image& frame : data_->playAnim->frames) use(frame);
     }
-
-private:
-    const Clips* clips_ = nullptr;
 };
 
 /// Plays clips, in game time, on the sprite, mask or picture of its object. Fields: `set`, `state`, `speed`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset_handle.h"
 #include "engine/content/value.h"
 #include "engine/core/math.h"
 
@@ -18,18 +19,13 @@ struct ImageData {
 };
 
 /// A picture of a sheet, such as "creatures/dragon/idle0@blue". Compared by identity.
-class Image {
+class Image : public AssetHandle<ImageData> {
 public:
     static Image load(const Value& name);
 
-    explicit operator bool() const { return data_ != nullptr; }
-    bool operator==(const Image&) const = default;
     const ImageData* data() const { return data_; }
     /// In units.
     Vec2 size() const { return data_ ? data_->cell.size() : Vec2{0, 0}; }
-
-private:
-    const ImageData* data_ = nullptr;
 };
 
 }  // namespace engine
