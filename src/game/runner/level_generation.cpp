@@ -59,12 +59,9 @@ float tiltOf(int range) { return static_cast<float>(randomInt(-range, range)); }
 }  // namespace
 
 void SGmanagerScript::describeLevelGeneration(Fields& fields) {
-    REQUIRED_FIELDS(fields, prePlatforms, preHighPlatforms, listOfDecor);
-    OPTIONAL_FIELDS(fields, listOfDecor1, listOfDecor2);
-    fields.required("listOfBoxes", listOfBoxes);
-    OPTIONAL_FIELDS(fields, listOfBoxes1, listOfBoxes2);
-    fields.required("listOfHazards", listOfHazards);
-    OPTIONAL_FIELDS(fields, myLayerMask, canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
+    REQUIRED_FIELDS(fields, prePlatforms, preHighPlatforms, listOfDecor, listOfBoxes, listOfHazards);
+    OPTIONAL_FIELDS(fields, listOfDecor1, listOfDecor2, listOfBoxes1, listOfBoxes2, myLayerMask,
+                    canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
 }
 
 void SGmanagerScript::toggleObjectsSpawning(bool thetoggle) {

@@ -43,9 +43,9 @@ bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <
 }  // namespace
 
 void SGmanagerScript::describeLifeCycle(Fields& fields) {
-    fields.optional("levelAnnouncementObj", levelAnnouncementObj);
     REQUIRED_FIELDS(fields, camBackGuardColl, loadingTxtObj);
-    OPTIONAL_FIELDS(fields, prePupHints, pupHintsParent, bossHPslider, sfxNeigh, sfxFinishLine, sfxInvincible);
+    OPTIONAL_FIELDS(fields, levelAnnouncementObj, prePupHints, pupHintsParent, bossHPslider, sfxNeigh, sfxFinishLine,
+                    sfxInvincible);
 }
 
 Routine SGmanagerScript::waitForHero() {

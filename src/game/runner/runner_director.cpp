@@ -37,13 +37,9 @@ std::vector<bool>& dsaList() { return savedParametersScript2::current().dsaList;
 std::vector<int>& powersUnlockConditionsStats() { return savedParametersScript2::current().powerUnlockConditions; }
 
 void SGmanagerScript::describe(Fields& fields) {
-    REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR);
-    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider);
-    fields.required("levelClearedRTB", levelClearedRTB);
-    fields.optional("SCOREparentOBJ", SCOREparentOBJ);
-    fields.required("myRainbowFadeFX", myRainbowFadeFX);
-    OPTIONAL_FIELDS(fields, levelBGs, levelEnvironmentFilters, bgLeavesObject, powersIconsList, powersSlidersList,
-                    maxSliderValue);
+    REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR, levelClearedRTB, myRainbowFadeFX);
+    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, levelBGs,
+                    levelEnvironmentFilters, bgLeavesObject, powersIconsList, powersSlidersList, maxSliderValue);
     describeWindowSounds(fields);
 
     OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove, testPowers);

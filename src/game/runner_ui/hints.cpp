@@ -15,11 +15,9 @@ constexpr int redraws = 4;
 REGISTER_COMPONENT(hintsScript);
 
 void hintsScript::describe(Fields& fields) {
-    REQUIRED_FIELDS(fields, genericParentObj, genericHintTxtList, pupParentObj);
-    fields.optional("powerImagesObj", powerImagesObj);
-    fields.required("txtDescription", txtDescription);
-    OPTIONAL_FIELDS(fields, unlockDescriptionParentObj, unlockMethodImagesObj, txtUnlockMethod, txtLevel,
-                    unlockInfoCurrent, unlockInfoMax);
+    REQUIRED_FIELDS(fields, genericParentObj, genericHintTxtList, pupParentObj, txtDescription);
+    OPTIONAL_FIELDS(fields, powerImagesObj, unlockDescriptionParentObj, unlockMethodImagesObj, txtUnlockMethod,
+                    txtLevel, unlockInfoCurrent, unlockInfoMax);
     fields.check(!genericHintTxtList.empty(), "a hint panel needs a general hint");
 }
 

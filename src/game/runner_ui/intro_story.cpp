@@ -29,10 +29,10 @@ REGISTER_COMPONENT(ManScript_Intro);
 
 void ManScript_Intro::describe(Fields& fields) {
     fields.handler("buttonpress_skipIntro", &ManScript_Intro::buttonpress_skipIntro);
-    fields.optional("theHero", theHero);
     REQUIRED_FIELDS(fields, theGMscript, txt_narration);
-    OPTIONAL_FIELDS(fields, skipButton, babiesPictureOff, babiesPictureOn, babiesPictureEnding, myRainbowFadeFX,
-                    cloudBubbleFXList, ost_intro, ost_panic, ost_ending, sfx_exclamation, sfx_letterSqueak);
+    OPTIONAL_FIELDS(fields, theHero, skipButton, babiesPictureOff, babiesPictureOn, babiesPictureEnding,
+                    myRainbowFadeFX, cloudBubbleFXList, ost_intro, ost_panic, ost_ending, sfx_exclamation,
+                    sfx_letterSqueak);
 }
 
 void ManScript_Intro::onFirstFrame() {

@@ -54,12 +54,11 @@ void SGmenuManagerScript::describe(Fields& fields) {
 
 void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     PRESS_HANDLERS(fields, SGmenuManagerScript, buttonpress_privacyPolicy, buttonpress_ppYES, buttonpress_ppNO);
-    OPTIONAL_FIELDS(fields, menuButtons, buttonsubObjects, buttonsOverlays, buttonsTextOverlays, buttonsTextFXscripts,
-                    playLetters, levelIndicator, mainLogo, selectFXobj);
     REQUIRED_FIELDS(fields, thecanvas, canvasTL, canvasBR);
-    OPTIONAL_FIELDS(fields, txt_highScore, txt_playerLevel, txt_maxRBenergy, heroObject, animation0_spawnSpot,
-                    animation_1_object, animation_2_object, animation1_spawnBox, animation2_spawnBox, menuBGsScrollable,
-                    menuBGsScrollable2);
+    OPTIONAL_FIELDS(fields, menuButtons, buttonsubObjects, buttonsOverlays, buttonsTextOverlays, buttonsTextFXscripts,
+                    playLetters, levelIndicator, mainLogo, selectFXobj, txt_highScore, txt_playerLevel, txt_maxRBenergy,
+                    heroObject, animation0_spawnSpot, animation_1_object, animation_2_object, animation1_spawnBox,
+                    animation2_spawnBox, menuBGsScrollable, menuBGsScrollable2);
     fields.check(menuBGsScrollable.count() == menuBGsScrollable2.count(), "the tiles of a pair come in twos");
     OPTIONAL_FIELDS(fields, myRainbowFadeFX, thecam, sfxNeigh);
     describeWindowSounds(fields);

@@ -156,9 +156,8 @@ Routine e2script::goInCircles() {
 // The figure-eight shooter
 
 void e3script::describe(Fields& fields) {
-    REQUIRED_FIELDS(fields, myenemy, anim);
+    REQUIRED_FIELDS(fields, myenemy, anim, myproj, mymouth);
     fields.optional("ogface", ogface);
-    REQUIRED_FIELDS(fields, myproj, mymouth);
 }
 
 void e3script::onFirstFrame() {

@@ -12,9 +12,8 @@ namespace game {
 REGISTER_COMPONENT(enemyBehaviorScript);
 
 void enemyBehaviorScript::describe(Fields& fields) {
-    fields.optional("sfx", sfx);
     fields.required("enemyType", enemyType);
-    OPTIONAL_FIELDS(fields, objectsList, anim);
+    OPTIONAL_FIELDS(fields, sfx, objectsList, anim);
     fields.check(enemyType != spider || (!sfx.empty() && !objectsList.empty()),
                  "a spider needs its drop sound and what it drops");
     fields.check(enemyType != rattleSnake || !sfx.empty(), "a rattlesnake needs its leap sound");
