@@ -32,6 +32,13 @@ public:
         return noSlot;
     }
 
+    /// The slot that holds `fighter`; `noSlot` if none does, or if it is gone.
+    int slotOf(const Ref<Object>& fighter) const {
+        for (int slot = 0; slot < slotCount; ++slot)
+            if (inside_[slot] && inside_[slot] == fighter) return slot;
+        return noSlot;
+    }
+
     Ref<Object> operator[](int slot) const { return inside_[slot]; }
     void free(int slot) { inside_[slot] = nullptr; }
 

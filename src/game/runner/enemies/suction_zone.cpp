@@ -35,28 +35,24 @@ void swallowzonescript::onTriggerEnd(const Contact& contact) {
 }
 
 void swallowzonescript::swallowedplayer(Ref<Object> theplayer, bool isswallowed) {
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (!myplayerlist[slot] || myplayerlist[slot] != theplayer) continue;
-        vacuumlist[slot] = 0;
-        swallowedlist[slot] = isswallowed;
-        if (!isswallowed) {
-            myplayerlist.free(slot);
-            pscriptlist[slot] = nullptr;
-        }
-        return;
+    const int slot = myplayerlist.slotOf(theplayer);
+    if (slot == noSlot) return;
+    vacuumlist[slot] = 0;
+    swallowedlist[slot] = isswallowed;
+    if (!isswallowed) {
+        myplayerlist.free(slot);
+        pscriptlist[slot] = nullptr;
     }
 }
 
 int swallowzonescript::pulledFrames(Ref<Object> theplayer) const {
-    for (int slot = 0; slot < slotCount; ++slot)
-        if (myplayerlist[slot] && myplayerlist[slot] == theplayer) return vacuumlist[slot];
-    return -1;
+    const int slot = myplayerlist.slotOf(theplayer);
+    return slot == noSlot ? -1 : vacuumlist[slot];
 }
 
 bool swallowzonescript::isSwallowed(Ref<Object> theplayer) const {
-    for (int slot = 0; slot < slotCount; ++slot)
-        if (myplayerlist[slot] && myplayerlist[slot] == theplayer) return swallowedlist[slot];
-    return false;
+    const int slot = myplayerlist.slotOf(theplayer);
+    return slot != noSlot && swallowedlist[slot];
 }
 
 void swallowzonescript::onFrame() {
