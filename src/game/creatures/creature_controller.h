@@ -19,7 +19,7 @@ public:
     void onFrame() override;
     void onPhysicsStep() override;
 
-    virtual Creature creature() const = 0;
+    Creature creature() const { return kind; }
 
     // What the fighter and the director tell it.
 
@@ -77,6 +77,9 @@ public:
     float spell2manacost = 0;
 
 protected:
+    /// `abilityCost` is the magic that one use, or one tick, of the special ability costs.
+    CreatureController(Creature kind, float abilityCost) : spell2manacost(abilityCost), kind(kind) {}
+
     // What a creature fills in.
 
     /// Each frame while alive and not paused, whoever drives.
@@ -159,6 +162,7 @@ private:
     Routine gothroughplatform(Ref<Collider> platform);
     Routine ultimateCD();
 
+    Creature kind;
     int prevhspeed = 0;  ///< the last side that the stick was shaken to
     Ref<Object> lastPassThroughplatformignored;
 };

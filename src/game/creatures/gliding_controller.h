@@ -15,7 +15,8 @@ public:
     void glide(bool isit);
 
 protected:
-    GlidingController(int flaps, float lift) : maxflycount(flaps), flightspeed(lift) {}
+    GlidingController(Creature kind, float abilityCost, int flaps, float lift)
+        : CreatureController(kind, abilityCost), maxflycount(flaps), flightspeed(lift) {}
 
     void upkeep() override;
     virtual void onGlideStart() {}

@@ -1,5 +1,9 @@
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+
+#include <stb_image.h>
 
 #include "engine/platform/window.h"
 #include "support/world_test.h"
@@ -33,6 +37,55 @@ TEST_F(SheetBaking, ABrokenSheetGivesOneErrorWithItsLine) {
         EXPECT_NE(said.str().find(error), std::string::npos) << said.str();
         EXPECT_FALSE(exists(dataFolder / "out/sheet.sheet")) << line;
     }
+}
+
+TEST_F(SheetBaking, EachSkinFillsAndStrokesWithItsRowOfTheTable) {
+    const std::filesystem::path baker = findContentFolder().parent_path() / "bake";
+    const auto bake = [&](std::string_view skins, std::string_view table) {
+        std::ofstream(dataFolder / "skins.yaml") << "classes: [main, belly]\nskins:\n" << table;
+        std::ofstream(dataFolder / "sheet.svg")
+            << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-skins="{}">)", skins)
+            << "\n"
+            << R"(<svg id="a" width="40" height="40"><rect class="belly" width="40" height="20"/>)"
+            << R"(<path class="main-line" d="M0 30H40" stroke-width="8"/></svg>)"
+            << "\n</svg>";
+        const std::string command = fmt::format("cd '{}' && '{}' sheet sheet.svg out/sheet skins.yaml 2>errors",
+                                                dataFolder.string(), baker.string());
+        const int status = std::system(command.c_str());
+        std::ostringstream said;
+        said << std::ifstream(dataFolder / "errors").rdbuf();
+        return std::pair{status, said.str()};
+    };
+    // The colours of a page's opaque texels, as 0xRRGGBB.
+    const auto colorsOf = [&](const std::string& skin) {
+        int width = 0;
+        int height = 0;
+        const std::string file = (dataFolder / ("out/sheet@" + skin + ".png")).string();
+        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, nullptr, 4),
+                                                               stbi_image_free);
+        std::set<int> colors;
+        if (!pixels) return colors;
+        for (int i = 0; i < width * height; ++i) {
+            const stbi_uc* texel = pixels.get() + static_cast<std::ptrdiff_t>(4 * i);
+            if (texel[3] == 255) colors.insert(texel[0] << 16 | texel[1] << 8 | texel[2]);
+        }
+        return colors;
+    };
+
+    const std::string table = R"(  red: ["#ff0000", "#ffffff"]
+  blue: ["#0000ff", "#ffff00"]
+)";
+    EXPECT_EQ(bake("all", table).first, 0);
+    EXPECT_EQ(colorsOf("red"), (std::set<int>{0xff0000, 0xffffff}));
+    EXPECT_EQ(colorsOf("blue"), (std::set<int>{0x0000ff, 0xffff00}));
+
+    const auto [unknown, unknownSaid] = bake("red green", table);
+    EXPECT_NE(unknown, 0);
+    EXPECT_NE(unknownSaid.find("data-skins: there is no skin green"), std::string::npos) << unknownSaid;
+    const auto [short_, shortSaid] = bake("all", table + "  green: [\"#00ff00\"]\n");
+    EXPECT_NE(short_, 0);
+    EXPECT_NE(shortSaid.find("skins.yaml:5: green: needs 2 colours, one for each class"), std::string::npos)
+        << shortSaid;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr float bossOrBabyFrostWebCooldown = 4;
 
 }  // namespace
 
-spiderCTRL::spiderCTRL() { spell2manacost = threadCostPerTick; }
+spiderCTRL::spiderCTRL() : CreatureController(Creature::Arachne, threadCostPerTick) {}
 
 void spiderCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);

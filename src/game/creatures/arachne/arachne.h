@@ -14,7 +14,6 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override;
 
-    Creature creature() const override { return Creature::Arachne; }
     void setquicksand(bool isit) override { inquicksand = isit; }
     void die() override;
 

@@ -58,7 +58,7 @@ void dragonTailSpriteListScript::describe(Fields& fields) {
         fields.required(fmt::format("colorSprites{}", i + 1), spriteListList[i]);
 }
 
-dragonCTRL::dragonCTRL() : GlidingController(flapsPerLanding, flapLift) { spell2manacost = tornadoCost; }
+dragonCTRL::dragonCTRL() : GlidingController(Creature::Dragon, tornadoCost, flapsPerLanding, flapLift) {}
 
 void dragonCTRL::describe(Fields& fields) {
     GlidingController::describe(fields);

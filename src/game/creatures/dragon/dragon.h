@@ -27,7 +27,6 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override;
 
-    Creature creature() const override { return Creature::Dragon; }
     void setACTRL(int colorNumber) override;
     void changeSpriteVisualsPos(Pose pose) override;
     void powerup() override;

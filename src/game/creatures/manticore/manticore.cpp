@@ -18,7 +18,7 @@ constexpr Vec2 deadTailRoot{-0.163f, -0.07f};
 
 }  // namespace
 
-manticoreCTRL::manticoreCTRL() : GlidingController(flapsPerLanding, flapLift) { spell2manacost = bubbleCost; }
+manticoreCTRL::manticoreCTRL() : GlidingController(Creature::Manticore, bubbleCost, flapsPerLanding, flapLift) {}
 
 void manticoreCTRL::describe(Fields& fields) {
     GlidingController::describe(fields);

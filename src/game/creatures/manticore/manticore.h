@@ -14,7 +14,6 @@ public:
     manticoreCTRL();
     void describe(Fields& fields) override;
     void onFirstFrame() override;
-    Creature creature() const override { return Creature::Manticore; }
     void changeSpriteVisualsPos(Pose pose) override;
     void fly() override;
     void changeFlightSpeed(float newSpeed) { walkspeed = newSpeed; }

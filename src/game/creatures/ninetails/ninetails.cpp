@@ -22,7 +22,7 @@ constexpr int stepsPerOrbit = 30;
 
 }  // namespace
 
-ninetailsCTRL::ninetailsCTRL() { spell2manacost = stanceCost; }
+ninetailsCTRL::ninetailsCTRL() : CreatureController(Creature::NineTails, stanceCost) {}
 
 void ninetailsCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);

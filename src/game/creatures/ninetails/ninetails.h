@@ -16,7 +16,6 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override;
 
-    Creature creature() const override { return Creature::NineTails; }
     void die() override;
 
     // Jumping: ninetails.cpp

@@ -49,7 +49,7 @@ void show(const List<Ref<Sprite>>& sprites, bool shown) {
 
 void PhoenixTailSpriteListScript::describe(Fields& fields) { fields.required("spriteslist", spriteslist); }
 
-phoenixCTRL::phoenixCTRL() { spell2manacost = eggCostPerTick; }
+phoenixCTRL::phoenixCTRL() : CreatureController(Creature::Phoenix, eggCostPerTick) {}
 
 void phoenixCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);

@@ -23,7 +23,6 @@ public:
     void describe(Fields& fields) override;
     void onCreate() override;
     void onFirstFrame() override;
-    Creature creature() const override { return Creature::Phoenix; }
     void setACTRL(int colorNumber) override;
     void changeSpriteVisualsPos(Pose pose) override;
     bool getCanJump() const override { return canmove || canHop(); }

@@ -19,7 +19,7 @@ constexpr int wingsFlapping = 1;
 
 }  // namespace
 
-UnicornCTRL::UnicornCTRL() { spell2manacost = beamCostPerTick; }
+UnicornCTRL::UnicornCTRL() : CreatureController(Creature::Unicorn, beamCostPerTick) {}
 
 void UnicornCTRL::describe(Fields& fields) {
     CreatureController::describe(fields);

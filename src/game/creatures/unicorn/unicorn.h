@@ -14,7 +14,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
 
-    Creature creature() const override { return Creature::Unicorn; }
     void setACTRL(int colorNumber) override;
     void joinPair(int slot) override { setPNum(slot); }
     void setPNum(int slot);
