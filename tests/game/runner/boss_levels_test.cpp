@@ -16,13 +16,6 @@ namespace {
 /// A boss level opened as the level select opens it, with a gauge that lasts.
 class BossLevelTest : public RunSceneTest {
 public:
-    void openAndStart(int level) {
-        runState().selectedSubLevel = level;
-        runTestSetup() = {.active = true, .level = level, .gaugeDelay = 1};
-        openRunScene(*world);
-        step();
-        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
-    }
     /// A new hero in place of the old one, as a revive brings it back.
     static void replaceHero() {
         const Ref<Object> old = director()->theHeroTransform;
@@ -47,7 +40,7 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
                              Case{29, "MANTICORE", "CORRUPTED GUARDIAN", 16}}) {
         SCOPED_TRACE(boss.level);
         savedParametersScript2::current().unlockedSubLevel = boss.level;
-        openAndStart(boss.level);
+        openAsATool(boss.level);
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
         EXPECT_TRUE(director()->bossPhase);
 
@@ -90,7 +83,7 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
 TEST_F(BossLevelTest, AHeroRevivedByTheAdvertisementInTheMiddleOfEachBossFightFindsTheBossStillFighting) {
     for (const int level : {9, 19, 29}) {
         SCOPED_TRACE(level);
-        openAndStart(level);
+        openAsATool(level);
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
         run(4);
         const Ref<Object> theBoss = director()->theBoss;
@@ -126,7 +119,7 @@ TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
     for (const int level : {9, 19, 29}) {
         SCOPED_TRACE(level);
         savedParametersScript2::current().unlockedSubLevel = level;
-        openAndStart(level);
+        openAsATool(level);
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
         run(3);
         const Ref<Object> theBoss = director()->theBoss;
@@ -154,7 +147,7 @@ TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
 }
 
 TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {
-    openAndStart(9);
+    openAsATool(9);
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
     run(2);
     director()->theBoss->destroy();

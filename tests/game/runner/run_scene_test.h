@@ -5,6 +5,7 @@
 #include "game/player/fighter.h"
 #include "game/runner/run_state.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_ui/runner_config.h"
 #include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 
@@ -38,6 +39,15 @@ public:
     void untilRushing() {
         ASSERT_TRUE(
             runUntil([] { return director()->matchon && hero() && hero()->Getstate() == FighterState::Attack; }, 15));
+    }
+    /// Opens `level` with `unicorn` as a tool sets a run up, with a gauge that lasts, and returns once the run is on.
+    void openAsATool(int level, UnicornType unicorn = UnicornType::Plain) {
+        runTestSetup() = {.active = true, .level = level, .unicorn = code(unicorn), .gaugeDelay = 1};
+        runState().selectedSubLevel = level;
+        runnerConfig().selectedUnicorn = code(unicorn);
+        openRunScene(*world);
+        step();
+        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
     }
     /// Opens the first level as a tool does, with a gauge that lasts, and returns once the hero runs at speed.
     void openRunningAsATool() {

@@ -18,13 +18,7 @@ namespace {
 /// The run scene with the chosen unicorn, opened as a tool opens it, up to the moment the run begins.
 class HeroVariantTest : public RunSceneTest {
 public:
-    void open(UnicornType unicorn, int level = 0) {
-        runTestSetup() = {.active = true, .level = level, .unicorn = code(unicorn), .gaugeDelay = 1};
-        runState().selectedSubLevel = level;
-        runnerConfig().selectedUnicorn = code(unicorn);
-        openRunScene(*world);
-        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
-    }
+    void open(UnicornType unicorn, int level = 0) { openAsATool(level, unicorn); }
 
     static savedParametersScript2& save() { return savedParametersScript2::current(); }
     /// What hangs from the anchor that is the first child of the hero's sprite.
