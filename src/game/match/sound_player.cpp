@@ -33,8 +33,9 @@ void mainSoundPlayerScript::play(Sound sound) {
     if (current()) mainASource()->playOnce(sound);
 }
 
+// A sound with nowhere to play draws no pitch, so that the random numbers that follow stay as they were.
 void mainSoundPlayerScript::playAtRandomPitch(Sound sound, float lowest, float highest) {
-    playAlone(randomPitchASource(), sound, randomFloat(lowest, highest));
+    if (const Ref<SoundSource> source = randomPitchASource()) playAlone(source, sound, randomFloat(lowest, highest));
 }
 
 void mainSoundPlayerScript::playAtPitch(Sound sound, float pitch) { playAlone(specialPitchASource(), sound, pitch); }

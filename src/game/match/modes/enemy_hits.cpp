@@ -18,14 +18,6 @@ constexpr int bombBirdScoreType = 3;
 constexpr int armedBossScoreType = 1;
 constexpr int bodyPieces = 12;
 
-void playRandomPitch(Sound sound, float from, float to) {
-    const Ref<SoundSource> shared = mainSoundPlayerScript::randomPitchASource();
-    if (!shared) return;
-    shared->stop();
-    shared->pitch = randomFloat(from, to);
-    shared->playOnce(sound);
-}
-
 }  // namespace
 
 Vec2 enemyscript::lastHitPosition() const {
@@ -45,7 +37,7 @@ void enemyscript::hurt(const Hit& hit) {
     GMscript::staticSpawnWhamFX(hitPoint);
     if (director) director->spawnWaveBlastFX(hitPoint, position());
     GMscript::doOno(hitPoint, ComicWord::Hit);
-    playRandomPitch(sfxHurt, 0.8f, 1.2f);
+    mainSoundPlayerScript::playAtRandomPitch(sfxHurt, 0.8f, 1.2f);
 
     myHP -= hit.damage;
     if (isBoss && run) run->changeBossHPslider(-hit.damage);
