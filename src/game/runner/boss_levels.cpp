@@ -40,6 +40,12 @@ constexpr float babyArrivedWithin = 6;
 constexpr float babyJumpSpeed = 5;
 constexpr int happyEmote = 4;
 
+/// What shows and hides the boss's bar: the frame that holds the slider, or the slider itself where it has none.
+Ref<Object> barOf(const Ref<Slider>& slider) {
+    if (!slider) return {};
+    return slider->parent() ? slider->parent() : slider->object();
+}
+
 }  // namespace
 
 void SGmanagerScript::describeBoss(Fields& fields) { OPTIONAL_FIELDS(fields, preBosses, preBaby, bossTitleTexts); }
@@ -79,7 +85,7 @@ Routine SGmanagerScript::bossPhaseCo() {
     if (bossHPslider) {
         bossHPslider->setMaximum(entry.barMaximum);
         bossHPslider->setValue(entry.barMaximum);
-        (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object())->setActive(true);
+        barOf(bossHPslider)->setActive(true);
     }
 
     co_await wait(1);
@@ -87,7 +93,7 @@ Routine SGmanagerScript::bossPhaseCo() {
 
     while (theBoss) co_await wait(bossCheckSeconds);
 
-    if (bossHPslider) (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object())->setActive(false);
+    if (const Ref<Object> bar = barOf(bossHPslider)) bar->setActive(false);
     thecamScript->levelEnded = true;
 }
 
@@ -98,8 +104,7 @@ bool SGmanagerScript::bossBeaten() const {
         if (const Ref<enemyscript> enemy = theBoss->get<enemyscript>()) return enemy->GetState() == EnemyState::Dead;
     }
     // Gone, or going: its bar, shown while it fights, is empty.
-    const Ref<Object> bar =
-        bossHPslider ? (bossHPslider->parent() ? bossHPslider->parent() : bossHPslider->object()) : Ref<Object>{};
+    const Ref<Object> bar = barOf(bossHPslider);
     return bar && bar->isActive() && bossHPslider->value() <= 0;
 }
 

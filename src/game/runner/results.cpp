@@ -73,7 +73,6 @@ void SGmanagerScript::describeResults(Fields& fields) {
                     txt_exp_playerLevel, txt_exp_rbGaugeMax, txt_previous_rbGaugeMax, txt_scoreCopy, btn_ScoreOK,
                     btn_ScoreSkip, powersWindowObj, unlockedLevelFX, sfxShowHighScore, sfxRankStamp, sfxMoveMenuItem,
                     sfxBubblePop);
-    PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_scoreOK, buttonpress_scoreSkip);
 }
 
 int SGmanagerScript::runScore() const { return GMscript::getSGscore(); }
