@@ -41,6 +41,12 @@ Coverage::Texel rounded(const Channels& value) {
     return texel;
 }
 
+/// How a fill from `low` to `high` along `axis` runs: a flat one is one colour either way.
+Coverage::Run runOf(const Coverage::Fill& fill, int axis) {
+    if (fill.low == fill.high) return Coverage::Run::Flat;
+    return axis == 0 ? Coverage::Run::AlongX : Coverage::Run::AlongY;
+}
+
 class PagePixels {
 public:
     PagePixels(const std::uint8_t* pixels, int width, int height) : pixels_(pixels), width_(width), height_(height) {}
@@ -79,9 +85,7 @@ public:
             const std::optional<Line> line = lineOf(from, to, axis);
             if (!line) continue;
             Coverage::Fill fill{.low = rounded((*line)(low[axis])), .high = rounded((*line)(high[axis]))};
-            fill.run = fill.low == fill.high ? Coverage::Run::Flat
-                       : axis == 0           ? Coverage::Run::AlongX
-                                             : Coverage::Run::AlongY;
+            fill.run = runOf(fill, axis);
             return fill;
         }
         return {};
@@ -132,9 +136,7 @@ Coverage::Fill joined(const Coverage::Fill& lowLeft, const Coverage::Fill& lowRi
             middle[channel] = static_cast<std::uint8_t>((one->first[channel] + two->second[channel] + 1) / 2);
         if (!near(middle, one->second, static_cast<int>(fillTolerance))) continue;
         Coverage::Fill fill{.low = one->first, .high = two->second};
-        fill.run = fill.low == fill.high ? Coverage::Run::Flat
-                   : axis == 0           ? Coverage::Run::AlongX
-                                         : Coverage::Run::AlongY;
+        fill.run = runOf(fill, axis);
         return fill;
     }
     return {};

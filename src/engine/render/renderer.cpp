@@ -145,11 +145,7 @@ std::optional<Batch::Fill> fillOf(const Coverage::Fill& fill, const Piece& colum
     const Color high = colorOf(fill.high);
     const int axis = fill.run == Coverage::Run::AlongX ? 0 : 1;
     const Piece& along = axis == 0 ? column : row;
-    const auto at = [&](float part) {
-        return Color{lerp(low.r, high.r, part), lerp(low.g, high.g, part), lerp(low.b, high.b, part),
-                     lerp(low.a, high.a, part)};
-    };
-    return Batch::Fill{at(along.inCellFrom), at(along.inCellTo), axis};
+    return Batch::Fill{lerp(low, high, along.inCellFrom), lerp(low, high, along.inCellTo), axis};
 }
 
 /// Leaves out the pieces of an upright picture that lie wholly outside the view along `axis`. Tiled scenery reaches far
@@ -693,11 +689,11 @@ void Renderer::addVisible(const Affine& pose, const Bounds& drawn, Bounds onPage
     if (fill) onPage = {{0, 0}, {1, 1}};
     const auto add = [&](const Bounds& part, const Bounds& partOnPage) {
         if (!fill) return batch_.add(pose, part, partOnPage, paint);
-        const auto at = [&](float along) {
-            return Color{lerp(fill->low.r, fill->high.r, along), lerp(fill->low.g, fill->high.g, along),
-                         lerp(fill->low.b, fill->high.b, along), lerp(fill->low.a, fill->high.a, along)};
-        };
-        batch_.addFill(pose, part, {at(partOnPage.min[fill->axis]), at(partOnPage.max[fill->axis]), fill->axis}, paint);
+        const int axis = fill->axis;
+        batch_.addFill(pose, part,
+                       {lerp(fill->low, fill->high, partOnPage.min[axis]),
+                        lerp(fill->low, fill->high, partOnPage.max[axis]), axis},
+                       paint);
     };
     const Bounds onScreen = pose.apply(drawn);
     const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((onScreen.min + 1.f) / 2.f * occlusionGrid)), 0);

@@ -225,22 +225,21 @@ void Textures::release(Entry& entry) {
     entry.isCoarse = false;
     bytesHeld_ -= std::exchange(entry.bytes, 0);
     if (!entry.isSpawnable) entry.file.reset();
-    if (entry.sharpening) {
-        const std::scoped_lock lock(mutex_);
-        std::erase(queue_, entry.sharpening);
-        entry.sharpening.reset();
-    }
+    forget(entry.sharpening);
+}
+
+void Textures::forget(std::shared_ptr<Decode>& decode) {
+    if (!decode) return;
+    const std::scoped_lock lock(mutex_);
+    // One that a worker has begun sees itself out, and is freed with its last owner.
+    std::erase(queue_, decode);
+    decode.reset();
 }
 
 void Textures::dropUnused() {
     for (auto& [page, entry] : entries_) {
         if (entry.drawnInPicture < picture_ && !entry.isHeld) release(entry);
-        if (entry.decode && entry.preparedInPicture < picture_) {
-            const std::scoped_lock lock(mutex_);
-            // One that a worker has begun sees itself out, and is freed with its last owner.
-            std::erase(queue_, entry.decode);
-            entry.decode.reset();
-        }
+        if (entry.preparedInPicture < picture_) forget(entry.decode);
     }
 }
 
@@ -374,12 +373,7 @@ void Textures::holdForScene(const std::vector<const Page*>& onObjects, const std
     for (auto& [page, entry] : entries_) {
         if (entry.isHeld) continue;
         release(entry);
-        if (!entry.isSpawnable) entry.file.reset();
-        if (entry.decode) {
-            const std::scoped_lock lock(mutex_);
-            std::erase(queue_, entry.decode);
-            entry.decode.reset();
-        }
+        forget(entry.decode);
     }
     for (const Page* page : held) {
         // Kept from a scene that did not hold it.

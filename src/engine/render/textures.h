@@ -86,6 +86,8 @@ private:
     void makeRoomFor(std::size_t bytes);
     /// Makes the entry's texture, waiting for its decode or doing it on this thread.
     void load(Entry& entry, const Page& page);
+    /// Takes the decode off the queue, if it is still there, and lets go of it.
+    void forget(std::shared_ptr<Decode>& decode);
     /// Sees the decode through, on this thread if no worker has begun it.
     void finish(Decode& decode);
     /// Queues a decode of the page, `first` at the front.
