@@ -70,12 +70,14 @@ TEST_F(RunEnemies, EachLevelTakesItsRatesAndSwitchesFromItsTable) {
 }
 
 TEST_F(RunEnemies, TheFirstLevelHasNoEnemiesForHalfAMinuteAndBossLevelsNone) {
-    openAndStart(0);
-    run(20);
+    // Counted in game seconds from the level's opening.
+    open(0);
+    const float opened = gameTime();
+    ASSERT_TRUE(runUntil([] { return director()->enemyAppearRate[0] == 1; }, 40));
+    EXPECT_NEAR(gameTime() - opened, 30, 0.05f);
     EXPECT_EQ(director()->rank_enemiesSpawned, 0);
     EXPECT_EQ(enemiesIn(director()->listOfEnemies), 0);
-    run(15);
-    EXPECT_EQ(director()->enemyAppearRate[0], 1);
+    run(5);
     EXPECT_GT(director()->rank_enemiesSpawned, 0);
 
     openAndStart(9);
