@@ -83,9 +83,10 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
     openAndStart();
     EXPECT_EQ(theRun()->RBgaugeSlider->maximum(), 340);
     const float before = gauge();
-    theRun()->playerDamageRB();
+    // A blow on the hero costs a tenth of the gauge, and the hurt's points as at any level.
+    hero()->hurt(1, 1, false, noSlot);
     EXPECT_NEAR(gauge(), before - 34, 0.01f);
-    EXPECT_EQ(numbers(), List<std::string>{"-34"});
+    EXPECT_EQ(numbers(), (List<std::string>{"-34", "-25"}));
 }
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
