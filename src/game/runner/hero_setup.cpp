@@ -186,9 +186,9 @@ void SGmanagerScript::resetUnicornColors() {
 }
 
 Routine SGmanagerScript::wingsAnimCo() {
-    if (theHeroPscript) theHeroPscript->changeWingsAnim(1);
+    if (theHeroPscript) theHeroPscript->changeWingsAnim(WingPose::Flap);
     co_await wait(wingFlapSeconds);
-    if (theHeroPscript) theHeroPscript->changeWingsAnim(0);
+    if (theHeroPscript) theHeroPscript->changeWingsAnim(WingPose::Glide);
 }
 
 // The unicorns' extras to a jump
