@@ -92,6 +92,10 @@ inline constexpr int StoreSwitching = 50;
 inline constexpr int StoreIdle = 51;
 inline constexpr int StorePurchasing = 55;
 inline constexpr int AdCoinsGranting = 99;
+
+/// The hero is dying, or the revive offer is up, its advertisement too: a further stop of the run, or a change into or
+/// out of the blob that was waiting, leaves the run alone.
+constexpr bool isLostOrReviving(int state) { return state == Lost || (state >= ReviveOpening && state <= ReviveAd); }
 }  // namespace RunWindow
 
 /// The runner menu scene's window state (`SGmenuManagerScript::mainMenuState`).
