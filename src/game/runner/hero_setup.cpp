@@ -47,9 +47,9 @@ void tintWings(Ref<Object> wings, Color color) {
 
 /// The index tint touches the wings' own picture only, and an index that is no `WingsTint` leaves it.
 void tintWingsByIndex(Ref<Object> wings, int index) {
-    if (!wings || (index != WingsTint::white && index != WingsTint::darkRed)) return;
+    if (!wings || (index != code(WingsTint::White) && index != code(WingsTint::DarkRed))) return;
     if (const Ref<Sprite> sprite = wings->get<Sprite>())
-        sprite->color = (index == WingsTint::darkRed ? darkRedWings : Color::white).withAlpha(sprite->color.a);
+        sprite->color = (index == code(WingsTint::DarkRed) ? darkRedWings : Color::white).withAlpha(sprite->color.a);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void SGmanagerScript::setUnicornData() {
 
     floorX = hero->position().x - 5;
     theHeroScript->changeSpriteVisualsPos(poseOf(FighterState::Idle));
-    if (unicornColorIndex == HeroColour::dark) {
+    if (unicornColorIndex == code(HeroColour::Dark)) {
         changeACTRL(HeroLook::deathWave);
         checkColorOfSprites();
     }
@@ -89,25 +89,25 @@ void SGmanagerScript::setUnicornData() {
         if (goldSparkleFX) spawn(goldSparkleFX, hero->position(), 0, hero);
         changeACTRL(HeroLook::gold);
         theHeroPscript->toggleinvincible(true);
-        unicornColorIndex = previousColorindex = HeroColour::gold;
+        unicornColorIndex = previousColorindex = code(HeroColour::Gold);
     }
     if (is({UnicornType::Dark, UnicornType::Death})) {
         activatePower(code(RunnerPower::DeathWave), true);
-        unicornColorIndex = HeroColour::dark;
-        wingsColorIndex = WingsTint::darkRed;
+        unicornColorIndex = code(HeroColour::Dark);
+        wingsColorIndex = code(WingsTint::DarkRed);
     }
     if (unicorn == UnicornType::Royal) {
         addVisualAddon(VAOcrown, crownOffset, true);
         changeACTRL(HeroLook::royal);
         // Meant: each revive slows the drain once more, so a Royal Unicorn that is revived often lasts longer.
         theGMscript->rbGaugeDelay *= royalDrainFactor;
-        unicornColorIndex = previousColorindex = HeroColour::royal;
+        unicornColorIndex = previousColorindex = code(HeroColour::Royal);
     }
     if (unicorn == UnicornType::Dragorn) {
         addVisualAddon(VAOhorns, hornsOffset, false);
         changeACTRL(HeroLook::dragorn);
-        previousColorindex = unicornColorIndex = HeroColour::dragorn;
-        previousWingsColorIndex = wingsColorIndex = WingsTint::darkRed;
+        previousColorindex = unicornColorIndex = code(HeroColour::Dragorn);
+        previousWingsColorIndex = wingsColorIndex = code(WingsTint::DarkRed);
     }
     if (unicorn == UnicornType::Fat) activatePower(code(RunnerPower::Blob), true);
     if (unicorn == UnicornType::Butt) {
@@ -116,7 +116,7 @@ void SGmanagerScript::setUnicornData() {
             horn->hitsound = sfxFart;
         theHeroPscript->setHurtSound(sfxFart2);
         sfxNeigh = sfxFart2;
-        previousColorindex = unicornColorIndex = HeroColour::butt;
+        previousColorindex = unicornColorIndex = code(HeroColour::Butt);
     }
 
     if (powersList[code(RunnerPower::Wings)]) setUnicornWings();
@@ -157,7 +157,7 @@ void SGmanagerScript::changeACTRL(int newIndex) {
 
 void SGmanagerScript::setColorIndex(int newIndex) {
     unicornColorIndex = newIndex;
-    if (newIndex != HeroColour::dark) previousColorindex = newIndex;
+    if (newIndex != code(HeroColour::Dark)) previousColorindex = newIndex;
 }
 
 void SGmanagerScript::setWingsColorIndex(int newIndex, bool isDeath) {

@@ -55,22 +55,12 @@ inline constexpr int dragorn = 7;
 inline constexpr int deathWave = 9;
 }  // namespace HeroLook
 
-/// The hero's colour index (`unicornColorIndex`), which also picks the blob ball's picture.
-namespace HeroColour {
-inline constexpr int plain = 0;
-inline constexpr int gold = 1;
-/// The Death Wave's look; it is never remembered as the one to return to.
-inline constexpr int dark = 2;
-inline constexpr int royal = 3;
-inline constexpr int dragorn = 4;
-inline constexpr int butt = 5;
-}  // namespace HeroColour
+/// The hero's colour index (`unicornColorIndex`), which also picks the blob ball's picture. `Dark` is the Death Wave's
+/// look, never remembered as the one to return to.
+enum class HeroColour { Plain, Gold, Dark, Royal, Dragorn, Butt };
 
 /// The tint of the wings' own picture (`wingsColorIndex`).
-namespace WingsTint {
-inline constexpr int white = 0;
-inline constexpr int darkRed = 1;
-}  // namespace WingsTint
+enum class WingsTint { White, DarkRed };
 
 /// The run scene's window state (`SGmanagerScript::mainMenuState`). Every button, gesture and several routines look
 /// at it; only `Playing` lets the run go on.
