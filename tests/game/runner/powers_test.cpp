@@ -16,7 +16,9 @@ using namespace game;
 namespace {
 
 constexpr Vec2 middle{640, 360};
-constexpr int wings = 0, zoomDash = 1, deathWave = 2, blob = 3, zapCloud = 4, beam = 5;
+constexpr int wings = code(RunnerPower::Wings), zoomDash = code(RunnerPower::ZoomDash),
+              deathWave = code(RunnerPower::DeathWave), blob = code(RunnerPower::Blob),
+              zapCloud = code(RunnerPower::ZapCloud), beam = code(RunnerPower::RainbowBeam);
 
 class PowersTest : public RunSceneTest {
 public:
