@@ -38,8 +38,6 @@ constexpr float bossPutBackShare = 0.05f;
 constexpr float backGuardMargin = 3;
 constexpr float hitStopSeconds = 0.08f;
 
-bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveAd; }
-
 }  // namespace
 
 void SGmanagerScript::describeLifeCycle(Fields& fields) {
@@ -169,7 +167,7 @@ Routine SGmanagerScript::cantEndDelay() {
 
 Routine SGmanagerScript::stopGame(int reason) {
     // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
-    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
+    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver) co_return;
     // A boss beaten as the gauge runs dry wins the level: the boss takes a moment to fall and to be found gone,
     // and the gauge must not take the win away meanwhile.
     if (reason == 0 && bossBeaten()) co_return;
