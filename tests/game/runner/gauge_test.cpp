@@ -161,8 +161,8 @@ TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
         }
         return shown;
     };
-    // One blow that takes five enemies, each with its combo step, and two rainbows caught at once.
-    for (int kill = 0; kill < 5; ++kill) {
+    // One wave that takes eight enemies, each with its combo step, and two rainbows caught at once.
+    for (int kill = 0; kill < 8; ++kill) {
         director()->SGscoreMod(200);
         director()->SGscoreMod(50);
     }
@@ -170,7 +170,7 @@ TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
     director()->changeRainbowGauge(20, false);
     run(0.3f);
     const List<Ref<Text>> burst = shownTexts();
-    ASSERT_EQ(burst.count(), 12);
+    ASSERT_EQ(burst.count(), 18);
     // No two of them share any of the screen: each is read on its own.
     for (int a = 0; a < burst.count(); ++a) {
         for (int b = a + 1; b < burst.count(); ++b) {
