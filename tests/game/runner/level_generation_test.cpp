@@ -185,8 +185,16 @@ TEST_F(LevelGenerationTest, ABoxBreaksIntoARainbowAndTheRainbowIsRidden) {
     // Dropped onto the top of the band.
     const Vec2 under = hero()->position() + Vec2{6, 2};
     place("runner/world0/level/rainbow_ride", under);
+    const int ridden = powersUnlockConditionsStats()[1];
     hero()->object()->setPosition(under + Vec2{0, 3});
     EXPECT_TRUE(runUntil([] { return hero()->speedBoosting; }, 3));
+    // The ride counts toward the Zoom Dash, and fills the gauge faster than it drains.
+    GMscript::mainInstance()->changeRainbowGauge(-100, false);
+    const float gauge = GMscript::mainInstance()->getRainbowGauge();
+    run(0.3f);
+    EXPECT_TRUE(hero()->speedBoosting);
+    EXPECT_EQ(powersUnlockConditionsStats()[1], ridden + 1);
+    EXPECT_GT(GMscript::mainInstance()->getRainbowGauge(), gauge);
 }
 
 }  // namespace
