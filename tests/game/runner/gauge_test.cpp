@@ -63,8 +63,10 @@ TEST_F(RunGauge, DrainsTenASecondOnceTheRunIsOnAndTakesRainbowsUpToItsMaximum) {
     // The steady drain shows no number; the +0 is the score's, from the level's start.
     EXPECT_EQ(numbers(), List<std::string>{});
 
+    // The hero runs into a rainbow that a box has left.
     const float before = gauge();
-    theRun()->changeRainbowGauge(70, false);
+    place("runner/world0/level/rainbow", hero()->position());
+    ASSERT_TRUE(runUntil([&] { return gauge() > before; }, 0.5f));
     EXPECT_EQ(gauge(), 250);
     EXPECT_GT(before + 70, 250);
     EXPECT_EQ(theRun()->RBgaugeSlider->value(), 250);
@@ -83,9 +85,10 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
     openAndStart();
     EXPECT_EQ(theRun()->RBgaugeSlider->maximum(), 340);
     const float before = gauge();
-    theRun()->playerDamageRB();
+    // A blow on the hero costs a tenth of the gauge, and the hurt's points as at any level.
+    hero()->hurt(1, 1, false, noSlot);
     EXPECT_NEAR(gauge(), before - 34, 0.01f);
-    EXPECT_EQ(numbers(), List<std::string>{"-34"});
+    EXPECT_EQ(numbers(), (List<std::string>{"-34", "-25"}));
 }
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
