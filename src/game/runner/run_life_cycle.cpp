@@ -246,10 +246,11 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
         view->setSize(size);
         co_await wait(tick);
     }
+    // The hint comes with the cover rather than after it: the next scene loads in a fraction of a second, and a
+    // hint shown only for the last half second could not be read.
     rainbowFade(code(Cover::Close));
-    co_await wait(1.5f);
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
-    co_await wait(0.5f);
+    co_await wait(1.5f + 0.5f);
 
     constexpr std::string_view menuScene = "SGmainMenuScene";
     if (typeOfChoice != 0 && sceneExists(menuScene)) {

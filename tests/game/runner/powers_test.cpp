@@ -303,7 +303,8 @@ TEST_F(PowersTest, ATakenRainbowsParticlesFlyFreeAMomentThenIntoTheGauge) {
                 found.push_back(picture->object());
         return found;
     };
-    director()->noteGainedRB(70);
+    place("runner/world0/level/rainbow", director()->theHeroTransform->position());
+    ASSERT_TRUE(runUntil([&] { return !sparks().empty(); }, 0.5f)) << "the hero took no rainbow";
     const std::vector<Ref<Object>> thrown = sparks();
     ASSERT_EQ(thrown.size(), 7u);
     run(0.25f);
