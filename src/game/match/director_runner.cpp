@@ -17,9 +17,10 @@ constexpr Vec2 numberDrift{25, 0};
 constexpr float numberSeconds = 0.75f;
 /// Numbers that come in a burst, as when one blow takes several enemies, take the places of a small grid below where
 /// they leave, row by row, rather than pile up on one spot. The steps are in the display's units: a column is wider
-/// than "+200" and a row taller than its letters, and two columns keep the score's numbers clear of the gauge's.
+/// than "+200" and a row taller than its letters, and two columns keep the score's numbers clear of the gauge's. Eight
+/// rows hold the sixteen numbers of a wave that takes eight enemies with their combo steps.
 constexpr int burstColumns = 2;
-constexpr int burstRows = 5;
+constexpr int burstRows = 8;
 constexpr Vec2 burstStep{100, -44};
 /// Each wave blast leans this far, in degrees, to one side of the line to its reference.
 constexpr float waveBlastSpread = 25;

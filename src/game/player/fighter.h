@@ -245,7 +245,7 @@ public:
     void loseWings();
     bool getHasWings() const { return static_cast<bool>(mywings); }
     void setWingsPos(bool airborne);
-    void changeWingsAnim(int value);
+    void changeWingsAnim(WingPose pose);
     void setFiringPupRay(bool firing) { firingPupRay = firing; }
     void losePupRay();
     void setSpeedBoost(Ref<Collider> rainbowColl);

@@ -58,7 +58,8 @@ void playerscript::standSpriteUpright() {
 
 void playerscript::setAnim(Pose newanim) {
     controller->changeSpriteVisualsPos(newanim == Pose::Dead ? Pose::DeadParts : newanim);
-    if (wingAnim && newanim != Pose::Crouch && newanim != Pose::Skid) wingAnim->setState(newanim == Pose::Jump ? 1 : 0);
+    if (newanim != Pose::Crouch && newanim != Pose::Skid)
+        changeWingsAnim(newanim == Pose::Jump ? WingPose::Flap : WingPose::Glide);
     anim->setState(newanim);
     if (chimeraMaskAnim) chimeraMaskAnim->setState(newanim);
 }

@@ -35,9 +35,6 @@ constexpr float knockUpMin = 30;
 constexpr float knockUpMax = 100;
 constexpr float tumbleTorque = 60000;
 
-constexpr int ground = 8;
-constexpr int solidProps = 22;
-
 }  // namespace
 
 REGISTER_COMPONENT(bgCreature);
@@ -177,8 +174,8 @@ void bgCreature::onCollisionBegin(const Contact& contact) {
     }
     const Vec2 d = contact.collider->bounds().closestPoint(position()) - position();
     if (std::abs(d.x) > std::abs(d.y)) {
-        const int layer = static_cast<int>(contact.object->layer());
-        if (flyer || (layer != ground && layer != solidProps)) {
+        const LayerId layer = contact.object->layer();
+        if (flyer || (layer != Layer::Ground && layer != Layer::Prop)) {
             speedx = -speedx;
         } else {
             rb->addImpulse({0, jumpforce});

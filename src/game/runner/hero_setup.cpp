@@ -16,19 +16,6 @@ namespace {
 
 constexpr Color darkRedWings{0.5f, 0.1f, 0.1f};
 constexpr Color royalRedWings{1, 0, 0};
-constexpr int whiteWings = 0;
-constexpr int darkWings = 1;
-
-/// The colour indices, which also pick the blob ball's picture.
-namespace Colour {
-constexpr int plain = 0;
-constexpr int gold = 1;
-/// The Death Wave's look; it is never remembered as the one to return to.
-constexpr int dark = 2;
-constexpr int royal = 3;
-constexpr int dragorn = 4;
-constexpr int butt = 5;
-}  // namespace Colour
 
 /// Where each add-on sits on the anchor of the hero's sprite, in the sprite's units.
 constexpr Vec2 crownOffset{0.058f, -0.022f};
@@ -58,11 +45,11 @@ void tintWings(Ref<Object> wings, Color color) {
         sprite->color = color.withAlpha(sprite->color.a);
 }
 
-/// The index tint touches the wings' own picture only: 1 dark red, 0 white, anything else leaves it.
+/// The index tint touches the wings' own picture only, and an index that is no `WingsTint` leaves it.
 void tintWingsByIndex(Ref<Object> wings, int index) {
-    if (!wings || (index != whiteWings && index != darkWings)) return;
+    if (!wings || (index != code(WingsTint::White) && index != code(WingsTint::DarkRed))) return;
     if (const Ref<Sprite> sprite = wings->get<Sprite>())
-        sprite->color = (index == darkWings ? darkRedWings : Color::white).withAlpha(sprite->color.a);
+        sprite->color = (index == code(WingsTint::DarkRed) ? darkRedWings : Color::white).withAlpha(sprite->color.a);
 }
 
 }  // namespace
@@ -86,7 +73,7 @@ void SGmanagerScript::setUnicornData() {
 
     floorX = hero->position().x - 5;
     theHeroScript->changeSpriteVisualsPos(poseOf(FighterState::Idle));
-    if (unicornColorIndex == Colour::dark) {
+    if (unicornColorIndex == code(HeroColour::Dark)) {
         changeACTRL(HeroLook::deathWave);
         checkColorOfSprites();
     }
@@ -102,25 +89,25 @@ void SGmanagerScript::setUnicornData() {
         if (goldSparkleFX) spawn(goldSparkleFX, hero->position(), 0, hero);
         changeACTRL(HeroLook::gold);
         theHeroPscript->toggleinvincible(true);
-        unicornColorIndex = previousColorindex = Colour::gold;
+        unicornColorIndex = previousColorindex = code(HeroColour::Gold);
     }
     if (is({UnicornType::Dark, UnicornType::Death})) {
         activatePower(code(RunnerPower::DeathWave), true);
-        unicornColorIndex = Colour::dark;
-        wingsColorIndex = darkWings;
+        unicornColorIndex = code(HeroColour::Dark);
+        wingsColorIndex = code(WingsTint::DarkRed);
     }
     if (unicorn == UnicornType::Royal) {
         addVisualAddon(VAOcrown, crownOffset, true);
         changeACTRL(HeroLook::royal);
         // Meant: each revive slows the drain once more, so a Royal Unicorn that is revived often lasts longer.
         theGMscript->rbGaugeDelay *= royalDrainFactor;
-        unicornColorIndex = previousColorindex = Colour::royal;
+        unicornColorIndex = previousColorindex = code(HeroColour::Royal);
     }
     if (unicorn == UnicornType::Dragorn) {
         addVisualAddon(VAOhorns, hornsOffset, false);
         changeACTRL(HeroLook::dragorn);
-        previousColorindex = unicornColorIndex = Colour::dragorn;
-        previousWingsColorIndex = wingsColorIndex = darkWings;
+        previousColorindex = unicornColorIndex = code(HeroColour::Dragorn);
+        previousWingsColorIndex = wingsColorIndex = code(WingsTint::DarkRed);
     }
     if (unicorn == UnicornType::Fat) activatePower(code(RunnerPower::Blob), true);
     if (unicorn == UnicornType::Butt) {
@@ -129,7 +116,7 @@ void SGmanagerScript::setUnicornData() {
             horn->hitsound = sfxFart;
         theHeroPscript->setHurtSound(sfxFart2);
         sfxNeigh = sfxFart2;
-        previousColorindex = unicornColorIndex = Colour::butt;
+        previousColorindex = unicornColorIndex = code(HeroColour::Butt);
     }
 
     if (powersList[code(RunnerPower::Wings)]) setUnicornWings();
@@ -170,7 +157,7 @@ void SGmanagerScript::changeACTRL(int newIndex) {
 
 void SGmanagerScript::setColorIndex(int newIndex) {
     unicornColorIndex = newIndex;
-    if (newIndex != Colour::dark) previousColorindex = newIndex;
+    if (newIndex != code(HeroColour::Dark)) previousColorindex = newIndex;
 }
 
 void SGmanagerScript::setWingsColorIndex(int newIndex, bool isDeath) {
@@ -186,9 +173,9 @@ void SGmanagerScript::resetUnicornColors() {
 }
 
 Routine SGmanagerScript::wingsAnimCo() {
-    if (theHeroPscript) theHeroPscript->changeWingsAnim(1);
+    if (theHeroPscript) theHeroPscript->changeWingsAnim(WingPose::Flap);
     co_await wait(wingFlapSeconds);
-    if (theHeroPscript) theHeroPscript->changeWingsAnim(0);
+    if (theHeroPscript) theHeroPscript->changeWingsAnim(WingPose::Glide);
 }
 
 // The unicorns' extras to a jump

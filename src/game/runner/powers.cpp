@@ -96,8 +96,8 @@ void SGmanagerScript::activatePower(int power, bool activating) {
         case RunnerPower::DeathWave: {
             changeDeathProjSpeedFactor(1);
             changeACTRL(HeroLook::deathWave);
-            setColorIndex(2);
-            setWingsColorIndex(1, true);
+            setColorIndex(code(HeroColour::Dark));
+            setWingsColorIndex(code(WingsTint::DarkRed), true);
             checkColorOfSprites();
             if (!deathMusicOn) {
                 const Ref<SoundSource> music = theGMscript->getMusicPlayer();

@@ -29,10 +29,6 @@ constexpr float blobSwellStep = 0.03f;
 constexpr float beamSeconds = 20;
 constexpr float rollCatchUp = 0.08f;
 
-bool isDyingOrReviving(int state) {
-    return state == RunWindow::Lost || (state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveClosing);
-}
-
 }  // namespace
 
 // Curse of the Blob
@@ -44,7 +40,7 @@ Routine SGmanagerScript::curseOfTheBlobAnimation(bool activating) {
     mainMenuState = RunWindow::BlobTransforming;
     setTimeScale(0);
     co_await waitReal(transformPause);
-    if (isDyingOrReviving(mainMenuState)) co_return;
+    if (RunWindow::isLostOrReviving(mainMenuState)) co_return;
 
     if (activating && !blobProj && theHeroTransform && preblobProj) {
         playOn(asource, sfxBlobEnd);

@@ -38,8 +38,6 @@ constexpr float bossPutBackShare = 0.05f;
 constexpr float backGuardMargin = 3;
 constexpr float hitStopSeconds = 0.08f;
 
-bool isReviving(int state) { return state >= RunWindow::ReviveOpening && state <= RunWindow::ReviveAd; }
-
 }  // namespace
 
 void SGmanagerScript::describeLifeCycle(Fields& fields) {
@@ -169,7 +167,7 @@ Routine SGmanagerScript::cantEndDelay() {
 
 Routine SGmanagerScript::stopGame(int reason) {
     // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
-    if (mainMenuState == RunWindow::Lost || isReviving(mainMenuState) || levelOver) co_return;
+    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver) co_return;
     // A boss beaten as the gauge runs dry wins the level: the boss takes a moment to fall and to be found gone,
     // and the gauge must not take the win away meanwhile.
     if (reason == 0 && bossBeaten()) co_return;
@@ -248,10 +246,11 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
         view->setSize(size);
         co_await wait(tick);
     }
+    // The hint comes with the cover rather than after it: the next scene loads in a fraction of a second, and a
+    // hint shown only for the last half second could not be read.
     rainbowFade(code(Cover::Close));
-    co_await wait(1.5f);
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
-    co_await wait(0.5f);
+    co_await wait(1.5f + 0.5f);
 
     constexpr std::string_view menuScene = "SGmainMenuScene";
     if (typeOfChoice != 0 && sceneExists(menuScene)) {

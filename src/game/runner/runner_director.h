@@ -273,7 +273,7 @@ public:
     Ref<SoundSource> rainbowBeamasource;
     Ref<Object> overloadIndicator;
     List<Ref<Sprite>> levelBGdarkenableSky;
-    int tipsDisplayedPower = 0;
+    int tipsDisplayedPower = 0;  ///< the tip that `displayGameTip` shows next: a power's number, or `jumpTip`
     Sound sfxPowerReady;
 
     // Score, combo and coins: score.cpp (the enemies' issue)
@@ -380,9 +380,6 @@ public:
     /// The tip's title and sentence; the jump tip names the hero's number of jumps.
     static std::string tipTitle(int tip);
     static std::string tipSentence(int tip, int jumps);
-    /// The jump tip's number; the powers' tips are numbered by their power. `tipsDisplayedPower` (the powers'
-    /// group) names the tip to show before `displayGameTip` starts.
-    static constexpr int jumpTip = 10;
     /// The tick of the open tip window.
     bool dontShowAgain = false;
     /// The time scale in force when a tip or the pause window opened, put back when it closes.

@@ -52,9 +52,9 @@ Routine SGmenuManagerScript::loadSelectedLevelCo() {
         myRainbowFadeFX->get<rainbowFadeFXscript>()->activateFX(
             static_cast<rainbowFadeFXscript::Motion>(code(Cover::Close)));
     }
-    co_await wait(1.5f);
+    // The hint comes with the cover, so that it stays long enough to be read: the run scene loads in a moment.
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
-    co_await wait(0.1f);
+    co_await wait(1.5f + 0.1f);
     SGmanagerScript::resetGame();
     loadScene("RunArea1");
 }

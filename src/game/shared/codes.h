@@ -58,6 +58,9 @@ enum class Pose {
 };
 constexpr Pose poseOf(FighterState state) { return static_cast<Pose>(state); }
 
+/// The values of the wings' "animstate": spread out, or beating in a jump or a flap.
+enum class WingPose { Glide, Flap };
+
 enum class GameMode {
     ScriptedScene = -11,
     Runner = -10,

@@ -55,6 +55,13 @@ inline constexpr int dragorn = 7;
 inline constexpr int deathWave = 9;
 }  // namespace HeroLook
 
+/// The hero's colour index (`unicornColorIndex`), which also picks the blob ball's picture. `Dark` is the Death Wave's
+/// look, never remembered as the one to return to.
+enum class HeroColour { Plain, Gold, Dark, Royal, Dragorn, Butt };
+
+/// The tint of the wings' own picture (`wingsColorIndex`).
+enum class WingsTint { White, DarkRed };
+
 /// The run scene's window state (`SGmanagerScript::mainMenuState`). Every button, gesture and several routines look
 /// at it; only `Playing` lets the run go on.
 namespace RunWindow {
@@ -92,6 +99,10 @@ inline constexpr int StoreSwitching = 50;
 inline constexpr int StoreIdle = 51;
 inline constexpr int StorePurchasing = 55;
 inline constexpr int AdCoinsGranting = 99;
+
+/// The hero is dying, or the revive offer is up, its advertisement too: a further stop of the run, or a change into or
+/// out of the blob that was waiting, leaves the run alone.
+constexpr bool isLostOrReviving(int state) { return state == Lost || (state >= ReviveOpening && state <= ReviveAd); }
 }  // namespace RunWindow
 
 /// The runner menu scene's window state (`SGmenuManagerScript::mainMenuState`).

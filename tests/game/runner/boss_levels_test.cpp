@@ -25,6 +25,15 @@ public:
         director()->setUnicornData();
         director()->theHeroScript->startCharge();
     }
+    /// A blow on the boss, through the receiver that it fights with: a fighter's or a runner enemy's.
+    static void hurtBoss(float damage) {
+        const Ref<Object> boss = director()->theBoss;
+        if (const Ref<playerscript> fighter = boss->get<playerscript>()) {
+            fighter->hurt(damage, 1, false, 0);
+        } else {
+            boss->get<enemyscript>()->hurt({.damage = damage});
+        }
+    }
     /// A part of the display, by its path under the canvas.
     static Ref<Object> find(std::string_view path) { return descendant(director()->thecanvas, path); }
 };
@@ -58,8 +67,8 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
         run(3);
         EXPECT_FALSE(board->isActive());
 
-        // A hurt shows on the bar.
-        director()->changeBossHPslider(-2);
+        // A blow on the boss shows on the bar.
+        hurtBoss(2);
         EXPECT_FLOAT_EQ(bar->value(), boss.barMaximum - 2);
 
         // After a revive the boss finds the new hero and keeps after it.

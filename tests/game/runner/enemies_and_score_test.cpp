@@ -70,12 +70,14 @@ TEST_F(RunEnemies, EachLevelTakesItsRatesAndSwitchesFromItsTable) {
 }
 
 TEST_F(RunEnemies, TheFirstLevelHasNoEnemiesForHalfAMinuteAndBossLevelsNone) {
-    openAndStart(0);
-    run(20);
+    // Counted in game seconds from the level's opening.
+    open(0);
+    const float opened = gameTime();
+    ASSERT_TRUE(runUntil([] { return director()->enemyAppearRate[0] == 1; }, 40));
+    EXPECT_NEAR(gameTime() - opened, 30, 0.05f);
     EXPECT_EQ(director()->rank_enemiesSpawned, 0);
     EXPECT_EQ(enemiesIn(director()->listOfEnemies), 0);
-    run(15);
-    EXPECT_EQ(director()->enemyAppearRate[0], 1);
+    run(5);
     EXPECT_GT(director()->rank_enemiesSpawned, 0);
 
     openAndStart(9);
@@ -214,7 +216,9 @@ TEST_F(RunEnemies, KillsInAComboBurstCoinsThatFlyToTheCounter) {
     // They rest in a row ahead of the kill, where the hero can take them.
     EXPECT_NEAR(coins[1]->position().x - coins[0]->position().x, 1.8f, 0.05f);
 
-    for (const Ref<Object>& coin : coins) director()->getCoin(1, coin->child(0));
+    // The hero runs through both at once: each counts once, however many of its colliders it touches.
+    for (const Ref<Object>& coin : coins) coin->setPosition(director()->theHeroTransform->position());
+    ASSERT_TRUE(runUntil([&] { return score() != before; }, 0.5f)) << "the hero took no coin";
     EXPECT_EQ(score(), before + 20);
     EXPECT_EQ(director()->currentCoins, 0);
     ASSERT_TRUE(runUntil([] { return director()->currentCoins == 2; }, 2));

@@ -408,7 +408,7 @@ TEST_F(RunEnemyTest, ABombBirdThrowsTheHeroForwardAndScoresOnceEvenWhenTheHeroIs
     step();
     enemy("bomb_bird", inView({8, 6}))->hurt({.damage = 1, .hitterSide = -1});
     step();
-    EXPECT_GE(GMscript::getSGscore(), score + 600);  // and the combo's step
+    EXPECT_EQ(GMscript::getSGscore(), score + 650) << "each bird once, and the combo's step";
 }
 
 TEST_F(RunEnemyTest, AGoryKillLeavesBonesByItsKindAndSendsNoPieces) {

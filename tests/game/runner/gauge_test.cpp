@@ -63,8 +63,10 @@ TEST_F(RunGauge, DrainsTenASecondOnceTheRunIsOnAndTakesRainbowsUpToItsMaximum) {
     // The steady drain shows no number; the +0 is the score's, from the level's start.
     EXPECT_EQ(numbers(), List<std::string>{});
 
+    // The hero runs into a rainbow that a box has left.
     const float before = gauge();
-    theRun()->changeRainbowGauge(70, false);
+    place("runner/world0/level/rainbow", hero()->position());
+    ASSERT_TRUE(runUntil([&] { return gauge() > before; }, 0.5f));
     EXPECT_EQ(gauge(), 250);
     EXPECT_GT(before + 70, 250);
     EXPECT_EQ(theRun()->RBgaugeSlider->value(), 250);
@@ -83,9 +85,10 @@ TEST_F(RunGauge, AHigherPlayerLevelGivesALargerGaugeAndDearerHurts) {
     openAndStart();
     EXPECT_EQ(theRun()->RBgaugeSlider->maximum(), 340);
     const float before = gauge();
-    theRun()->playerDamageRB();
+    // A blow on the hero costs a tenth of the gauge, and the hurt's points as at any level.
+    hero()->hurt(1, 1, false, noSlot);
     EXPECT_NEAR(gauge(), before - 34, 0.01f);
-    EXPECT_EQ(numbers(), List<std::string>{"-34"});
+    EXPECT_EQ(numbers(), (List<std::string>{"-34", "-25"}));
 }
 
 TEST_F(RunGauge, AToolsDelayPacesTheDrain) {
@@ -158,8 +161,8 @@ TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
         }
         return shown;
     };
-    // One blow that takes five enemies, each with its combo step, and two rainbows caught at once.
-    for (int kill = 0; kill < 5; ++kill) {
+    // One wave that takes eight enemies, each with its combo step, and two rainbows caught at once.
+    for (int kill = 0; kill < 8; ++kill) {
         director()->SGscoreMod(200);
         director()->SGscoreMod(50);
     }
@@ -167,7 +170,7 @@ TEST_F(RunGauge, ABurstOfNumbersLeavesSideBySideAndALaterOneLeavesFromHome) {
     director()->changeRainbowGauge(20, false);
     run(0.3f);
     const List<Ref<Text>> burst = shownTexts();
-    ASSERT_EQ(burst.count(), 12);
+    ASSERT_EQ(burst.count(), 18);
     // No two of them share any of the screen: each is read on its own.
     for (int a = 0; a < burst.count(); ++a) {
         for (int b = a + 1; b < burst.count(); ++b) {

@@ -16,7 +16,9 @@ using namespace game;
 namespace {
 
 constexpr Vec2 middle{640, 360};
-constexpr int wings = 0, zoomDash = 1, deathWave = 2, blob = 3, zapCloud = 4, beam = 5;
+constexpr int wings = code(RunnerPower::Wings), zoomDash = code(RunnerPower::ZoomDash),
+              deathWave = code(RunnerPower::DeathWave), blob = code(RunnerPower::Blob),
+              zapCloud = code(RunnerPower::ZapCloud), beam = code(RunnerPower::RainbowBeam);
 
 class PowersTest : public RunSceneTest {
 public:
@@ -230,6 +232,21 @@ TEST_F(PowersTest, TheBlobShutsTheHeroInABallThatAReleaseHurlsAlongTheSlide) {
     EXPECT_NEAR(director()->theHeroTransform->scale().x, director()->ogHeroScale.x, 0.01f);
 }
 
+/// A loss or the revive offer, its advertisement too, that comes while the change into the ball waits calls it off.
+TEST_F(PowersTest, TheBlobIsNotMadeWhileTheRunIsLostOrTheReviveOfferIsUp) {
+    for (const int overtaken : {RunWindow::Lost, RunWindow::ReviveOpening, RunWindow::ReviveIdle,
+                                RunWindow::ReviveClosing, RunWindow::ReviveAd}) {
+        director()->activatePower(blob, true);
+        ASSERT_EQ(director()->mainMenuState, RunWindow::BlobTransforming);
+        director()->mainMenuState = overtaken;
+        run(1);
+        EXPECT_FALSE(director()->curseOfTheBlob) << overtaken;
+        EXPECT_FALSE(director()->blobProj) << overtaken;
+        director()->mainMenuState = RunWindow::Playing;
+        setTimeScale(1);
+    }
+}
+
 /// Two blob pick-ups before the change into the ball has begun make one ball, not a ball and at once its end.
 TEST_F(PowersTest, ASecondBlobPickupBeforeTheChangeKeepsTheOneBall) {
     director()->activatePower(blob, true);
@@ -286,7 +303,8 @@ TEST_F(PowersTest, ATakenRainbowsParticlesFlyFreeAMomentThenIntoTheGauge) {
                 found.push_back(picture->object());
         return found;
     };
-    director()->noteGainedRB(70);
+    place("runner/world0/level/rainbow", director()->theHeroTransform->position());
+    ASSERT_TRUE(runUntil([&] { return !sparks().empty(); }, 0.5f)) << "the hero took no rainbow";
     const std::vector<Ref<Object>> thrown = sparks();
     ASSERT_EQ(thrown.size(), 7u);
     run(0.25f);

@@ -176,7 +176,7 @@ TEST_F(RunTest, TheWatchdogsPutAFallenOrLeftBehindHeroBack) {
 }
 
 TEST_F(RunTest, AHeroInsideTheBlobIsKeptInPlayWithItsBallAndStopsWithIt) {
-    constexpr int blob = 3, beam = 5;
+    constexpr int blob = code(RunnerPower::Blob), beam = code(RunnerPower::RainbowBeam);
     // As for a player who has seen every power's tip, which would stop the run.
     save().dsaList.assign(tipFlagCount, true);
     openAndStart(0, 4);

@@ -45,8 +45,8 @@ TEST_F(RunWindowsTest, TheJumpTipFreezesTheRunUntilOKAndItsTickKeepsItAwayForGoo
 
     restart();
     open();
-    ASSERT_TRUE(dsaList().size() > SGmanagerScript::jumpTip);
-    EXPECT_TRUE(dsaList()[SGmanagerScript::jumpTip]);
+    ASSERT_TRUE(dsaList().size() > jumpTip);
+    EXPECT_TRUE(dsaList()[jumpTip]);
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
     EXPECT_FALSE(reaches(RunWindow::TipOpening, 4));
 }

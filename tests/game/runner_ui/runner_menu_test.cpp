@@ -166,6 +166,19 @@ TEST_F(RunnerMenuTest, APowerHintShowsTheAmountEvenWithoutTheMenu) {
     FAIL() << "no power hint in 40 panels";
 }
 
+// The run scene loads in a moment, so a hint that waited for the cover to close would be gone before it was read.
+TEST_F(RunnerMenuTest, TheLoadingHintShowsFromTheStartOfTheCoverUntilTheRunLoads) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    run(0.5f);
+    menu->playSelectedLevel();
+    run(0.1f);
+    EXPECT_TRUE(find<hintsScript>());
+    run(1.4f);
+    EXPECT_EQ(sceneName(), "SGmainMenuScene");
+    EXPECT_TRUE(find<hintsScript>());
+    EXPECT_TRUE(runUntil([] { return sceneName() == "RunArea1"; }, 1));
+}
+
 TEST_F(RunnerMenuTest, HintsSeldomRepeatTheLastOne) {
     // With one choice, every draw gives it.
     EXPECT_EQ(hintsScript::drawAvoiding(1, 0), 0);

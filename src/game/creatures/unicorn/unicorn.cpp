@@ -15,7 +15,6 @@ namespace {
 constexpr float walkspeed = 12;
 constexpr float jumpChargePerTick = 0.5f;
 constexpr float beamCostPerTick = 0.4f;
-constexpr int wingsFlapping = 1;
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void UnicornCTRL::jumpInMove() {
     leap(jumpspeed);
     asource->playOnce(isWinged ? flysound : jumpsound);
     if (isWinged) {
-        myplayer->changeWingsAnim(wingsFlapping);
+        myplayer->changeWingsAnim(WingPose::Flap);
     } else {
         spendMidairJump();
     }

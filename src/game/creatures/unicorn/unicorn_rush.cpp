@@ -15,7 +15,6 @@ constexpr float rushSpeedPerLevel = 3;
 constexpr float babyShieldCooldown = 3;
 /// The horn's sparks fly backwards, this many degrees to either side.
 constexpr int sprayHalfWidth = 20;
-constexpr int wingsGliding = 0;
 
 }  // namespace
 
@@ -70,7 +69,7 @@ Routine UnicornCTRL::checkStopAtk1() {
 
 Routine UnicornCTRL::dashWingsAnim() {
     while (mystate == FighterState::Attack) {
-        if (isWinged && rb->velocity().y < 0) myplayer->changeWingsAnim(wingsGliding);
+        if (isWinged && rb->velocity().y < 0) myplayer->changeWingsAnim(WingPose::Glide);
         co_await nextFrame();
     }
 }

@@ -59,6 +59,8 @@ public:
     void activateGruesomeDeath() { gruesomeDeath = true; }
     bool getIsBoss() const { return isBoss; }
     int getEnemyScoreType() const { return enemyScoreType; }
+    /// The bomb bird's score category; its death is an explosion of its own.
+    static constexpr int bombBirdScoreType = 3;
     /// Bones of a gory death, by score category and world.
     static int bonesOfGoryDeath(int scoreType, int world);
 
@@ -93,7 +95,7 @@ private:
     Template preVisualPieceObj;
     Sound sfxHurt;
     Sound sfxDeath;
-    int enemyScoreType = 0;  ///< the score category of the kill; 3 is the bomb bird, which explodes instead
+    int enemyScoreType = 0;  ///< the score category of the kill
     bool isBoss = false;
     bool gruesomeDeath = false;
     bool invincible = false;

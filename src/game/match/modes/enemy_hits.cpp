@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int bombBirdScoreType = 3;
 constexpr int armedBossScoreType = 1;
 constexpr int bodyPieces = 12;
 

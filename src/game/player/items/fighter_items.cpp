@@ -125,8 +125,8 @@ void playerscript::setWingsPos(bool airborne) {
     mywings->setAngle(airborne ? airborneWingTilt : 0);
 }
 
-void playerscript::changeWingsAnim(int value) {
-    if (wingAnim) wingAnim->setState(value);
+void playerscript::changeWingsAnim(WingPose pose) {
+    if (wingAnim) wingAnim->setState(pose);
 }
 
 Routine playerscript::wingsdelay() {

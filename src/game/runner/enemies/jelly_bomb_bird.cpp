@@ -123,7 +123,7 @@ Routine enemy_bombBirdScript::explodeDeathCo() {
     const Ref<Object> blast = spawn(explosionObj, position());
     if (const Ref<itemExplosionScript> fire = blast->get<itemExplosionScript>())
         fire->startUp(BombKind::Fire, 0, 0, Color{1, 0, 0, 1});
-    int scoreType = 3;
+    int scoreType = enemyscript::bombBirdScoreType;
     if (const Ref<enemyscript> base = get<enemyscript>()) scoreType = base->getEnemyScoreType();
     GMscript::SGscoreModstatic(static_cast<ScoreCategory>(scoreType));
     // The blast rolls for drops as a kill does, but counts as none.
