@@ -32,8 +32,8 @@ constexpr int tapPause = 10;
 /// Frames between two aims of the Rainbow Beam.
 constexpr int aimPause = 20;
 
-/// Slides, in world units: longer than the 5 that a slide must exceed.
-constexpr float slideLength = 8;
+/// Slides, in world units: well past the length that a slide must exceed.
+constexpr float slideLength = SGmanagerScript::baseSwipeDistanceRequired + 3;
 constexpr int slideFrames = 3;
 
 /// Where the finger goes when the place does not matter: the middle of the screen, clear of the display's buttons.
