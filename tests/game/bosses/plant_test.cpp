@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/bosses/plant/bulbs.h"
 #include "game/bosses/plant/hidden_area.h"
 #include "game/bosses/plant/nest.h"
@@ -81,20 +83,28 @@ TEST_F(PlantArenaTest, ABlowSquashesThePlantAndItsShapeComesBack) {
 }
 
 TEST_F(PlantArenaTest, TheRootComesOnceAndABlowSendsItBackForAWhile) {
-    wake();
-    // It has counted the frame in which it woke.
-    step(plant->getrootspawnCD() - 1);
-    EXPECT_FALSE(root->object()->isActive());
-    step();
-    ASSERT_TRUE(root->object()->isActive());
-    EXPECT_EQ(root->getstate(), rootScript::State::RollingIn);
-    const Vec2 from = root->position();
-    const Vec2 offset = from - plantPlace;
-    switch (root->getdirection()) {
-        case rootScript::Side::Right: EXPECT_NEAR(offset.x, 25, 0.05f); break;
-        case rootScript::Side::Below: EXPECT_NEAR(offset.y, -9, 0.05f); break;
-        case rootScript::Side::Left: EXPECT_NEAR(offset.x, -25, 0.05f); break;
+    // It comes from the right, from below or from the left, by chance: each side is seen under some seed.
+    std::set<rootScript::Side> sides;
+    for (std::uint64_t seed = 1; seed <= 30 && sides.size() < 3; ++seed) {
+        restart(seed);
+        SetUp();
+        wake();
+        // It has counted the frame in which it woke.
+        step(plant->getrootspawnCD() - 1);
+        EXPECT_FALSE(root->object()->isActive());
+        step();
+        ASSERT_TRUE(root->object()->isActive());
+        EXPECT_EQ(root->getstate(), rootScript::State::RollingIn);
+        const Vec2 offset = root->position() - plantPlace;
+        sides.insert(root->getdirection());
+        switch (root->getdirection()) {
+            case rootScript::Side::Right: EXPECT_NEAR(offset.x, 25, 0.05f); break;
+            case rootScript::Side::Below: EXPECT_NEAR(offset.y, -9, 0.05f); break;
+            case rootScript::Side::Left: EXPECT_NEAR(offset.x, -25, 0.05f); break;
+        }
     }
+    EXPECT_EQ(sides.size(), 3u);
+    const Vec2 from = root->position();
 
     step(100);
     EXPECT_EQ(root->getstate(), rootScript::State::InPlace);

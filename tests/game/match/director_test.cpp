@@ -105,9 +105,12 @@ TEST_F(MatchTest, AFixedCameraComesBackFromUltraCloseUps) {
 
 TEST_F(MatchTest, TitlesGoToTheSingleHighestCountAboveTheirThreshold) {
     begin(dragons(3));
+    // The first lands six blows on each of the others: the most dealt, and a tie for the most taken.
     for (int hit = 0; hit < 6; ++hit) {
-        director()->takeDamage(1, 0);
-        director()->takeDamage(2, 0);
+        for (const int victim : {1, 2}) {
+            ASSERT_TRUE(runUntil([&] { return !fighter(victim)->invincible; }, 5));
+            fighter(victim)->hurt(0.1f, 0, false, 0);
+        }
     }
     director()->addStrategistCount(2);
     director()->addStrategistCount(2);

@@ -34,6 +34,18 @@ TEST_F(ModesTest, AnEggOfOnesOwnColourCountsDouble) {
     EXPECT_EQ(director()->getScore(0), 3);
 }
 
+TEST_F(ModesTest, AHitShakesUpToThreeOfItsEggsLoose) {
+    begin(dragons(2, GameMode::EggHunt));
+    for (const auto& [slot, held, shaken] : {std::tuple{0, 4, 3}, std::tuple{1, 2, 2}}) {
+        SCOPED_TRACE(held);
+        director()->modScore(slot, held);
+        const int lying = findAll<eggScript>().count();
+        fighter(slot)->hurt(1, 0, false, 1 - slot);
+        EXPECT_EQ(director()->getScore(slot), held - shaken);
+        EXPECT_EQ(findAll<eggScript>().count(), lying + shaken);
+    }
+}
+
 TEST_F(ModesTest, EggPlacementGivesUpWhereThereIsNoRoom) {
     begin(dragons(2, GameMode::EggHunt));
     make("{layer: Ground, components: {BoxCollider: {size: [90, 90], trigger: true}}}");

@@ -1,6 +1,8 @@
 // What the run makes of its enemies and critters: where and how often they come, what a kill, a combo, a coin and a
 // critter hit are worth, and how the combo shows on the display.
 
+#include <set>
+
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
@@ -376,8 +378,15 @@ TEST_F(RunEnemies, KillsInALongComboDropPowersByTheSpreeOverTheWholeRun) {
 TEST_F(RunEnemies, ABossLevelsBoxesGiveAMinorPowerARainbowAndAMajorPowerInTurn) {
     open(9);
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theHeroTransform); }, 15));
+    // Only the boxes of this test take turns.
+    director()->toggleObjectsSpawning(false);
     savedParametersScript2& save = unlockDroppedPowers(director());
-    const Vec2 box = director()->theHeroTransform->position() + Vec2{40, 15};
+    const auto rainbows = [] {
+        std::set<const Object*> found;
+        for (const Ref<collCryAppearScript>& pickup : findAll<collCryAppearScript>())
+            if (pickup->getType() == PickupType::RunnerRainbow) found.insert(&*pickup->object());
+        return found;
+    };
     struct Case {
         bool wingsUnlocked;
         bool keepsRainbow;
@@ -390,7 +399,15 @@ TEST_F(RunEnemies, ABossLevelsBoxesGiveAMinorPowerARainbowAndAMajorPowerInTurn) 
              Case{false, false, Drop::None},  // locked Wings: the cycle's first box gives nothing at all
          }) {
         save.unlockedPowers[0] = broken.wingsUnlocked;
-        EXPECT_EQ(director()->bossLevelCheckSpawnRBpup(box), broken.keepsRainbow);
+        // The hero runs into a box.
+        const std::set<const Object*> before = rainbows();
+        const Ref<Object> box = place("runner/world0/level/crate", director()->theHeroTransform->position());
+        ASSERT_TRUE(runUntil([&] { return !box; }, 0.2f));
+        // One that keeps its rainbow also leaves the critters' one, since a boss level lets them out; one that does
+        // not leaves neither.
+        const auto left =
+            std::ranges::count_if(rainbows(), [&](const Object* rainbow) { return !before.contains(rainbow); });
+        EXPECT_EQ(left, broken.keepsRainbow ? 2 : 0);
         EXPECT_EQ(dropOf(takeDroppedPowers(director())), broken.drop);
     }
 }

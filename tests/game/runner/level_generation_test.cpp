@@ -171,22 +171,34 @@ TEST_F(LevelGenerationTest, TheBackdropLeapFrogsWhileTheHeroRunsAndStandsStillWi
 }
 
 TEST_F(LevelGenerationTest, ABoxBreaksIntoARainbowAndTheRainbowIsRidden) {
-    openAndStart(1);
-    const Vec2 ahead = hero()->position() + Vec2{6, 0.5f};
-    const Ref<Object> box = place("runner/world0/level/crate", ahead);
-    ASSERT_TRUE(runUntil([&] { return !box; }, 3));
-    bool rainbow = false;
-    for (const Ref<collCryAppearScript>& pickup : findAll<collCryAppearScript>())
-        rainbow = rainbow || pickup->getType() == PickupType::RunnerRainbow;
-    EXPECT_TRUE(rainbow);
+    // A second one comes where the level lets critters out: in 1-2, and not in 1-3.
+    for (const auto& [level, rainbows] : {std::pair{2, 1}, std::pair{1, 2}}) {
+        SCOPED_TRACE(level);
+        openAndStart(level);
+        const Vec2 ahead = hero()->position() + Vec2{6, 0.5f};
+        const Ref<Object> box = place("runner/world0/level/crate", ahead);
+        ASSERT_TRUE(runUntil([&] { return !box; }, 3));
+        int left = 0;
+        for (const Ref<collCryAppearScript>& pickup : findAll<collCryAppearScript>())
+            if (pickup->getType() == PickupType::RunnerRainbow && distance(pickup->position(), ahead) < 3) ++left;
+        EXPECT_EQ(left, rainbows);
+    }
 
     run(0.5f);
     ASSERT_FALSE(hero()->speedBoosting);
     // Dropped onto the top of the band.
     const Vec2 under = hero()->position() + Vec2{6, 2};
     place("runner/world0/level/rainbow_ride", under);
+    const int ridden = powersUnlockConditionsStats()[1];
     hero()->object()->setPosition(under + Vec2{0, 3});
     EXPECT_TRUE(runUntil([] { return hero()->speedBoosting; }, 3));
+    // The ride counts toward the Zoom Dash, and fills the gauge faster than it drains.
+    GMscript::mainInstance()->changeRainbowGauge(-100, false);
+    const float gauge = GMscript::mainInstance()->getRainbowGauge();
+    run(0.3f);
+    EXPECT_TRUE(hero()->speedBoosting);
+    EXPECT_EQ(powersUnlockConditionsStats()[1], ridden + 1);
+    EXPECT_GT(GMscript::mainInstance()->getRainbowGauge(), gauge);
 }
 
 }  // namespace
