@@ -32,7 +32,7 @@ constexpr std::array<BossEntry, 3> bossTable{{
 
 constexpr int manticoreBossLook = 3;
 /// The babies' looks by world: green, cyan and dark.
-constexpr std::array<int, 3> babyLooks{6, 7, 8};
+constexpr std::array<int, runnerWorldCount> babyLooks{6, 7, 8};
 constexpr float bossCheckSeconds = 0.5f;
 /// A baby that has not reached the hero by then, held up by whatever, is taken as arrived.
 constexpr float babyWalkLimit = 10;
@@ -68,7 +68,7 @@ Routine SGmanagerScript::bossPhaseCo() {
 
     if (world < preBosses.count() && preBosses[world] && theHeroTransform) {
         const Vec2 hero = theHeroTransform->position();
-        const Vec2 at = world == 0 ? Vec2{hero.x - 8, floorY + 2} : Vec2{hero.x + 25, 0};
+        const Vec2 at = world == code(RunnerWorld::SkyTerrace) ? Vec2{hero.x - 8, floorY + 2} : Vec2{hero.x + 25, 0};
         theBoss = spawn(preBosses[world], at, 0.f);
         const Ref<enemyBehaviorScript> behaviour = theBoss->get<enemyBehaviorScript>();
         if (behaviour) behaviour->setPlayerTransform(theHeroTransform);
@@ -140,7 +140,7 @@ Routine SGmanagerScript::babyRescueCo() {
     if (theHeroPscript) {
         theHeroPscript->toggleinvincible(true);
         // In the dunes the hero is carried past the quicksand ahead, so that the baby has firm ground to walk.
-        if (world == 2 && theHeroTransform) {
+        if (world == code(RunnerWorld::EmeraldDunes) && theHeroTransform) {
             const float x = theHeroTransform->position().x;
             for (const CastHit& hit : lineCastAll({x, floorY - 2}, {x + 30, floorY - 4}, Layer::Hazard)) {
                 if (!theHeroTransform || !hit.collider) break;

@@ -51,7 +51,7 @@ bool SGmanagerScript::checkIfOkSpawnCritters() const { return !dontSpawnCritters
 Routine SGmanagerScript::critterSpawning() {
     const int level = runState().selectedSubLevel;
     const float maxy = level == secondLevel ? secondLevelMaxY : critterMaxY;
-    const int waitTimeFactor = runState().theLevel == 1 ? 2 : 1;
+    const int waitTimeFactor = runState().theLevel == code(RunnerWorld::CrystalForest) ? 2 : 1;
     while (!levelOver) {
         while (!theHeroTransform) co_await nextFrame();
         const Vec2 point{theHeroTransform->position().x + critterAhead +

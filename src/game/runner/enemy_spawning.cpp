@@ -71,7 +71,9 @@ void SGmanagerScript::describeEnemySpawning(Fields& fields) {
 
 const List<Template>& SGmanagerScript::enemiesOfWorld() const {
     const int world = runState().theLevel;
-    return world == 0 ? preEnemies : world == 1 ? preEnemies1 : preEnemies2;
+    return world == code(RunnerWorld::SkyTerrace)      ? preEnemies
+           : world == code(RunnerWorld::CrystalForest) ? preEnemies1
+                                                       : preEnemies2;
 }
 
 void SGmanagerScript::initializeEnemyAppearRate() {

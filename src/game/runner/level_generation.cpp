@@ -35,7 +35,7 @@ constexpr float platformClimb = 5;
 constexpr float removalDistance = 80;
 constexpr float cleanUpStep = 0.5f;
 
-/// World 0's items stand at these heights above their platform's pivot, by index.
+/// Sky Terrace's items stand at these heights above their platform's pivot, by index.
 constexpr Array<float, 5> skyTerraceLift{0, 1, 1.25f, 0, 1};
 constexpr float otherWorldsLift = 0.5f;
 /// Item 0 of Sky Terrace's lists lies at any tilt and brings a tuft of decor item 0 with it.
@@ -113,12 +113,16 @@ Ref<Object> SGmanagerScript::spawnPooled(const Template& what, Vec2 position) {
 
 const List<Template>& SGmanagerScript::decorOfWorld() const {
     const int world = runState().theLevel;
-    return world == 0 ? listOfDecor : world == 1 ? listOfDecor1 : listOfDecor2;
+    return world == code(RunnerWorld::SkyTerrace)      ? listOfDecor
+           : world == code(RunnerWorld::CrystalForest) ? listOfDecor1
+                                                       : listOfDecor2;
 }
 
 const List<Template>& SGmanagerScript::boxesOfWorld() const {
     const int world = runState().theLevel;
-    return world == 0 ? listOfBoxes : world == 1 ? listOfBoxes1 : listOfBoxes2;
+    return world == code(RunnerWorld::SkyTerrace)      ? listOfBoxes
+           : world == code(RunnerWorld::CrystalForest) ? listOfBoxes1
+                                                       : listOfBoxes2;
 }
 
 Routine SGmanagerScript::autoPlatformSpawning() {
@@ -138,7 +142,7 @@ Routine SGmanagerScript::autoPlatformSpawning() {
 void SGmanagerScript::createPlatform() {
     const int world = runState().theLevel;
     // Emerald Dunes' quicksand takes the place of a ground segment.
-    const bool hazardSegment = world == 2 && timeToSpawnHazard;
+    const bool hazardSegment = world == code(RunnerWorld::EmeraldDunes) && timeToSpawnHazard;
     const Template what = hazardSegment ? listOfHazards.valueOr(world) : prePlatforms.valueOr(world);
     const Ref<Object> segment = spawnPooled(what, {floorX, floorY});
     if (!segment) return;
@@ -183,9 +187,10 @@ Routine SGmanagerScript::highPlatformSpawning() {
                                        std::max(highPlatformMinY, lastPlatformYfactor + platformClimb));
 
             // Sky Terrace's rainbow waits out a boss; Emerald Dunes' hazard is laid with the ground instead.
-            const bool hazardHere = timeToSpawnHazard && ((world == 0 && !bossPhase) || world == 1);
+            const bool hazardHere = timeToSpawnHazard && ((world == code(RunnerWorld::SkyTerrace) && !bossPhase) ||
+                                                          world == code(RunnerWorld::CrystalForest));
             if (hazardHere) {
-                const float hazardY = world == 0 ? lastPlatformYfactor : floorY;
+                const float hazardY = world == code(RunnerWorld::SkyTerrace) ? lastPlatformYfactor : floorY;
                 if (const Ref<Object> hazard = spawnPooled(listOfHazards.valueOr(world), {x, hazardY})) {
                     timeToSpawnHazard = false;
                     if (level == secondLevel) pointRideTutorial(hazard);
@@ -215,7 +220,7 @@ void SGmanagerScript::spawnBox(Ref<Object> thePlatform, bool highPlatform, bool 
     if (choices.empty()) return;
     const int world = runState().theLevel;
     const int d = randomInt(0, choices.count());
-    const float lift = world == 0 ? skyTerraceLift.valueOr(d) : otherWorldsLift;
+    const float lift = world == code(RunnerWorld::SkyTerrace) ? skyTerraceLift.valueOr(d) : otherWorldsLift;
     const float reach = colliderBounds(thePlatform).size().x / 4;
     const Vec2 where = thePlatform->position() + Vec2{randomFloat(-reach, reach), lift};
 
@@ -224,7 +229,7 @@ void SGmanagerScript::spawnBox(Ref<Object> thePlatform, bool highPlatform, bool 
     made->setAngle(tiltOf(itemTilt));
     if (isBox) pointBoxTutorial(made);
 
-    if (world != 0 || d != clusterItem || listOfDecor.empty()) return;
+    if (world != code(RunnerWorld::SkyTerrace) || d != clusterItem || listOfDecor.empty()) return;
     made->setAngle(tiltOf(clusterTilt));
     const int tuft = randomInt(3, 6);
     for (int i = 0; i < tuft; ++i) {

@@ -197,7 +197,7 @@ Routine SGmanagerScript::countResultsRow(int row) {
     playOn(asource, sfxMenuMove);
     show(line, true);
     const int world = runState().theLevel;
-    if (hasWorldIcons(row) && world > 0) {
+    if (hasWorldIcons(row) && world > code(RunnerWorld::SkyTerrace)) {
         show(part(RowPart::icon), false);
         show(part(world + RowPart::worldIconOffset), true);
     }

@@ -334,7 +334,7 @@ void SGmanagerScript::stopCharacters() {
 
 void SGmanagerScript::resetGame() {
     SGmanagerScriptStatics& run = runState();
-    run.theLevel = 0;
+    run.theLevel = code(RunnerWorld::SkyTerrace);
     run.SGscore = 0;
     run.gainedPowers.clear();
 }

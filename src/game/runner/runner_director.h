@@ -564,9 +564,9 @@ private:
     void describePowers(Fields& fields);
 
     // Scrolling background
-    List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; worlds 0 and 2
+    List<Ref<Object>> levelBGsScrollable;  ///< per world, the first tile of its pair; Sky Terrace and Emerald Dunes
     List<Ref<Object>> levelBGsScrollable2;
-    List<Ref<Object>> levelBGsW2Scrollable;  ///< world 1's parallax layers, nearest first
+    List<Ref<Object>> levelBGsW2Scrollable;  ///< Crystal Forest's parallax layers, nearest first
     List<Ref<Object>> levelBGsW2Scrollable2;
 
     // Level generation. The template lists have one entry per world, or are a world's own list.

@@ -54,7 +54,8 @@ void SGmanagerScript::modifyKilledScore(int category) {
         c != ScoreCategory::Coin)
         addToCombo();
     std::vector<int>& counters = powersUnlockConditionsStats();
-    if (c == ScoreCategory::Enemy1 && runState().theLevel == 0) ++counters[code(RunnerPower::ZapCloud)];
+    if (c == ScoreCategory::Enemy1 && runState().theLevel == code(RunnerWorld::SkyTerrace))
+        ++counters[code(RunnerPower::ZapCloud)];
     if (c == ScoreCategory::Enemy3) ++counters[code(RunnerPower::Blob)];
 }
 

@@ -15,7 +15,7 @@ constexpr float parallaxSlowdown = 0.075f;
 /// A tile is moved on once it lies this many half-views behind the camera.
 constexpr float recycleHalfViews = 3;
 constexpr float parallaxRecycleHalfViews = 1.5f;
-constexpr int parallaxWorld = 1;
+constexpr int parallaxWorld = code(RunnerWorld::CrystalForest);
 
 }  // namespace
 

@@ -170,7 +170,9 @@ void runnerWindowsScript::changeDisplayedLevel(int prevSelect, int newSelect) {
     for (int other = 0; other < LSworldWindows.count(); ++other)
         if (other != world) show(LSworldWindows[other], false);
     host().shownWorld() = world;
-    const bool worldChanged = prevSelect == none || (prevSelect < runnerLevelCount ? worldOf(prevSelect) : 0) != world;
+    const bool worldChanged =
+        prevSelect == none ||
+        (prevSelect < runnerLevelCount ? worldOf(prevSelect) : code(RunnerWorld::SkyTerrace)) != world;
     for (int button = 0; button < LSWorldSelectionCircle.count(); ++button)
         restyle(LSWorldSelectionCircle[button], button == world, worldChanged);
 }

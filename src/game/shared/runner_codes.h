@@ -5,14 +5,28 @@
 #include <array>
 #include <string_view>
 
+#include "game/shared/codes.h"
+
 namespace game {
+
+/// The three worlds in the order they are played. They index every table and template list that differs by world.
+enum class RunnerWorld { SkyTerrace, CrystalForest, EmeraldDunes };
+inline constexpr int runnerWorldCount = 3;
 
 /// A runner level is 0 to 29; its world is the level / 10. The last of each world is a boss level.
 inline constexpr int runnerLevelCount = 30;
 inline constexpr int levelsPerWorld = 10;
-inline constexpr int runnerWorldCount = 3;
-constexpr int worldOf(int level) { return level < 10 ? 0 : level < 20 ? 1 : 2; }
-constexpr bool isBossLevel(int level) { return level == 9 || level == 19 || level == 29; }
+constexpr int firstLevelOf(RunnerWorld world) { return code(world) * levelsPerWorld; }
+constexpr int bossLevelOf(RunnerWorld world) { return firstLevelOf(world) + levelsPerWorld - 1; }
+constexpr int worldOf(int level) {
+    return level < firstLevelOf(RunnerWorld::CrystalForest)  ? code(RunnerWorld::SkyTerrace)
+           : level < firstLevelOf(RunnerWorld::EmeraldDunes) ? code(RunnerWorld::CrystalForest)
+                                                             : code(RunnerWorld::EmeraldDunes);
+}
+constexpr bool isBossLevel(int level) {
+    return level == bossLevelOf(RunnerWorld::SkyTerrace) || level == bossLevelOf(RunnerWorld::CrystalForest) ||
+           level == bossLevelOf(RunnerWorld::EmeraldDunes);
+}
 /// The two levels that teach: their pointers and tutorials show the player each thing once.
 inline constexpr int firstLevel = 0;
 inline constexpr int secondLevel = 1;

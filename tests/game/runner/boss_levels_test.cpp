@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/ui/text.h"
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
@@ -12,6 +14,9 @@
 using namespace game;
 
 namespace {
+
+constexpr std::array bossLevels{bossLevelOf(RunnerWorld::SkyTerrace), bossLevelOf(RunnerWorld::CrystalForest),
+                                bossLevelOf(RunnerWorld::EmeraldDunes)};
 
 /// A boss level opened as the level select opens it, with a gauge that lasts.
 class BossLevelTest : public RunSceneTest {
@@ -45,8 +50,9 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
         const char* epithet;
         float barMaximum;
     };
-    for (const Case& boss : {Case{9, "HORNY", "RIVAL UNICORN", 14}, Case{19, "MOTHER SLIVERFLY", "TROUBLE MAMA", 20},
-                             Case{29, "MANTICORE", "CORRUPTED GUARDIAN", 16}}) {
+    for (const Case& boss : {Case{bossLevelOf(RunnerWorld::SkyTerrace), "HORNY", "RIVAL UNICORN", 14},
+                             Case{bossLevelOf(RunnerWorld::CrystalForest), "MOTHER SLIVERFLY", "TROUBLE MAMA", 20},
+                             Case{bossLevelOf(RunnerWorld::EmeraldDunes), "MANTICORE", "CORRUPTED GUARDIAN", 16}}) {
         SCOPED_TRACE(boss.level);
         savedParametersScript2::current().unlockedSubLevel = boss.level;
         openAsATool(boss.level);
@@ -85,12 +91,13 @@ TEST_F(BossLevelTest, EachBossIsNamedFoughtThroughARevivedHeroAndGivesABabyAndTh
         ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 15));
         EXPECT_TRUE(director()->levelCleared);
         // The last level has no next one to unlock.
-        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel, std::min(boss.level + 1, 29));
+        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel,
+                  std::min(boss.level + 1, savedParametersScript2::lastSubLevel));
     }
 }
 
 TEST_F(BossLevelTest, AHeroRevivedByTheAdvertisementInTheMiddleOfEachBossFightFindsTheBossStillFighting) {
-    for (const int level : {9, 19, 29}) {
+    for (const int level : bossLevels) {
         SCOPED_TRACE(level);
         openAsATool(level);
         ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
@@ -125,7 +132,7 @@ TEST_F(BossLevelTest, AHeroRevivedByTheAdvertisementInTheMiddleOfEachBossFightFi
 }
 
 TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
-    for (const int level : {9, 19, 29}) {
+    for (const int level : bossLevels) {
         SCOPED_TRACE(level);
         savedParametersScript2::current().unlockedSubLevel = level;
         openAsATool(level);
@@ -151,12 +158,13 @@ TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
         EXPECT_TRUE(announces("YOU FOUND A BABY!"));
         ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ResultsCounting; }, 15));
         EXPECT_TRUE(director()->levelCleared);
-        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel, std::min(level + 1, 29));
+        EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel,
+                  std::min(level + 1, savedParametersScript2::lastSubLevel));
     }
 }
 
 TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {
-    openAsATool(9);
+    openAsATool(bossLevelOf(RunnerWorld::SkyTerrace));
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
     run(2);
     director()->theBoss->destroy();

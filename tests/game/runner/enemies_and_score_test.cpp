@@ -22,9 +22,9 @@ public:
     void open(int level) {
         openAsPlayed(level);
         keepGaugeUp();
-        List<Template>& kinds = worldOf(level) == 0   ? director()->preEnemies
-                                : worldOf(level) == 1 ? director()->preEnemies1
-                                                      : director()->preEnemies2;
+        List<Template>& kinds = worldOf(level) == code(RunnerWorld::SkyTerrace)      ? director()->preEnemies
+                                : worldOf(level) == code(RunnerWorld::CrystalForest) ? director()->preEnemies1
+                                                                                     : director()->preEnemies2;
         for (int kind = 0; kind < 5; ++kind)
             kinds[kind] = Template::named(fmt::format("test/run_enemies/kind{}", kind));
     }

@@ -151,12 +151,12 @@ TEST_F(PowersTest, ASlideLeftFiresDeathWavesWhileHeldAndTheyDarkenTheSky) {
     director()->activatePower(zoomDash, true);
     EXPECT_TRUE(director()->deathMusicOn);
     EXPECT_EQ(runState().volumeModifer, 0.5f);
-    const Color sky = director()->levelBGdarkenableSky[0]->color;
+    const Color sky = director()->levelBGdarkenableSky[code(RunnerWorld::SkyTerrace)]->color;
     drag({-300, 0});
     EXPECT_NE(director()->currentPowerCondition, 1) << "a slide left never arms the dash";
     EXPECT_LT(fill(deathWave), full()) << "the wave went off as the slide entered its sector";
     EXPECT_NEAR(director()->deathProjSpeedFactor, 0.55f, 0.05f) << "halved, and recovering";
-    EXPECT_LT(director()->levelBGdarkenableSky[0]->color.b, sky.b);
+    EXPECT_LT(director()->levelBGdarkenableSky[code(RunnerWorld::SkyTerrace)]->color.b, sky.b);
     int waves = 1;
     float lastFactor = director()->deathProjSpeedFactor;
     for (int frame = 0; frame < 50; ++frame) {

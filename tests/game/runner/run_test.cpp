@@ -73,7 +73,7 @@ TEST_F(RunTest, TheLevelDecidesTheClockTheNameAndTheBoss) {
         open(level.level);
         EXPECT_EQ(director()->levelLength, level.clock);
         EXPECT_EQ(director()->bossLevel, level.boss);
-        EXPECT_EQ(runState().theLevel, level.level / 10);
+        EXPECT_EQ(runState().theLevel, level.level / levelsPerWorld);
         EXPECT_EQ(RunnerConfig::getLevelName(level.level), level.name);
     }
 }
@@ -260,7 +260,7 @@ TEST_F(RunTest, RestartingALevelStartsItAfreshInTheSelectedLevel) {
     EXPECT_EQ(runState().SGscore, 0);
     EXPECT_EQ(runState().gainedPowers, (List<int>(runnerPowerCount, 0)));
     EXPECT_EQ(director()->levelLength, 30);  // the tool's set-up holds over the reload
-    EXPECT_EQ(runState().theLevel, 0);
+    EXPECT_EQ(runState().theLevel, code(RunnerWorld::SkyTerrace));
     ASSERT_TRUE(runUntil([] { return director()->matchon; }, 12));
 }
 
@@ -287,7 +287,8 @@ TEST_F(RunTest, TheUnlockCountersAndTipFlagsFollowTheRecordTheMenusLoad) {
 // Each world's first level on a first run: the critters met as the run opens are still ahead of the hero when the
 // jump tip comes up, so nothing has cost points before the player knows how to jump.
 TEST_F(RunTest, NothingCostsPointsBeforeTheJumpTipOfAWorldsFirstLevel) {
-    for (const int level : {1, 10, 20}) {
+    for (const int level :
+         {secondLevel, firstLevelOf(RunnerWorld::CrystalForest), firstLevelOf(RunnerWorld::EmeraldDunes)}) {
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(fmt::format("level {} seed {}", level, seed));
             restart(seed);

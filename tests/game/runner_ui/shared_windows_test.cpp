@@ -239,11 +239,11 @@ TEST_F(SharedWindowsTest, TheLevelSelectKeepsToUnlockedLevelsAndGoRestartsTheRun
         press(windows()->LSlevelSelectWindow, move.press);
         EXPECT_EQ(runState().selectedSubLevel, move.selectedAfter);
         EXPECT_EQ(played(director()->sfx_menuError), move.refused);
-        if (move.selectedAfter == 10) {
+        if (move.selectedAfter == firstLevelOf(RunnerWorld::CrystalForest)) {
             EXPECT_EQ(text(windows()->LSworldText), "World 2 - Crystal Forest");
-            EXPECT_TRUE(windows()->LSworldWindows[1]->isActive());
-            EXPECT_FALSE(windows()->LSworldWindows[0]->isActive());
-            EXPECT_EQ(runState().theLevel, 1);
+            EXPECT_TRUE(windows()->LSworldWindows[code(RunnerWorld::CrystalForest)]->isActive());
+            EXPECT_FALSE(windows()->LSworldWindows[code(RunnerWorld::SkyTerrace)]->isActive());
+            EXPECT_EQ(runState().theLevel, code(RunnerWorld::CrystalForest));
         }
     }
 

@@ -96,8 +96,8 @@ void enemyscript::hurtPlain(float dmg) {
 int enemyscript::bonesOfGoryDeath(int scoreType, int world) {
     switch (scoreType) {
         case 0: return 4;
-        case 1: return world == 2 ? 4 : 0;
-        case 2: return world == 2 ? 0 : 8;
+        case 1: return world == code(RunnerWorld::EmeraldDunes) ? 4 : 0;
+        case 2: return world == code(RunnerWorld::EmeraldDunes) ? 0 : 8;
         case 3: return 8;
         case 4: return 0;
         default: return 4;
