@@ -82,14 +82,18 @@ public:
     }
 };
 
+using Words = std::vector<std::string>;
+
+/// What the hint bar at the foot of the screen says, entry by entry.
+Words shown() {
+    Words words;
+    for (const Ref<Text>& text :
+         CharacterSelect::screen()->object()->findChild("hud")->findChild("hints")->getAllInChildren<Text>())
+        words.push_back(text->text);
+    return words;
+}
+
 TEST_F(CharacterSelect, TheHintBarSaysWhatEachKeyDoesForWhoeverActedLast) {
-    const auto shown = [] {
-        std::vector<std::string> words;
-        for (const Ref<Text>& text : screen()->object()->findChild("hud")->findChild("hints")->getAllInChildren<Text>())
-            words.push_back(text->text);
-        return words;
-    };
-    using Words = std::vector<std::string>;
     open();
     EXPECT_EQ(shown(), (Words{"P1: join (Space)", "C, D: add computers"}));
     confirm(0);
@@ -325,9 +329,22 @@ TEST_F(CharacterSelect, TheDarkCreatureCannotBeChangedAndHasItsOwnStage) {
 TEST_F(CharacterSelect, TheRaceIsForUnicorns) {
     openWith([](MatchSettings& rules) { rules.gamemode = GameMode::RainbowRace; });
     confirm(0);
+    EXPECT_EQ(shown(), (Words{"Color (arrows)", "Ready (Space)", "Back, hold to leave (Backspace)"}));
     push(0, right);
     push(0, down);
     EXPECT_EQ(valueOf(0), playerValue(Creature::Unicorn, 1));
+
+    // A computer too: across changes nothing, so the hints offer the stick up and down alone.
+    confirm(0);
+    push(0, right, 2);
+    confirm(0);
+    EXPECT_EQ(shown(), (Words{"Its color (arrows)", "Next: its level (Space)", "Take it out (Backspace)"}));
+    confirm(0);
+    EXPECT_EQ(shown(), (Words{"Its level (arrows)", "Done (Space)", "Take it out (Backspace)"}));
+    push(0, right);
+    EXPECT_TRUE(isTextOnScreen("C.P.U. - LVL 4"));
+    push(0, up);
+    EXPECT_TRUE(isTextOnScreen("C.P.U. - LVL 5"));
 }
 
 TEST_F(CharacterSelect, EveryTipComesOnceBeforeAnyRepeats) {

@@ -42,6 +42,8 @@ public:
     /// Of the player that acted last. Hints: select_tips.cpp
     Step stepOf(int player) const;
     bool isOpen() const { return menuactive; }
+    /// False in the modes that give everybody one creature; there the level of a computer goes up and down.
+    bool canSwitchCreature() const { return !cantSwitchCharacter; }
 
     // What the boxes show: select_display.cpp
 

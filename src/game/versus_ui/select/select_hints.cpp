@@ -39,13 +39,15 @@ std::vector<SelectHints::Hint> SelectHints::hintsFor(int acting) const {
     const Keys keys = acting < std::ssize(keyboards) ? keyboards[acting] : Keys{};
     const MatchSettings& rules = settings();
     const Hint computers{{}, "C, D: add computers", {}};
+    // Where everybody has the one creature, across does nothing, and the level goes up and down.
+    const bool switches = select->canSwitchCreature();
 
     std::vector<Hint> hints;
     switch (select->stepOf(acting)) {
         case Step::Join: hints = {{buttonA, fmt::format("P{}: join", acting + 1), keys.confirm}, computers}; break;
         case Step::Choose:
-            hints = {{stickAcross, "Creature", keys.stick}};
-            if (!rules.midmatch) hints.push_back({stickUpright, "Color", {}});
+            if (switches) hints.push_back({stickAcross, "Creature", keys.stick});
+            if (!rules.midmatch) hints.push_back({stickUpright, "Color", switches ? std::string_view{} : keys.stick});
             hints.push_back({buttonA, "Ready", keys.confirm});
             hints.push_back({buttonB, acting == 0 && !rules.midmatch ? "Back, hold to leave" : "Back", keys.back});
             if (rules.teamson) hints.push_back({shoulders, "Team", keys.teams});
@@ -62,13 +64,13 @@ std::vector<SelectHints::Hint> SelectHints::hintsFor(int acting) const {
                      {buttonB, "Not ready", keys.back}};
             break;
         case Step::ComputerCreature:
-            hints = {{stickAcross, "Its creature", keys.stick},
-                     {stickUpright, "Its color", {}},
-                     {buttonA, "Next: its level", keys.confirm},
-                     {buttonB, "Take it out", keys.back}};
+            if (switches) hints.push_back({stickAcross, "Its creature", keys.stick});
+            hints.push_back({stickUpright, "Its color", switches ? std::string_view{} : keys.stick});
+            hints.push_back({buttonA, "Next: its level", keys.confirm});
+            hints.push_back({buttonB, "Take it out", keys.back});
             break;
         case Step::ComputerLevel:
-            hints = {{stickAcross, "Its level", keys.stick},
+            hints = {{switches ? stickAcross : stickUpright, "Its level", keys.stick},
                      {buttonA, "Done", keys.confirm},
                      {buttonB, "Take it out", keys.back}};
             break;
