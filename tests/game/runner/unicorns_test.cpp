@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
+#include "game/match/sound_player.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
 #include "game/runner/run_scene_test.h"
@@ -132,6 +133,26 @@ TEST_F(HeroVariantTest, TheDragornBreathesFourFlamesAndTheButtUnicornFartsAtEach
             EXPECT_EQ(hitbox->getTeam(), 0);
         }
         EXPECT_EQ(found, c.count);
+    }
+}
+
+/// A blow that glances off an invincible golden hero rings out on the shared source; off a plain one it is silent.
+TEST_F(HeroVariantTest, AGoldenHeroRingsWhenABlowGlancesOff) {
+    for (const auto& [unicorn, rings] : {std::pair{UnicornType::Gold, true}, std::pair{UnicornType::Plain, false}}) {
+        SCOPED_TRACE(code(unicorn));
+        open(unicorn);
+        hero()->beinvincible(2);
+        const Ref<SoundSource> shared = mainSoundPlayerScript::mainASource();
+        ASSERT_TRUE(shared);
+        shared->stop();
+        const Vec2 at = hero()->position();
+        make(
+            fmt::format("{{layer: PProj, position: [{}, {}], components: {{CircleCollider: {{radius: 0.5, trigger: "
+                        "true}}, PPROJscript: {{damage: 1}}}}}}",
+                        at.x, at.y));
+        step(2);
+        EXPECT_EQ(!shared->voices().empty(), rings);
+        EXPECT_FALSE(hero()->isDead());
     }
 }
 
