@@ -105,11 +105,14 @@ TEST_F(MatchTest, AFixedCameraComesBackFromUltraCloseUps) {
 
 TEST_F(MatchTest, TitlesGoToTheSingleHighestCountAboveTheirThreshold) {
     begin(dragons(3));
-    // The first lands six blows on each of the others: the most dealt, and a tie for the most taken.
+    // The first lands six blows on each of the others: the most dealt, and a tie for the most taken. Only the third
+    // is knocked back by them, and so is the one most often sent flying.
     for (int hit = 0; hit < 6; ++hit) {
         for (const int victim : {1, 2}) {
-            ASSERT_TRUE(runUntil([&] { return !fighter(victim)->invincible; }, 5));
-            fighter(victim)->hurt(0.1f, 0, false, 0);
+            const Ref<playerscript> target = fighter(victim);
+            ASSERT_TRUE(
+                runUntil([&] { return !target->invincible && target->Getstate() != FighterState::Stunned; }, 5));
+            target->hurt(0.1f, victim == 2 ? 1 : 0, false, 0);
         }
     }
     director()->addStrategistCount(2);
@@ -119,4 +122,5 @@ TEST_F(MatchTest, TitlesGoToTheSingleHighestCountAboveTheirThreshold) {
     EXPECT_EQ(outcome().theDestroyer, 0);
     EXPECT_EQ(outcome().theMeatbag, noSlot);
     EXPECT_EQ(outcome().theStrategist, noSlot);
+    EXPECT_EQ(outcome().theVictim, 2);
 }

@@ -386,10 +386,12 @@ TEST_F(RunEnemyTest, AKillScoresItsKindAndStopsTimeForAMoment) {
         return std::ranges::count_if(findAll<Sprite>(),
                                      [&](const Ref<Sprite>& sprite) { return sprite->image == wave; });
     };
+    const int killed = director()->rank_enemiesKilled;
     base->hurt({.damage = 1, .hitterSide = -1});
     EXPECT_EQ(blasts(), 2) << "the blow throws off two streaks";
     EXPECT_EQ(timeScale(), 0);
     EXPECT_EQ(GMscript::getSGscore(), score + 500);
+    EXPECT_EQ(director()->rank_enemiesKilled, killed + 1) << "the kill counts toward the level's rank";
     run(0.2f);
     EXPECT_EQ(timeScale(), 1);
 }

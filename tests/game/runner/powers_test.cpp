@@ -279,18 +279,22 @@ TEST_F(PowersTest, TheRainbowBeamFollowsTheFingerGrowsWithKillsAndEnds) {
 }
 
 TEST_F(PowersTest, AFingerOnAPickupDrawsItToTheHeroWhoGainsThePower) {
-    const Vec2 ahead = director()->theHeroTransform->position() + Vec2{8, 3};
-    director()->spawnPower(zapCloud, ahead);
-    Ref<Object> pickup;
-    for (const Ref<collCryAppearScript>& item : findAll<collCryAppearScript>())
-        if (distance(item->position(), ahead) < 1) pickup = item->object();
-    ASSERT_TRUE(pickup);
-    run(0.7f);
-    const Vec2 pixel = director()->thecam->get<Camera>()->worldToScreen(pickup->position());
-    press(pixel);
-    lift();
-    ASSERT_TRUE(pickup->get<followTargetScript>());
-    EXPECT_TRUE(runUntil([] { return director()->powersList[zapCloud]; }, 3));
+    // A major power, and the Wings, whose pick-up is of a kind of its own.
+    for (const int power : {zapCloud, wings}) {
+        SCOPED_TRACE(power);
+        const Vec2 ahead = director()->theHeroTransform->position() + Vec2{8, 3};
+        director()->spawnPower(power, ahead);
+        Ref<Object> pickup;
+        for (const Ref<collCryAppearScript>& item : findAll<collCryAppearScript>())
+            if (distance(item->position(), ahead) < 1) pickup = item->object();
+        ASSERT_TRUE(pickup);
+        run(0.7f);
+        const Vec2 pixel = director()->thecam->get<Camera>()->worldToScreen(pickup->position());
+        press(pixel);
+        lift();
+        ASSERT_TRUE(pickup->get<followTargetScript>());
+        EXPECT_TRUE(runUntil([&] { return director()->powersList[power]; }, 3));
+    }
 }
 
 /// A rainbow taken sends a particle for every 10 points: each flies free for a moment, is then drawn into the rainbow

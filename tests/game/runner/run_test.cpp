@@ -211,14 +211,18 @@ TEST_F(RunTest, AHeroInsideTheBlobIsKeptInPlayWithItsBallAndStopsWithIt) {
     ASSERT_TRUE(director()->blobProjRB);
     EXPECT_LT(length(director()->blobProjRB->velocity()), 0.5f);
 
-    // A run lost inside the ball ends the curse, so that a revived hero starts on its own legs.
+    // A run lost inside the ball ends the curse and the ball with the hero, so that a revived hero starts on its own
+    // legs.
     openAndStart(0, 30);
     director()->activatePower(blob, true);
     ASSERT_TRUE(runUntil([] { return director()->curseOfTheBlob; }, 3));
+    const Ref<Object> lostBall = director()->blobProj;
+    ASSERT_TRUE(lostBall);
     director()->start(&SGmanagerScript::stopGame, 0);
     ASSERT_TRUE(runUntil([] { return director()->mainMenuState == RunWindow::ReviveIdle; }, 8));
     EXPECT_FALSE(director()->curseOfTheBlob);
     EXPECT_FALSE(director()->powersList[blob]);
+    EXPECT_FALSE(lostBall);
 }
 
 TEST_F(RunTest, ALostRunGoesThroughTheReviveOfferAfterTheHeroIsGone) {
