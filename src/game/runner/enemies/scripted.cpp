@@ -200,11 +200,6 @@ Routine enemyBehaviorScript::manticoreBossBehavior() {
     controller->changeHspeed(1);
     int mode = opening;
     start(&enemyBehaviorScript::stingTimer);
-    const auto enter = [&](int next, float speed) {
-        if (mode == next) return;
-        mode = next;
-        controller->changeFlightSpeed(speed);
-    };
     for (;;) {
         while (!findHero()) co_await nextFrame();
         const float x = position().x;
@@ -221,14 +216,25 @@ Routine enemyBehaviorScript::manticoreBossBehavior() {
             controller->changeHspeed(1);
             timeToAttack = false;
         }
+        // A mode's flight speed is set once, as the boss enters it. Written without a helper lambda: the compiler
+        // of the sanitizer build fails on one inside this routine.
+        int next = mode;
+        float speed = 0;
         if (x > hx - 15 && x < hx - 1) {
-            enter(chase, 20);
+            next = chase;
+            speed = 20;
         } else if (x > hx + 6 && x < hx + 20) {
-            enter(slow, 4);
+            next = slow;
+            speed = 4;
         } else if (x < hx - 15) {
-            enter(catchUp, 40);
+            next = catchUp;
+            speed = 40;
         } else if (x > hx + 20) {
-            enter(waiting, 0);
+            next = waiting;
+        }
+        if (next != mode) {
+            mode = next;
+            controller->changeFlightSpeed(speed);
         }
         co_await wait(0.2f);
     }
