@@ -3,6 +3,7 @@
 #include "game/match/challenges/poop.h"
 #include "game/match/challenges/rainbow_race.h"
 #include "game/match/follow_target.h"
+#include "game/match/heads_up.h"
 #include "game/match/modes/egg.h"
 #include "game/match/modes/frog.h"
 #include "game/match/modes/prison.h"
@@ -202,6 +203,43 @@ TEST_F(ModesTest, AMergedPairsSecondHalfFallsWithItsPartner) {
     tap(1, Action::Attack);
     run(0.5f);
     EXPECT_TRUE(half->get<playerscript>()->isDead());
+}
+
+/// A panel is as wide as what it shows: the badge alone in The Biggest One, which has no bars, and the badge with the
+/// bars on one backing elsewhere.
+TEST_F(ModesTest, APanelFitsWhatItShows) {
+    struct Case {
+        GameMode mode;
+        std::string_view scene;
+        bool hasBars;
+    };
+    constexpr auto cases = std::to_array<Case>({
+        {GameMode::BiggestOne, "Challenge_EndowmentContest", false},
+        {GameMode::Deathmatch, "Arena", true},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        restart();
+        begin({.mode = each.mode, .seats = {{Creature::Unicorn, 3}, {Creature::Unicorn, 3}}}, each.scene);
+        const Ref<canvasRefManScript> hud = find<canvasRefManScript>();
+        for (int slot = 0; slot < 2; ++slot) {
+            const Ref<Object> badge = hud->playertxticons[slot]->object();
+            const Ref<Slider> health = hud->barsOf(slot).myhpslider;
+            float badgeEdge = badge->get<Picture>()->bounds().max.x;
+            for (const Ref<Picture>& part : badge->getAllInChildren<Picture>())
+                badgeEdge = std::max(badgeEdge, part->bounds().max.x);
+            float panelEdge = badgeEdge;
+            for (const Ref<Picture>& part : badge->parent()->getAllInChildren<Picture>())
+                panelEdge = std::max(panelEdge, part->bounds().max.x);
+            const float margin = badge->get<Picture>()->bounds().size().x / 4;
+            EXPECT_EQ(health->object()->isActive(), each.hasBars);
+            if (each.hasBars) {
+                EXPECT_GT(panelEdge, health->object()->get<Picture>()->bounds().max.x);
+            } else {
+                EXPECT_LT(panelEdge, badgeEdge + margin);
+            }
+        }
+    }
 }
 
 TEST_F(ModesTest, ALostChallengeDoesNotInheritAnEarlierWin) {
