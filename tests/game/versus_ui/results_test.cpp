@@ -185,6 +185,30 @@ TEST_F(ResultsTest, EightWhoClearedAChallengeAllLandInTheRow) {
     }
 }
 
+/// The Phoenix leaps with its tail straight down, below its feet: whatever of a winner reaches below the top of the
+/// stage goes behind its front.
+TEST_F(ResultsTest, WinnersStandOnTheStageWithNothingHangingOverItsFront) {
+    seat(5, GameMode::Boss);
+    outcome().thewinner = 0;
+    outcome().challengeWon = true;
+    show({});
+    awaitPrompt();
+    ASSERT_EQ(winners(), 4);
+    Ref<Sprite> stage;
+    for (const Ref<Sprite>& sprite : findAll<Sprite>())
+        if (sprite->object()->layer() == Layer::Ground) stage = sprite;
+    ASSERT_TRUE(stage);
+    const float top = stage->object()->get<BoxCollider>()->bounds().max.y;
+    int partsBelowTheTop = 0;
+    for (const Ref<WSwinnerScript>& winner : findAll<WSwinnerScript>())
+        for (const Ref<Sprite>& part : winner->getAllInChildren<Sprite>())
+            if (part->isEnabled() && part->image && part->bounds().min.y < top) {
+                ++partsBelowTheTop;
+                EXPECT_LT(part->order, stage->order) << winner->object()->name() << " " << part->object()->name();
+            }
+    EXPECT_GT(partsBelowTheTop, 0);
+}
+
 TEST_F(ResultsTest, AnAwardNamesAllTheRecordsThatItsHolderHas) {
     seat(3);
     outcome().theDestroyer = outcome().theCheeky = 0;
