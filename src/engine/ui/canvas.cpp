@@ -133,8 +133,9 @@ std::string Button::words() const {
                 if (!words.empty()) words += ' ';
                 words += text->text;
             }
+        // A button inside this one speaks for itself: a card's Yes is not part of the card's own words.
         for (const Object* child : object.childPointers())
-            if (child->isActive()) gather(*child);
+            if (child->isActive() && !child->has<Button>()) gather(*child);
     };
     gather(owner());
     return words;

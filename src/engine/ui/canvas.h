@@ -63,7 +63,7 @@ public:
     bool contains(Vec2 pixel) const;
     /// What a press does.
     void press();
-    /// The words on it, from the texts below it, for scripts.
+    /// The words on it, from the texts below it but not from those of buttons inside it, for scripts.
     std::string words() const;
     /// The button that a touch beginning there would press, or none.
     static Ref<Button> topmostAt(Vec2 pixel);

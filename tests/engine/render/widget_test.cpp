@@ -142,6 +142,24 @@ TEST_F(Widgets, OnlyTheTopmostButtonUnderTheFingerCallsItsBoundHandler) {
     EXPECT_EQ(lower->get<Tally>()->total, 12);
 }
 
+TEST_F(Widgets, AButtonsWordsLeaveOutTheButtonsInsideIt) {
+    make("components: {Camera: {size: 10}}");
+    // As a card is built: a full-screen shade that takes every press, and its answers on a window above it.
+    const Ref<Object> card = make(R"(
+        components: {Canvas: {}, Button: {size: [4000, 2000]}}
+        children:
+          window:
+            children:
+              question: {position: [0, 70], components: {Text: {text: "Add gems?"}}}
+              yes:
+                position: [-125, -95]
+                components: {Button: {size: [210, 86]}}
+                children: {label: {components: {Text: {text: "Yes"}}}})");
+    const Ref<Button> yes = card->findChild("window")->findChild("yes")->get<Button>();
+    EXPECT_EQ(card->get<Button>()->words(), "Add gems?");
+    EXPECT_EQ(yes->words(), "Yes");
+}
+
 TEST_F(Widgets, TextLiesInItsBoxByItsAnchor) {
     const Ref<Text> text = make("components: {Text: {text: \"gem\", fontSize: 10, box: [200, 100]}}")->get<Text>();
     const Vec2 size = text->measure();

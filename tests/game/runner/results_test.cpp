@@ -191,6 +191,32 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     EXPECT_FALSE(director()->isRunning(&SGmanagerScript::scoreSkip));
 }
 
+TEST_F(RunResultsTest, TheWindowAndItsButtonsLeaveTheHeadsUpsBottomRowInSight) {
+    clearLevel();
+    // Every kind of enemy can come, so that all nine rows are shown.
+    for (int kind = 0; kind < 5; ++kind) director()->enemyAppearRate[kind] = 1;
+    const auto drawn = [](const Ref<Object>& object) { return object->get<Picture>()->bounds(); };
+    std::vector<Bounds> bottomRow{drawn(descendant(director()->thecanvas, "jumps/jumpSliderBGimg"))};
+    for (const Ref<Object>& icon : director()->powersIconsList) bottomRow.push_back(drawn(icon));
+    const auto clearOfTheBottomRow = [&](std::string_view path) {
+        for (const Bounds& shown : bottomRow)
+            if (drawn(part(path)).overlaps(shown)) return false;
+        return true;
+    };
+
+    WorldTest::run(0.3f);  // the window has opened; the powers bar still shows
+    ASSERT_TRUE(part("skip")->isActive());
+    EXPECT_TRUE(clearOfTheBottomRow("plate"));
+    EXPECT_TRUE(clearOfTheBottomRow("skip"));
+    ASSERT_TRUE(runUntil([] { return state() == RunWindow::ResultsScoring; }, 30));
+    EXPECT_FALSE(drawn(part("rows/coins")).overlaps(drawn(part("skip"))));
+
+    ASSERT_TRUE(resultsEnd());
+    EXPECT_FALSE(descendant(director()->thecanvas, "powersWindowObj")->isActive());
+    EXPECT_TRUE(clearOfTheBottomRow("ok"));
+    EXPECT_FALSE(drawn(part("ok")).overlaps(drawn(part("experience/bar"))));
+}
+
 TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
     const auto music = [] { return director()->theGMscript->getMusicPlayer(); };
     const auto playing = [&music] {
