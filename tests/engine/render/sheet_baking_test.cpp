@@ -13,6 +13,17 @@ namespace {
 
 using SheetBaking = WorldTest;
 
+/// Bakes the `sheet.svg` of `folder` with the skins of `skinTable`: the baker's status, and what it said.
+std::pair<int, std::string> bakeSheet(const std::filesystem::path& folder, std::string_view skinTable) {
+    const std::filesystem::path baker = findContentFolder().parent_path() / "bake";
+    const std::string command = fmt::format("cd '{}' && '{}' sheet sheet.svg out/sheet '{}' 2>errors", folder.string(),
+                                            baker.string(), skinTable);
+    const int status = std::system(command.c_str());
+    std::ostringstream said;
+    said << std::ifstream(folder / "errors").rdbuf();
+    return {status, said.str()};
+}
+
 TEST_F(SheetBaking, ABrokenSheetGivesOneErrorWithItsLine) {
     const std::string good = R"(<svg id="a" width="20" height="20"/>)";
     const auto cases = std::to_array<std::pair<std::string, std::string>>({
@@ -23,24 +34,20 @@ TEST_F(SheetBaking, ABrokenSheetGivesOneErrorWithItsLine) {
         {R"(<svg id="b" x="20" width="20" height="20" data-border="1 2"/>)", "sheet.svg:3: data-border: needs 4"},
         {"<g>", "sheet.svg: "},
     });
-    const std::filesystem::path baker = findContentFolder().parent_path() / "bake";
     for (const auto& [line, error] : cases) {
         std::ofstream(dataFolder / "sheet.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
                                                 << "\n"
                                                 << good << "\n"
                                                 << line << "\n</svg>";
-        const std::string command =
-            fmt::format("cd '{}' && '{}' sheet sheet.svg out/sheet . 2>errors", dataFolder.string(), baker.string());
-        EXPECT_NE(std::system(command.c_str()), 0) << line;
-        std::ostringstream said;
-        said << std::ifstream(dataFolder / "errors").rdbuf();
-        EXPECT_NE(said.str().find(error), std::string::npos) << said.str();
+        // A sheet without skins never reads its table.
+        const auto [status, said] = bakeSheet(dataFolder, ".");
+        EXPECT_NE(status, 0) << line;
+        EXPECT_NE(said.find(error), std::string::npos) << said;
         EXPECT_FALSE(exists(dataFolder / "out/sheet.sheet")) << line;
     }
 }
 
 TEST_F(SheetBaking, EachSkinFillsAndStrokesWithItsRowOfTheTable) {
-    const std::filesystem::path baker = findContentFolder().parent_path() / "bake";
     const auto bake = [&](std::string_view skins, std::string_view table) {
         std::ofstream(dataFolder / "skins.yaml") << "classes: [main, belly]\nskins:\n" << table;
         std::ofstream(dataFolder / "sheet.svg")
@@ -49,12 +56,7 @@ TEST_F(SheetBaking, EachSkinFillsAndStrokesWithItsRowOfTheTable) {
             << R"(<svg id="a" width="40" height="40"><rect class="belly" width="40" height="20"/>)"
             << R"(<path class="main-line" d="M0 30H40" stroke-width="8"/></svg>)"
             << "\n</svg>";
-        const std::string command = fmt::format("cd '{}' && '{}' sheet sheet.svg out/sheet skins.yaml 2>errors",
-                                                dataFolder.string(), baker.string());
-        const int status = std::system(command.c_str());
-        std::ostringstream said;
-        said << std::ifstream(dataFolder / "errors").rdbuf();
-        return std::pair{status, said.str()};
+        return bakeSheet(dataFolder, "skins.yaml");
     };
     // The colours of a page's opaque texels, as 0xRRGGBB.
     const auto colorsOf = [&](const std::string& skin) {
