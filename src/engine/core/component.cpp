@@ -16,7 +16,12 @@ void Component::setEnabled(bool enabled) {
     if (object_) World::current().refreshActivity(*this);
 }
 
-void Component::remove() { World::current().removeAtFrameEnd(*this); }
+void Component::remove() {
+    // Switched off at once, so that it takes no part in the rest of the frame: a collider that is on its way out
+    // must not be touched, hit or stood on again before the frame's end.
+    setEnabled(false);
+    World::current().removeAtFrameEnd(*this);
+}
 
 RoutineHandle Component::start(Routine routine, RoutineName name) {
     if (retired_ || !object_->isActive()) return {};

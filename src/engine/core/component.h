@@ -57,7 +57,7 @@ public:
     bool isLive() const { return live_; }
     /// Between `onCreate` and `onDestroy`.
     bool isCreated() const { return created_ && !retired_; }
-    /// Takes this component off its object at the end of the frame.
+    /// Switches this component off now and takes it off its object at the end of the frame.
     void remove();
 
     // Routines

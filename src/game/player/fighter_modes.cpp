@@ -83,11 +83,8 @@ void playerscript::setColliders(Ref<CircleCollider> body, Ref<Collider> feet) {
 }
 
 void playerscript::destroyGenericColliders() {
-    // Removal waits for the frame's end; until then they must not be hit or stood on.
-    for (const Ref<Collider>& collider : {Ref<Collider>(coll1), coll3}) {
-        collider->setEnabled(false);
-        collider->remove();
-    }
+    // Switched off at once by their removal, they are not hit or stood on before the frame's end.
+    for (const Ref<Collider>& collider : {Ref<Collider>(coll1), coll3}) collider->remove();
 }
 
 // The runner's blob

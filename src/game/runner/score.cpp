@@ -187,12 +187,9 @@ Routine SGmanagerScript::coinFlight(int coinValue, Ref<Object> theCoin) {
     }
     // The fighter hands over what it touched, the collectible under the coin's root; the whole coin flies.
     const Ref<Object> coin = theCoin->parent() ? theCoin->parent() : theCoin;
-    // Switched off at once, since a removal waits for the frame's end: a second collider of this coin that touches the
-    // hero in the same step, after another pick-up, would have it counted twice.
-    for (const Ref<Collider>& collider : coin->getAllInChildren<Collider>()) {
-        collider->setEnabled(false);
-        collider->remove();
-    }
+    // A removed collider is switched off at once, so a second one of this coin that touches the hero in the same step,
+    // after another pick-up, cannot have it counted twice.
+    for (const Ref<Collider>& collider : coin->getAllInChildren<Collider>()) collider->remove();
     for (float t = 0; coin && coinHUD && t < 1; t += coinLerpStep) {
         coin->setPosition(lerp(coin->position(), coinHUD->position(), t));
         if (distance(coin->position(), coinHUD->position()) < coinArrival) break;
