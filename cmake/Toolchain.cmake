@@ -23,7 +23,12 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness is what precompiled headers need. The build folder stays in the hash: a precompiled header
     # remembers where its headers lie, so one made in another checkout would include them a second time here.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    # A precompiled header also remembers the exact text of its headers. So every compile is looked up by the text
+    # of what it includes (the depend mode), never by its preprocessed output: that has no comments, and after a
+    # comment changed in a header the old precompiled header came back, and the header was then included twice.
+    # The namespace keeps these results apart from the ones that caches hold from the old way.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_DEPEND=true
+        CCACHE_NAMESPACE=headers-by-text
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
