@@ -473,8 +473,9 @@ Routine runnerWindowsScript::unlockCoroutine() {
         }
         co_await wait(stepSeconds);
     }
+    // One write holds both, so that the game ending between two writes cannot take the coins and keep the unicorn.
+    saved().unlockedUnicorns.at(unicorn) = true;
     savedParametersScript2::modifyCoins(-price);
-    savedParametersScript2::setUnlockedUnicorn(unicorn, true);
     const Ref<Object> figure = selectableUnicorns.valueOr(unicorn);
     const Template effect = host().unlockEffect();
     if (figure && effect) {
