@@ -7,7 +7,6 @@
 #include "game/effects/rainbow.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/window_animation.h"
-#include "game/save/save_file.h"
 #include "game/save/save_record.h"
 
 namespace game {
@@ -539,9 +538,8 @@ void runnerWindowsScript::buttonpress_purchase() { play(host().windowSounds().ok
 void runnerWindowsScript::purchaseGems_success(int GemsGotten) {
     // The gems are the player's the moment the store says so: credited and saved now, whatever the windows do.
     const long long oldTotal = saved().coins;
+    saved().boughtSomething = true;  // written with the gems
     savedParametersScript2::modifyCoins(GemsGotten);
-    saved().boughtSomething = true;
-    SaveLoad::Save();
     start(purchaseGemsSuccessCo(GemsGotten, oldTotal));
 }
 
