@@ -173,6 +173,9 @@ Routine SGmanagerScript::stopGame(int reason) {
     if (reason == 0 && bossBeaten()) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
+        // The blow that empties the gauge can land in the step in which a pick-up opens its tip; a tip left standing
+        // would take the window state from the loss and keep the revive window under it.
+        dismissTip();
         mainMenuState = RunWindow::Lost;
         start(&SGmanagerScript::death_emphasizeRBgauge);
     }

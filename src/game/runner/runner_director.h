@@ -371,6 +371,8 @@ public:
     /// Freezes the run and shows the tip `tipsDisplayedPower` with its demonstration, until OK.
     Routine displayGameTip();
     Routine closeTipsWindow();
+    /// Takes down a tip that is opening, shown or closing, and gives back the clock that it stopped.
+    void dismissTip();
     Routine touchIconAnimationIn();
     Routine touchIconAnimationOut();
     /// 0 the gauge's demonstration; 1 to 5 the break, grab, attack, don't-attack and ride pointers.

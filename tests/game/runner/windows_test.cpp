@@ -3,6 +3,8 @@
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
+#include "game/match/director.h"
+#include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
@@ -229,6 +231,31 @@ TEST_F(RunWindowsTest, TheSecondRunOfAnAppRunBeginsWithAnAdvertisementUnlessGems
     listenToLog({});
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "AD: True");
+}
+
+// The fatal blow can land in the very step in which a pick-up opens its tip or begins the blob's change: the run's end
+// then has its way, and the revive is offered, once.
+TEST_F(RunWindowsTest, ARunLostAsAPickUpsTipOrTheBlobsChangeBeginsStillOffersTheReviveOnce) {
+    for (const RunnerPower power : {RunnerPower::ZoomDash, RunnerPower::Blob}) {
+        runState().showedInitialJumpTip = true;
+        open();
+        ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+        GMscript::mainInstance()->rbGaugeDelay = 1000;
+        run()->getPowerItem(code(power));
+        ASSERT_NE(run()->mainMenuState, RunWindow::Playing);
+        run()->start(&SGmanagerScript::stopGame, 0);
+        ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10)) << "state " << run()->mainMenuState;
+        EXPECT_FALSE(run()->gamePaused);
+        EXPECT_FALSE(isTextOnScreen("Powerup: Zoom Dash!"));
+        run()->buttonpress_revive_ad();
+        ASSERT_TRUE(reaches(RunWindow::Playing, 10)) << "state " << run()->mainMenuState;
+        const Ref<playerscript> revived = run()->theHeroPscript;
+        WorldTest::run(3);
+        EXPECT_EQ(run()->theHeroPscript, revived);
+        EXPECT_FALSE(revived->isDead());
+        EXPECT_EQ(run()->mainMenuState, RunWindow::Playing);
+        restart();
+    }
 }
 
 }  // namespace
