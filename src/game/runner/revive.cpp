@@ -33,7 +33,7 @@ void playAlone(const Ref<SoundSource>& source, Sound sound) {
 }
 
 bool canAffordRevive(int runCoins) {
-    return runCoins + savedParametersScript2::current().coins >= runState().reviveCoinCost;
+    return std::int64_t{runCoins} + savedParametersScript2::current().coins >= runState().reviveCoinCost;
 }
 
 /// An available option shows its own colour again, also after it was greyed at an earlier death of this run.

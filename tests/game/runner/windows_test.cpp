@@ -1,5 +1,7 @@
 // The windows that stop a run, on the shipped "RunArea1": the jump tip, the pause menu and the revive offer.
 
+#include <climits>
+
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
@@ -173,7 +175,9 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     runState().showedInitialJumpTip = true;
     open();
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
-    for (const Case each : {Case{60, 50, 10, 0, true}, Case{0, 150, 0, 50, true}, Case{40, 50, 40, 50, false}}) {
+    // A save may hold as many coins as it can count.
+    for (const Case each : {Case{60, 50, 10, 0, true}, Case{0, 150, 0, 50, true}, Case{40, 50, 40, 50, false},
+                            Case{INT_MAX, 150, INT_MAX, 50, true}}) {
         savedParametersScript2::current().coins = each.saved;
         run()->currentCoins = each.runCoins;
         EXPECT_EQ(run()->payRevive(), each.paid);
