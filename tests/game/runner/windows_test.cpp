@@ -262,4 +262,21 @@ TEST_F(RunWindowsTest, ARunLostAsAPickUpsTipOrTheBlobsChangeBeginsStillOffersThe
     }
 }
 
+// The coins of a run are the player's whichever way the level ends: leaving it from the pause menu pays them in too, as
+// the replay window does after the results.
+TEST_F(RunWindowsTest, LeavingALevelFromThePauseMenuKeepsTheCoinsThatTheRunPickedUp) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    savedParametersScript2::current().coins = 5;
+    run()->currentCoins = 7;
+    run()->backKeyPressed();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    run()->backKeyPressed();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    ASSERT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 10));
+    EXPECT_EQ(savedParametersScript2::current().coins, 12);
+}
+
 }  // namespace
