@@ -201,7 +201,8 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     run()->buttonpress_revive_gems();
     EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveIdle);
 
-    // At the next death the player can pay.
+    // At the next death the player can pay; the run went on in between.
+    setTimeScale(1);
     run()->mainMenuState = RunWindow::Lost;
     run()->currentCoins = 100;
     run()->start(&SGmanagerScript::openReviveWindow);
@@ -277,6 +278,23 @@ TEST_F(RunWindowsTest, LeavingALevelFromThePauseMenuKeepsTheCoinsThatTheRunPicke
     ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
     ASSERT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 10));
     EXPECT_EQ(savedParametersScript2::current().coins, 12);
+}
+
+// The revive offer can come up in the very frame in which a blow struck by a power that outlives the hero starts a hit
+// stop: the game must stay frozen under the offer, not be set going by the hit stop's end.
+TEST_F(RunWindowsTest, TheReviveOfferStaysFrozenWhenItOpensDuringAHitStop) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->mainMenuState = RunWindow::Lost;
+    run()->slowDownTime();
+    run()->start(&SGmanagerScript::openReviveWindow);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 2));
+    WorldTest::run(1);
+    EXPECT_EQ(timeScale(), 0);
+    run()->buttonpress_revive_no();
+    EXPECT_TRUE(runUntil([] { return run()->mainMenuState == RunWindow::ResultsCounting; }, 3));
+    EXPECT_EQ(timeScale(), 1);
 }
 
 }  // namespace
