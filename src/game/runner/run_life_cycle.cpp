@@ -173,9 +173,10 @@ Routine SGmanagerScript::stopGame(int reason) {
     if (reason == 0 && bossBeaten()) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
-        // The blow that empties the gauge can land in the step in which a pick-up opens its tip; a tip left standing
-        // would take the window state from the loss and keep the revive window under it.
+        // The gauge can run dry in the frame in which a pick-up opens its tip or the player pauses; a window left
+        // standing would take the window state from the loss and keep the revive window under it.
         dismissTip();
+        dismissPause();
         mainMenuState = RunWindow::Lost;
         start(&SGmanagerScript::death_emphasizeRBgauge);
     }

@@ -297,4 +297,17 @@ TEST_F(RunWindowsTest, TheReviveOfferStaysFrozenWhenItOpensDuringAHitStop) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+// The pause pressed in the frame in which the gauge runs dry gives way to the loss, as a tip does.
+TEST_F(RunWindowsTest, APauseInTheFrameInWhichTheRunIsLostGivesWayToTheReviveOffer) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->buttonpress_pauseMenu();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::PauseOpening);
+    run()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10)) << "state " << run()->mainMenuState;
+    EXPECT_FALSE(isTextOnScreen("RESUME"));
+    EXPECT_EQ(timeScale(), 0);
+}
+
 }  // namespace
