@@ -166,8 +166,9 @@ Routine SGmanagerScript::cantEndDelay() {
 }
 
 Routine SGmanagerScript::stopGame(int reason) {
-    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
-    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver) co_return;
+    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them. Nor is a
+    // level that the player is leaving played any more: the gauge that drains on under the cover takes no life.
+    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver || mainMenuState == RunWindow::Leaving) co_return;
     // A boss beaten as the gauge runs dry wins the level: the boss takes a moment to fall and to be found gone,
     // and the gauge must not take the win away meanwhile.
     if (reason == 0 && bossBeaten()) co_return;

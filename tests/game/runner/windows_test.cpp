@@ -264,8 +264,8 @@ TEST_F(RunWindowsTest, ARunLostAsAPickUpsTipOrTheBlobsChangeBeginsStillOffersThe
 }
 
 // The coins of a run are the player's whichever way the level ends: leaving it from the pause menu pays them in too, as
-// the replay window does after the results.
-TEST_F(RunWindowsTest, LeavingALevelFromThePauseMenuKeepsTheCoinsThatTheRunPickedUp) {
+// the replay window does after the results. And a level being left is no longer played: it cannot be lost.
+TEST_F(RunWindowsTest, ALevelLeftFromThePauseMenuKeepsTheRunsCoinsAndCanNoLongerBeLost) {
     runState().showedInitialJumpTip = true;
     open();
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
@@ -276,7 +276,12 @@ TEST_F(RunWindowsTest, LeavingALevelFromThePauseMenuKeepsTheCoinsThatTheRunPicke
     run()->backKeyPressed();
     run()->backKeyPressed();
     ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
-    ASSERT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 10));
+    // The gauge that runs dry while the level is being left no longer kills the hero.
+    const Ref<playerscript> leaving = run()->theHeroPscript;
+    GMscript::mainInstance()->changeRainbowGauge(-1000, true);
+    EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    ASSERT_TRUE(runUntil([&leaving] { return !leaving || leaving->isDead() || sceneName() == "SGmainMenuScene"; }, 10));
+    EXPECT_EQ(sceneName(), "SGmainMenuScene");
     EXPECT_EQ(savedParametersScript2::current().coins, 12);
 }
 
