@@ -397,6 +397,8 @@ public:
     Routine pauseMenu_quit();
     Routine pauseMenu_quitConfirm_confirm();
     Routine pauseMenu_quitConfirm_cancel();
+    /// Takes down a pause window that is opening or shown, short of leaving the level, and gives back the clock.
+    void dismissPause();
     /// What the back key does in the present window state: pause, ask, or leave.
     void backKeyPressed();
 

@@ -201,7 +201,8 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     run()->buttonpress_revive_gems();
     EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveIdle);
 
-    // At the next death the player can pay.
+    // At the next death the player can pay; the run went on in between.
+    setTimeScale(1);
     run()->mainMenuState = RunWindow::Lost;
     run()->currentCoins = 100;
     run()->start(&SGmanagerScript::openReviveWindow);
@@ -260,6 +261,58 @@ TEST_F(RunWindowsTest, ARunLostAsAPickUpsTipOrTheBlobsChangeBeginsStillOffersThe
         EXPECT_EQ(run()->mainMenuState, RunWindow::Playing);
         restart();
     }
+}
+
+// The coins of a run are the player's whichever way the level ends: leaving it from the pause menu pays them in too, as
+// the replay window does after the results. And a level being left is no longer played: it cannot be lost.
+TEST_F(RunWindowsTest, ALevelLeftFromThePauseMenuKeepsTheRunsCoinsAndCanNoLongerBeLost) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    savedParametersScript2::current().coins = 5;
+    run()->currentCoins = 7;
+    run()->backKeyPressed();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    run()->backKeyPressed();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    // The gauge that runs dry while the level is being left no longer kills the hero.
+    const Ref<playerscript> leaving = run()->theHeroPscript;
+    GMscript::mainInstance()->changeRainbowGauge(-1000, true);
+    EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    ASSERT_TRUE(runUntil([&leaving] { return !leaving || leaving->isDead() || sceneName() == "SGmainMenuScene"; }, 10));
+    EXPECT_EQ(sceneName(), "SGmainMenuScene");
+    EXPECT_EQ(savedParametersScript2::current().coins, 12);
+}
+
+// The revive offer can come up in the very frame in which a blow struck by a power that outlives the hero starts a hit
+// stop: the game must stay frozen under the offer, not be set going by the hit stop's end.
+TEST_F(RunWindowsTest, TheReviveOfferStaysFrozenWhenItOpensDuringAHitStop) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->mainMenuState = RunWindow::Lost;
+    run()->slowDownTime();
+    run()->start(&SGmanagerScript::openReviveWindow);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 2));
+    WorldTest::run(1);
+    EXPECT_EQ(timeScale(), 0);
+    run()->buttonpress_revive_no();
+    EXPECT_TRUE(runUntil([] { return run()->mainMenuState == RunWindow::ResultsCounting; }, 3));
+    EXPECT_EQ(timeScale(), 1);
+}
+
+// The pause pressed in the frame in which the gauge runs dry gives way to the loss, as a tip does.
+TEST_F(RunWindowsTest, APauseInTheFrameInWhichTheRunIsLostGivesWayToTheReviveOffer) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->buttonpress_pauseMenu();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::PauseOpening);
+    run()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10)) << "state " << run()->mainMenuState;
+    EXPECT_FALSE(isTextOnScreen("RESUME"));
+    EXPECT_EQ(timeScale(), 0);
 }
 
 }  // namespace
