@@ -178,7 +178,10 @@ Routine SGmanagerScript::resultsScreen() {
     const long long experience = runScore();
     if (experience >= 1) co_await pourExperience(experience);
 
+    // Written at once: a game closed on the results would otherwise lose this run's experience, or, after a
+    // level-up, count the experience that filled the old level once more toward the new one.
     savedParametersScript2::current().playerExperience = static_cast<int>(shownExperience);
+    SaveLoad::Save();
     co_await wait(stepsDelay * 10);
     show(btn_ScoreOK, true);
     mainMenuState = RunWindow::ResultsIdle;
@@ -366,6 +369,8 @@ void SGmanagerScript::levelUp() {
     show(objectOf(txt_previous_rbGaugeMax), true);
     savedParametersScript2& saved = savedParametersScript2::current();
     saved.playerLevel = raisedLevel(saved.playerLevel);
+    // The new level begins with an empty gauge, in the file too, until what is left of the score is stored.
+    saved.playerExperience = 0;
     SaveLoad::Save();
     // The gauge keeps its length: the rest of this score fills toward the same end, not the new level's.
     shownExperience = 0;
