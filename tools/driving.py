@@ -13,6 +13,22 @@ CREATURES = ["Dragon", "Unicorn", "Nine-Tails", "Phoenix", "Arachne", "Manticore
 STAGES = range(1, 13)
 
 
+def non_negative(text):
+    """An argument type: a whole number of things, 0 or more."""
+    number = int(text)
+    if number < 0:
+        raise ValueError(text)
+    return number
+
+
+def positive(text):
+    """An argument type: a whole number above 0."""
+    number = int(text)
+    if number < 1:
+        raise ValueError(text)
+    return number
+
+
 def match(seed, creatures, levels, *options):
     """The arguments for a match of computer players. `levels` is one for all, or one each."""
     levels = levels if isinstance(levels, list) else [levels] * len(creatures)

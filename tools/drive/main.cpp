@@ -1,5 +1,7 @@
 // Runs the real game without a window, and ends by printing one line of JSON.
 
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/core/scene.h"
@@ -14,6 +16,14 @@
 namespace {
 
 constexpr const char* firstScene = "MainMenu";
+
+/// CLI11's checks of a range let "nan" through, which compares false with either bound.
+std::string refuseNaN(const std::string& text) {
+    double value = 0;
+    return CLI::detail::lexical_cast(text, value) && std::isnan(value) ? "must be a number" : "";
+}
+
+const CLI::Validator positiveSeconds = CLI::PositiveNumber & CLI::Validator(refuseNaN, "");
 
 void playScript(drive::Run& run, const std::string& file) {
     drive::Script script(file);
@@ -60,8 +70,8 @@ int main(int count, char** words) try {
     std::string size = "1280x720";
     CLI::App line("Runs Fablefray without a window, as fast as it can.");
     line.require_subcommand(1)->fallthrough();
-    line.add_option("--seed", options.seed, "The same seed and input give the same run");
-    line.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    line.add_option("--seed", options.seed, "The same seed and input give the same run")->check(CLI::NonNegativeNumber);
+    line.add_option("--scene", options.scene, "Start a script or the monkey in this scene")->type_name("NAME");
     line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
     line.add_option("--size", size, "The size of pictures")->type_name("WxH");
     line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
@@ -78,7 +88,7 @@ int main(int count, char** words) try {
 
     float seconds = 0;
     CLI::App* monkey = line.add_subcommand("monkey", "Give all eight players random input");
-    monkey->add_option("--seconds", seconds, "For how long")->required()->check(CLI::PositiveNumber);
+    monkey->add_option("--seconds", seconds, "For how long")->required()->check(positiveSeconds);
 
     drive::MatchOptions rules;
     CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
@@ -97,7 +107,7 @@ int main(int count, char** words) try {
     match->add_option("--teams", rules.teams, "A team for each fighter")->delimiter(',')->check(CLI::Range(0, 7));
     match->add_option("--difficulty", rules.difficulty, "Of a challenge")->check(CLI::Range(0, 5));
     match->add_option("--dark", rules.dark, "Fight this dark creature")->check(CLI::Range(0, 5));
-    match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(CLI::PositiveNumber);
+    match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(positiveSeconds);
     match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
     match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
         ->check(CLI::PositiveNumber);
@@ -118,7 +128,7 @@ int main(int count, char** words) try {
     runLevel->add_option("--level-length", runner.levelLength, "Seconds of the level clock, in place of the level's")
         ->check(CLI::PositiveNumber);
     runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")
-        ->check(CLI::PositiveNumber);
+        ->check(positiveSeconds);
     runLevel
         ->add_option("--script", runner.script,
                      "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
@@ -144,13 +154,16 @@ int main(int count, char** words) try {
     runLevel
         ->add_option("--limit", runner.limit,
                      "Fail after this many seconds, counted on while a window or the pause freezes the game")
-        ->check(CLI::PositiveNumber);
+        ->check(positiveSeconds);
     runLevel->add_flag("--count-reads", runner.countReads,
                        "Report the content files opened after the run's first frame; nothing else may read them then");
     runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
         ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(line, count, words);
+    // A match or a run in another scene never comes to its end, or seems to have ended before it began.
+    if (!options.scene.empty() && (*match || *runLevel))
+        throw std::runtime_error("--scene: a match or a run opens its own scene; --scene is for script and monkey");
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
     if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
     options.size = *parsed;

@@ -60,6 +60,15 @@ void SGmanagerScript::buttonpress_pauseMenu_mainMenu_cancel() {
     if (mainMenuState == RunWindow::PauseConfirm) start(&SGmanagerScript::pauseMenu_quitConfirm_cancel);
 }
 
+void SGmanagerScript::dismissPause() {
+    if (mainMenuState < RunWindow::PauseOpening || mainMenuState > RunWindow::PauseConfirm) return;
+    for (const auto step : {&SGmanagerScript::pauseMenu_appear, &SGmanagerScript::pauseMenu_resumeGame,
+                            &SGmanagerScript::pauseMenu_quit, &SGmanagerScript::pauseMenu_quitConfirm_cancel})
+        stop(step);
+    if (pauseMenuWindow) pauseMenuWindow->setActive(false);
+    setTimeScale(ogTimeScale);
+}
+
 Routine SGmanagerScript::pauseMenu_appear() {
     // A short freeze ends first; the window state stays "playing" meanwhile.
     while (timeScale() == 0) co_await nextFrame();

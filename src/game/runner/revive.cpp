@@ -33,7 +33,7 @@ void playAlone(const Ref<SoundSource>& source, Sound sound) {
 }
 
 bool canAffordRevive(int runCoins) {
-    return runCoins + savedParametersScript2::current().coins >= runState().reviveCoinCost;
+    return std::int64_t{runCoins} + savedParametersScript2::current().coins >= runState().reviveCoinCost;
 }
 
 /// An available option shows its own colour again, also after it was greyed at an earlier death of this run.
@@ -44,6 +44,9 @@ void showOption(const Ref<Picture>& background, Color ownColor, bool available) 
 }  // namespace
 
 Routine SGmanagerScript::openReviveWindow() {
+    // A hit stop that a lingering power's blow began in this very frame would set the game going again under the
+    // window when it ends; it has its way first, as it does before the pause window and a tip.
+    while (timeScale() == 0) co_await nextFrame();
     setTimeScale(0);
     if (btn_pauseMenu) btn_pauseMenu->setActive(false);
     mainMenuState = RunWindow::ReviveOpening;

@@ -166,13 +166,18 @@ Routine SGmanagerScript::cantEndDelay() {
 }
 
 Routine SGmanagerScript::stopGame(int reason) {
-    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them.
-    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver) co_return;
+    // Once the results have begun the run is over: a hurt that empties the gauge then must not stall them. Nor is a
+    // level that the player is leaving played any more: the gauge that drains on under the cover takes no life.
+    if (RunWindow::isLostOrReviving(mainMenuState) || levelOver || mainMenuState == RunWindow::Leaving) co_return;
     // A boss beaten as the gauge runs dry wins the level: the boss takes a moment to fall and to be found gone,
     // and the gauge must not take the win away meanwhile.
     if (reason == 0 && bossBeaten()) co_return;
     if (theHeroPscript) theHeroPscript->stopSlow();
     if (reason == 0) {
+        // The gauge can run dry in the frame in which a pick-up opens its tip or the player pauses; a window left
+        // standing would take the window state from the loss and keep the revive window under it.
+        dismissTip();
+        dismissPause();
         mainMenuState = RunWindow::Lost;
         start(&SGmanagerScript::death_emphasizeRBgauge);
     }
@@ -251,6 +256,12 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
     rainbowFade(code(Cover::Close));
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
     co_await wait(1.5f + 0.5f);
+    // The coins that the run picked up are the player's also when the level is left from the pause menu, before the
+    // replay window would pay them in; a coin still flying to the display when the leaving began has landed by now.
+    if (currentCoins > 0) {
+        savedParametersScript2::modifyCoins(currentCoins);
+        currentCoins = 0;
+    }
 
     constexpr std::string_view menuScene = "SGmainMenuScene";
     if (typeOfChoice != 0 && sceneExists(menuScene)) {

@@ -371,6 +371,8 @@ public:
     /// Freezes the run and shows the tip `tipsDisplayedPower` with its demonstration, until OK.
     Routine displayGameTip();
     Routine closeTipsWindow();
+    /// Takes down a tip that is opening, shown or closing, and gives back the clock that it stopped.
+    void dismissTip();
     Routine touchIconAnimationIn();
     Routine touchIconAnimationOut();
     /// 0 the gauge's demonstration; 1 to 5 the break, grab, attack, don't-attack and ride pointers.
@@ -395,6 +397,8 @@ public:
     Routine pauseMenu_quit();
     Routine pauseMenu_quitConfirm_confirm();
     Routine pauseMenu_quitConfirm_cancel();
+    /// Takes down a pause window that is opening or shown, short of leaving the level, and gives back the clock.
+    void dismissPause();
     /// What the back key does in the present window state: pause, ask, or leave.
     void backKeyPressed();
 

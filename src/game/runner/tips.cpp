@@ -223,6 +223,21 @@ Routine SGmanagerScript::closeTipsWindow() {
     if (btn_pauseMenu) btn_pauseMenu->setActive(true);
 }
 
+void SGmanagerScript::dismissTip() {
+    const bool tipUp = mainMenuState >= RunWindow::TipOpening && mainMenuState <= RunWindow::TipClosing;
+    if (!tipUp && !gamePaused) return;
+    stop(&SGmanagerScript::displayGameTip);
+    stop(&SGmanagerScript::closeTipsWindow);
+    stop(&SGmanagerScript::touchIconAnimationIn);
+    stop(&SGmanagerScript::touchIconAnimationOut);
+    if (tipsDisplayedPower == jumpTip) runState().showedInitialJumpTip = false;
+    despawnArrow();
+    if (htpTipsWindow) htpTipsWindow->setActive(false);
+    if (touchIcon) touchIcon->setAngle(0);
+    if (gamePaused) setTimeScale(ogTimeScale);
+    gamePaused = false;
+}
+
 void SGmanagerScript::followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero) {
     if (!pointer) return;
     if (!followPoint) {

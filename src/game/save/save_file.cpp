@@ -16,6 +16,8 @@ struct SaveState {
     savedParametersScript2 current;
     bool wasLoaded = false;
     bool fileIsUnreadable = false;
+    /// The last save failed, so the file is older than the live record.
+    bool fileIsBehind = false;
     // Options of this run, which no file keeps: a loaded record takes them over.
     bool arrowSound = false;
     bool shakeScreen = false;
@@ -33,6 +35,7 @@ bool setAside(const fs::path& file) {
     for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.unreadable{}", file.string(), number);
     std::error_code error;
     fs::rename(file, aside, error);
+    if (!error) logWarning("the unreadable {} is kept as {}", file.string(), aside.string());
     return !isTaken(file);
 }
 
@@ -41,21 +44,26 @@ bool setAside(const fs::path& file) {
 void SaveLoad::Load() {
     auto& state = appState<SaveState>();
     state.wasLoaded = true;
-    const std::optional<std::string> bytes = readFile(savePath());
-    const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;
-    if (record) state.current = *record;
+    if (state.fileIsBehind) {
+        // Reading the older file would take back what the player did since.
+        logWarning("keeping the progress that is not yet in {}", savePath().string());
+    } else {
+        const std::optional<std::string> bytes = readFile(savePath());
+        const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;
+        if (record) state.current = *record;
+        state.fileIsUnreadable = !record && isTaken(savePath());
+        if (state.fileIsUnreadable) logWarning("{} cannot be read", savePath().string());
+    }
     state.current.arrowSoundCurrent = state.arrowSound;
     state.current.shakeScreenCurrent = state.shakeScreen;
-    state.fileIsUnreadable = !record && isTaken(savePath());
-    if (state.fileIsUnreadable) logWarning("{} cannot be read", savePath().string());
 }
 
 void SaveLoad::Save() {
     const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
-    bool& isInTheWay = appState<SaveState>().fileIsUnreadable;
-    if (isInTheWay) isInTheWay = !setAside(savePath());
-    if (isInTheWay || !replaceFile(savePath(), bytes))
-        logWarning("progress could not be saved to {}", savePath().string());
+    SaveState& state = appState<SaveState>();
+    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(savePath());
+    state.fileIsBehind = state.fileIsUnreadable || !replaceFile(savePath(), bytes);
+    if (state.fileIsBehind) logWarning("progress could not be saved to {}", savePath().string());
 }
 
 savedParametersScript2& savedParametersScript2::current() {

@@ -8,7 +8,8 @@ public:
     /// Whenever it is interrupted, the file is either the old one or the new one. One that could not be read is
     /// kept under another name.
     static void Save();
-    /// A missing or unreadable file leaves the record as it is.
+    /// A missing or unreadable file leaves the record as it is, and so does a file that the last save could not
+    /// bring up to date.
     static void Load();
 };
 

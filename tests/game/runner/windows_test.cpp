@@ -1,8 +1,12 @@
 // The windows that stop a run, on the shipped "RunArea1": the jump tip, the pause menu and the revive offer.
 
+#include <climits>
+
 #include "engine/services/services.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
+#include "game/match/director.h"
+#include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
@@ -171,7 +175,9 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     runState().showedInitialJumpTip = true;
     open();
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
-    for (const Case each : {Case{60, 50, 10, 0, true}, Case{0, 150, 0, 50, true}, Case{40, 50, 40, 50, false}}) {
+    // A save may hold as many coins as it can count.
+    for (const Case each : {Case{60, 50, 10, 0, true}, Case{0, 150, 0, 50, true}, Case{40, 50, 40, 50, false},
+                            Case{INT_MAX, 150, INT_MAX, 50, true}}) {
         savedParametersScript2::current().coins = each.saved;
         run()->currentCoins = each.runCoins;
         EXPECT_EQ(run()->payRevive(), each.paid);
@@ -195,7 +201,8 @@ TEST_F(RunWindowsTest, AGemsReviveSpendsTheRunsCoinsFirstAndAnOptionGreyedOnceRe
     run()->buttonpress_revive_gems();
     EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveIdle);
 
-    // At the next death the player can pay.
+    // At the next death the player can pay; the run went on in between.
+    setTimeScale(1);
     run()->mainMenuState = RunWindow::Lost;
     run()->currentCoins = 100;
     run()->start(&SGmanagerScript::openReviveWindow);
@@ -229,6 +236,83 @@ TEST_F(RunWindowsTest, TheSecondRunOfAnAppRunBeginsWithAnAdvertisementUnlessGems
     listenToLog({});
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "AD: True");
+}
+
+// The fatal blow can land in the very step in which a pick-up opens its tip or begins the blob's change: the run's end
+// then has its way, and the revive is offered, once.
+TEST_F(RunWindowsTest, ARunLostAsAPickUpsTipOrTheBlobsChangeBeginsStillOffersTheReviveOnce) {
+    for (const RunnerPower power : {RunnerPower::ZoomDash, RunnerPower::Blob}) {
+        runState().showedInitialJumpTip = true;
+        open();
+        ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+        GMscript::mainInstance()->rbGaugeDelay = 1000;
+        run()->getPowerItem(code(power));
+        ASSERT_NE(run()->mainMenuState, RunWindow::Playing);
+        run()->start(&SGmanagerScript::stopGame, 0);
+        ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10)) << "state " << run()->mainMenuState;
+        EXPECT_FALSE(run()->gamePaused);
+        EXPECT_FALSE(isTextOnScreen("Powerup: Zoom Dash!"));
+        run()->buttonpress_revive_ad();
+        ASSERT_TRUE(reaches(RunWindow::Playing, 10)) << "state " << run()->mainMenuState;
+        const Ref<playerscript> revived = run()->theHeroPscript;
+        WorldTest::run(3);
+        EXPECT_EQ(run()->theHeroPscript, revived);
+        EXPECT_FALSE(revived->isDead());
+        EXPECT_EQ(run()->mainMenuState, RunWindow::Playing);
+        restart();
+    }
+}
+
+// The coins of a run are the player's whichever way the level ends: leaving it from the pause menu pays them in too, as
+// the replay window does after the results. And a level being left is no longer played: it cannot be lost.
+TEST_F(RunWindowsTest, ALevelLeftFromThePauseMenuKeepsTheRunsCoinsAndCanNoLongerBeLost) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    savedParametersScript2::current().coins = 5;
+    run()->currentCoins = 7;
+    run()->backKeyPressed();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    run()->backKeyPressed();
+    run()->backKeyPressed();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    // The gauge that runs dry while the level is being left no longer kills the hero.
+    const Ref<playerscript> leaving = run()->theHeroPscript;
+    GMscript::mainInstance()->changeRainbowGauge(-1000, true);
+    EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
+    ASSERT_TRUE(runUntil([&leaving] { return !leaving || leaving->isDead() || sceneName() == "SGmainMenuScene"; }, 10));
+    EXPECT_EQ(sceneName(), "SGmainMenuScene");
+    EXPECT_EQ(savedParametersScript2::current().coins, 12);
+}
+
+// The revive offer can come up in the very frame in which a blow struck by a power that outlives the hero starts a hit
+// stop: the game must stay frozen under the offer, not be set going by the hit stop's end.
+TEST_F(RunWindowsTest, TheReviveOfferStaysFrozenWhenItOpensDuringAHitStop) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->mainMenuState = RunWindow::Lost;
+    run()->slowDownTime();
+    run()->start(&SGmanagerScript::openReviveWindow);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 2));
+    WorldTest::run(1);
+    EXPECT_EQ(timeScale(), 0);
+    run()->buttonpress_revive_no();
+    EXPECT_TRUE(runUntil([] { return run()->mainMenuState == RunWindow::ResultsCounting; }, 3));
+    EXPECT_EQ(timeScale(), 1);
+}
+
+// The pause pressed in the frame in which the gauge runs dry gives way to the loss, as a tip does.
+TEST_F(RunWindowsTest, APauseInTheFrameInWhichTheRunIsLostGivesWayToTheReviveOffer) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->buttonpress_pauseMenu();
+    ASSERT_EQ(run()->mainMenuState, RunWindow::PauseOpening);
+    run()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10)) << "state " << run()->mainMenuState;
+    EXPECT_FALSE(isTextOnScreen("RESUME"));
+    EXPECT_EQ(timeScale(), 0);
 }
 
 }  // namespace

@@ -146,5 +146,22 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(Record::current().coins, 30);
 }
 
+TEST_F(SaveTest, ProgressThatCouldNotBeSavedIsNotTakenBackByTheNextRead) {
+    Record::modifyCoins(30);
+    const int other = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    Record::modifyCoins(20);
+    // The runner's menu reads the file again whenever it opens.
+    world->openScene("SGmainMenuScene");
+    step(2);
+    EXPECT_EQ(Record::current().coins, 50);
+    close(other);
+    // Once the folder can be written again, the next save puts it all in the file.
+    Record::setDSA(0, true);
+    restart();
+    EXPECT_EQ(Record::current().coins, 50);
+    EXPECT_TRUE(Record::current().dsaList[0]);
+}
+
 }  // namespace
 }  // namespace game
