@@ -178,8 +178,7 @@ Routine SGmanagerScript::resultsScreen() {
     const long long experience = runScore();
     if (experience >= 1) co_await pourExperience(experience);
 
-    // Written at once: a game closed on the results would otherwise lose this run's experience, or, after a
-    // level-up, count the experience that filled the old level once more toward the new one.
+    // Written now, so that closing the game on the results keeps what the run earned.
     savedParametersScript2::current().playerExperience = static_cast<int>(shownExperience);
     SaveLoad::Save();
     co_await wait(stepsDelay * 10);
@@ -369,7 +368,7 @@ void SGmanagerScript::levelUp() {
     show(objectOf(txt_previous_rbGaugeMax), true);
     savedParametersScript2& saved = savedParametersScript2::current();
     saved.playerLevel = raisedLevel(saved.playerLevel);
-    // The new level begins with an empty gauge, in the file too, until what is left of the score is stored.
+    // The new level starts from none; the file must not pair it with the experience of the level before.
     saved.playerExperience = 0;
     SaveLoad::Save();
     // The gauge keeps its length: the rest of this score fills toward the same end, not the new level's.

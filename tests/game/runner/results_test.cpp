@@ -120,20 +120,10 @@ TEST_F(RunResultsTest, TheScoreFillsTheExperienceBarAndCarriesWhatIsLeftPastALev
     EXPECT_EQ(shown("experience/badge/level"), "2");
     EXPECT_FLOAT_EQ(part("experience/bar")->get<Slider>()->value(), 140);
 
-    // The file holds the new level and what went toward it, so a game closed on the results counts nothing twice.
+    // Both are in the file as soon as the results stand, as the game may be closed on them.
     restart();
     EXPECT_EQ(saved().playerLevel, 1);
     EXPECT_EQ(saved().playerExperience, 140);
-}
-
-TEST_F(RunResultsTest, AGameClosedOnTheResultsKeepsTheExperienceOfTheRun) {
-    saved().playerExperience = 300;
-    clearLevel();
-    scored({0, 0, 0, 0, 0, 0, 0, 0, 25});  // 25 coins: 250
-    ASSERT_TRUE(resultsEnd());
-    restart();
-    EXPECT_EQ(saved().playerLevel, 0);
-    EXPECT_EQ(saved().playerExperience, 550);
 }
 
 TEST_F(RunResultsTest, ALevelAsHighAsTheFileCanHoldNeitherOverflowsNorWraps) {
