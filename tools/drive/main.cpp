@@ -71,7 +71,7 @@ int main(int count, char** words) try {
     CLI::App line("Runs Fablefray without a window, as fast as it can.");
     line.require_subcommand(1)->fallthrough();
     line.add_option("--seed", options.seed, "The same seed and input give the same run")->check(CLI::NonNegativeNumber);
-    line.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    line.add_option("--scene", options.scene, "Start a script or the monkey in this scene")->type_name("NAME");
     line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
     line.add_option("--size", size, "The size of pictures")->type_name("WxH");
     line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
@@ -161,6 +161,9 @@ int main(int count, char** words) try {
         ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(line, count, words);
+    // A match or a run in another scene never comes to its end, or seems to have ended before it began.
+    if (!options.scene.empty() && (*match || *runLevel))
+        throw std::runtime_error("--scene: a match or a run opens its own scene; --scene is for script and monkey");
     const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
     if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
     options.size = *parsed;

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -80,7 +81,10 @@ auto tap(Set set) {
 
 Script::Script(const std::string& path) {
     std::ifstream file(path);
-    if (path != "-" && !file) throw std::runtime_error(path + ": cannot be read");
+    std::error_code error;
+    // A folder opens as an empty file.
+    if (path != "-" && (!file || std::filesystem::is_directory(path, error)))
+        throw std::runtime_error(path + ": cannot be read");
     std::istream& in = path == "-" ? std::cin : file;
     int number = 0;
     for (std::string text; std::getline(in, text);) {

@@ -132,6 +132,11 @@ std::filesystem::path findContentFolder() {
     throw std::runtime_error("cannot find the game's content near " + programs.string());
 }
 
-std::filesystem::path defaultDataFolder() { return takePath(SDL_GetPrefPath(nullptr, "Fablefray")); }
+std::filesystem::path defaultDataFolder() {
+    char* folder = SDL_GetPrefPath(nullptr, "Fablefray");
+    if (!folder)
+        logWarning("there is no folder for progress ({}), so it is kept in the current folder", SDL_GetError());
+    return takePath(folder);
+}
 
 }  // namespace engine

@@ -52,7 +52,7 @@ private:
 
 /// The baked content beside the running program, or where it is installed. Throws if there is none.
 std::filesystem::path findContentFolder();
-/// The user's own folder for this game.
+/// The user's own folder for this game, or the current folder if the system has none.
 std::filesystem::path defaultDataFolder();
 
 }  // namespace engine

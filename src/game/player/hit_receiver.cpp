@@ -57,9 +57,10 @@ void dmgPPROJscript::touch(const Contact& contact, bool firstContact) {
     if (layer == Layer::Hitbox) {
         resolve(contact.collider, firstContact);
     } else if (layer == Layer::Hazard && !ignoreHazards) {
-        // A boss wades through hazards as through water.
+        // A boss wades through hazards as through water: it slows as it wades in, not again at every step that it
+        // stays, which would halve its speed fifty times a second and hold it for good in a pit with spikes.
         if (isboss) {
-            mypscript->waterdive(true);
+            if (!mypscript->getIsWaterslow()) mypscript->waterdive(true);
         } else {
             resolve(contact.collider, firstContact);
         }

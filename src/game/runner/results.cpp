@@ -178,7 +178,9 @@ Routine SGmanagerScript::resultsScreen() {
     const long long experience = runScore();
     if (experience >= 1) co_await pourExperience(experience);
 
+    // Written now, so that closing the game on the results keeps what the run earned.
     savedParametersScript2::current().playerExperience = static_cast<int>(shownExperience);
+    SaveLoad::Save();
     co_await wait(stepsDelay * 10);
     show(btn_ScoreOK, true);
     mainMenuState = RunWindow::ResultsIdle;
@@ -366,6 +368,8 @@ void SGmanagerScript::levelUp() {
     show(objectOf(txt_previous_rbGaugeMax), true);
     savedParametersScript2& saved = savedParametersScript2::current();
     saved.playerLevel = raisedLevel(saved.playerLevel);
+    // The new level starts from none; the file must not pair it with the experience of the level before.
+    saved.playerExperience = 0;
     SaveLoad::Save();
     // The gauge keeps its length: the rest of this score fills toward the same end, not the new level's.
     shownExperience = 0;

@@ -7,7 +7,6 @@
 #include "game/effects/rainbow.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/window_animation.h"
-#include "game/save/save_file.h"
 #include "game/save/save_record.h"
 
 namespace game {
@@ -473,8 +472,9 @@ Routine runnerWindowsScript::unlockCoroutine() {
         }
         co_await wait(stepSeconds);
     }
+    // One write holds both, so that the game ending between two writes cannot take the coins and keep the unicorn.
+    saved().unlockedUnicorns.at(unicorn) = true;
     savedParametersScript2::modifyCoins(-price);
-    savedParametersScript2::setUnlockedUnicorn(unicorn, true);
     const Ref<Object> figure = selectableUnicorns.valueOr(unicorn);
     const Template effect = host().unlockEffect();
     if (figure && effect) {
@@ -538,9 +538,8 @@ void runnerWindowsScript::buttonpress_purchase() { play(host().windowSounds().ok
 void runnerWindowsScript::purchaseGems_success(int GemsGotten) {
     // The gems are the player's the moment the store says so: credited and saved now, whatever the windows do.
     const long long oldTotal = saved().coins;
+    saved().boughtSomething = true;  // written with the gems
     savedParametersScript2::modifyCoins(GemsGotten);
-    saved().boughtSomething = true;
-    SaveLoad::Save();
     start(purchaseGemsSuccessCo(GemsGotten, oldTotal));
 }
 

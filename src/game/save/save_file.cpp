@@ -35,6 +35,7 @@ bool setAside(const fs::path& file) {
     for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.unreadable{}", file.string(), number);
     std::error_code error;
     fs::rename(file, aside, error);
+    if (!error) logWarning("the unreadable {} is kept as {}", file.string(), aside.string());
     return !isTaken(file);
 }
 

@@ -195,6 +195,22 @@ TEST_F(RunEnemies, ALongComboRisesInPitchPaysRainbowsAndShowsItsTotal) {
     EXPECT_EQ(totalText(), "Combo + 450");
     EXPECT_EQ(director()->maxComboScore, 9);
     EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::ComboStep)], 9);
+
+    // A new combo begun while the total still shows is read beside it, its spree and word clear of the total.
+    kill(ScoreCategory::Enemy1);
+    kill(ScoreCategory::Enemy1);
+    step();
+    ASSERT_TRUE(comboShown());
+    ASSERT_EQ(totalText(), "Combo + 450");
+    const Ref<Text> total = director()->txt_totalComboScore;
+    const List<Ref<Text>> beside = director()->txt_currentComboSpreeParent->getAllInChildren<Text>();
+    ASSERT_EQ(beside.count(), 2);
+    for (const Ref<Text>& text : beside) {
+        const Vec2 halfA = total->measure() * total->object()->worldScale().x * 0.5f;
+        const Vec2 halfB = text->measure() * text->object()->worldScale().x * 0.5f;
+        const Vec2 apart = glm::abs(total->object()->position() - text->object()->position());
+        EXPECT_TRUE(apart.x >= halfA.x + halfB.x || apart.y >= halfA.y + halfB.y) << text->text;
+    }
 }
 
 TEST_F(RunEnemies, KillsInAComboBurstCoinsThatFlyToTheCounter) {

@@ -120,10 +120,10 @@ TEST_F(RunResultsTest, TheScoreFillsTheExperienceBarAndCarriesWhatIsLeftPastALev
     EXPECT_EQ(shown("experience/badge/level"), "2");
     EXPECT_FLOAT_EQ(part("experience/bar")->get<Slider>()->value(), 140);
 
-    // The level-up reached the file at once; the experience waits for the next save.
+    // Both are in the file as soon as the results stand, as the game may be closed on them.
     restart();
     EXPECT_EQ(saved().playerLevel, 1);
-    EXPECT_EQ(saved().playerExperience, 790);
+    EXPECT_EQ(saved().playerExperience, 140);
 }
 
 TEST_F(RunResultsTest, ALevelAsHighAsTheFileCanHoldNeitherOverflowsNorWraps) {

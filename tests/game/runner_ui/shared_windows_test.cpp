@@ -104,6 +104,29 @@ TEST_F(SharedWindowsTest, TheRunsCoinsCountInOnceAndTheCarouselWrapsBothWays) {
     EXPECT_EQ(windows()->selectableUnicorns[8]->scale(), Vec2(0.5f, 0.5f));
 }
 
+TEST_F(SharedWindowsTest, EveryLockedFigureIsDarkenedAllOver) {
+    openReplay();
+    for (int unicorn = 0; unicorn < windows()->selectableUnicorns.count(); ++unicorn) {
+        const Ref<Object> figure = windows()->selectableUnicorns[unicorn];
+        int shades = 0;
+        for (const Ref<Object>& part : figure->subtree(Search::IncludeInactive)) {
+            if (!part->hasTag("lockedMask") || part->name() != "shade") continue;
+            ++shades;
+            // A shade lies over its own part, or beside the portrait that it darkens.
+            const Ref<Object> under =
+                part->parent()->get<Picture>() ? part->parent() : part->parent()->findChild("look");
+            ASSERT_TRUE(under) << figure->name();
+            const Bounds shade = part->get<Picture>()->bounds();
+            const Bounds shown = under->get<Picture>()->bounds();
+            EXPECT_NEAR(shade.min.x, shown.min.x, 0.01f) << figure->name() << " " << under->name();
+            EXPECT_NEAR(shade.max.x, shown.max.x, 0.01f) << figure->name() << " " << under->name();
+            EXPECT_NEAR(shade.min.y, shown.min.y, 0.01f) << figure->name() << " " << under->name();
+            EXPECT_NEAR(shade.max.y, shown.max.y, 0.01f) << figure->name() << " " << under->name();
+        }
+        EXPECT_GE(shades, 1) << figure->name();
+    }
+}
+
 TEST_F(SharedWindowsTest, AUnicornIsBoughtWithExactlyItsPriceAndGoOnALockedOneWalksBackAfterFourTries) {
     save().coins = 9;
     openReplay();

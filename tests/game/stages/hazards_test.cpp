@@ -168,6 +168,26 @@ TEST_F(HazardTest, QuicksandSlowsOnlyThoseInIt) {
     EXPECT_FALSE(hero->getquicksand() || hero->getIsWaterslow());
 }
 
+// A boss wades through hazards unhurt, so no hit throws it out of a pit as one throws the others: even in the
+// shape of the weakest flyer it has to get out by itself.
+TEST_F(HazardTest, ABossGetsOutOfThePitsThatHoldTheOthers) {
+    for (const std::string_view scene : {"Scene1", "Scene4"}) {
+        restart();
+        LineUp{.mode = GameMode::Boss, .seats = {{}, {Creature::Manticore}}}.apply();
+        world->openScene(scene);
+        ASSERT_TRUE(runUntil([] { return GMscript::mainInstance()->getmatchon(); }, 20)) << scene;
+        const Ref<playerscript> boss = GMscript::mainInstance()->getFighter(1);
+        put(boss, {0, -11});
+        run(2);
+        bool isOut = false;
+        for (int flap = 0; flap < 20 && !isOut; ++flap) {
+            tap(1, Action::Jump);
+            isOut = runUntil([&] { return boss->position().y > -7; }, 0.2f);
+        }
+        EXPECT_TRUE(isOut) << scene;
+    }
+}
+
 TEST_F(HazardTest, AnAsteroidHurtsByItsSpeed) {
     for (const float speed : {5.f, 20.f}) {
         restart();

@@ -34,8 +34,9 @@ void quicksandScript::onTriggerBegin(const Contact& contact) {
 }
 
 void quicksandScript::onTriggerStay(const Contact& contact) {
+    // The spikes below throw fighters back out, but a boss wades through them unhurt, and a baby should not sink.
     const auto fighter = fighterOf(contact);
-    if (bottomQuicksand && fighter && fighter->getIsBaby()) fighter->rb->addImpulse({0, 5});
+    if (bottomQuicksand && fighter && (fighter->getIsBaby() || fighter->isBoss)) fighter->rb->addImpulse({0, 5});
 }
 
 void quicksandScript::onTriggerEnd(const Contact& contact) {

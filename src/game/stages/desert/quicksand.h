@@ -16,7 +16,7 @@ public:
 private:
     Routine sandFX();
 
-    bool bottomQuicksand = false;  ///< the pit, which keeps babies afloat; a drift trickles instead
+    bool bottomQuicksand = false;  ///< the pit, which keeps babies and bosses afloat; a drift trickles instead
     Template presand;
 };
 
