@@ -76,6 +76,8 @@ void SGmanagerScript::showTipIcon(int tip) {
 
 Routine SGmanagerScript::displayGameTip() {
     const int tip = tipsDisplayedPower;
+    // The blob's first pick-up begins the change into the ball before it asks for its tip: the tip follows the change.
+    while (mainMenuState == RunWindow::BlobTransforming) co_await nextFrame();
     // A tip opens over the running game only, or in place of one still opening. Over a window, the level's end or a
     // level being left it would stop the clock that they wait on, and the game would hang behind the cover; such a
     // tip is dropped, and the jump tip is offered again in the next run.

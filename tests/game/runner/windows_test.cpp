@@ -315,4 +315,20 @@ TEST_F(RunWindowsTest, APauseInTheFrameInWhichTheRunIsLostGivesWayToTheReviveOff
     EXPECT_EQ(timeScale(), 0);
 }
 
+// The first blob of a save changes the hero first, frozen, and then explains the gesture that hurls the ball.
+TEST_F(RunWindowsTest, TheBlobsTipFollowsTheChangeIntoTheBall) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->getPowerItem(code(RunnerPower::Blob));
+    EXPECT_EQ(run()->mainMenuState, RunWindow::BlobTransforming);
+    ASSERT_TRUE(reaches(RunWindow::TipIdle, 5)) << "state " << run()->mainMenuState;
+    EXPECT_TRUE(run()->curseOfTheBlob);
+    EXPECT_TRUE(isTextOnScreen("Curse of the Blob!"));
+    EXPECT_EQ(timeScale(), 0);
+    run()->buttonpress_tipsOK();
+    ASSERT_TRUE(reaches(RunWindow::Playing, 2));
+    EXPECT_EQ(timeScale(), 1);
+}
+
 }  // namespace
