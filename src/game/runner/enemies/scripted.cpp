@@ -91,18 +91,38 @@ Routine enemyBehaviorScript::rattleSnakeBehavior() {
     }
 }
 
+namespace {
+namespace rival {
+
+enum Mode { start, chase, slowAhead, catchUp };
+constexpr std::array<float, 4> speedOf{15, 20, 5, 40};
+
+/// The rival's mode once it has looked where it is, at `x`, beside the hero at `hx`. Worked out here, outside its
+/// routine, as plain steps: the compiler of the sanitizer build has crashed on helper lambdas inside routines.
+int nextMode(int mode, float x, float hx) {
+    bool settled = false;
+    if (mode == start && x > hx - 3) {
+        mode = chase;
+    } else if ((mode == slowAhead || mode == catchUp) && x > hx - 15 && x < hx - 5) {
+        mode = chase;
+        settled = true;
+    }
+    if (!settled) {
+        if ((mode == chase || mode == catchUp) && x > hx + 5) mode = slowAhead;
+        if (mode != catchUp && x < hx - 15) mode = catchUp;
+    }
+    return mode;
+}
+
+}  // namespace rival
+}  // namespace
+
 /// The rival keeps near the hero by switching between fixed rush speeds, and jumps to stay at its height.
 Routine enemyBehaviorScript::rivalUnicornBehavior() {
-    enum Mode { start, chase, slowAhead, catchUp };
-    constexpr std::array<float, 4> speedOf{15, 20, 5, 40};
     const Ref<UnicornCTRL> controller = get<UnicornCTRL>();
     const Ref<playerscript> fighter = get<playerscript>();
-    int mode = start;
-    if (controller) controller->setChargeSpeed(speedOf[start]);
-    const auto enter = [&](int next) {
-        mode = next;
-        controller->setChargeSpeed(speedOf[next]);
-    };
+    int mode = rival::start;
+    if (controller) controller->setChargeSpeed(rival::speedOf[rival::start]);
     for (;;) {
         while (!controller || !fighter || !findHero()) co_await nextFrame();
         if (code(fighter->Getstate()) <= code(FighterState::Fall)) {
@@ -112,22 +132,15 @@ Routine enemyBehaviorScript::rivalUnicornBehavior() {
         }
         const float x = position().x;
         const float hx = playerTransform->position().x;
-        bool settled = false;
-        if (mode == start && x > hx - 3) {
-            enter(chase);
-        } else if ((mode == slowAhead || mode == catchUp) && x > hx - 15 && x < hx - 5) {
-            enter(chase);
-            settled = true;
-        }
-        if (!settled) {
-            if ((mode == chase || mode == catchUp) && x > hx + 5) enter(slowAhead);
-            if (mode != catchUp && x < hx - 15) enter(catchUp);
+        if (const int next = rival::nextMode(mode, x, hx); next != mode) {
+            mode = next;
+            controller->setChargeSpeed(rival::speedOf[next]);
         }
 
         const float y = position().y;
         const float hy = playerTransform->position().y;
         const bool wantsJump =
-            mode == slowAhead ? (std::abs(y - hy) < 3 && x - hx < 4) || y < floorY : y < hy - 3 || y < floorY;
+            mode == rival::slowAhead ? (std::abs(y - hy) < 3 && x - hx < 4) || y < floorY : y < hy - 3 || y < floorY;
         if (wantsJump && rb->velocity().y < 3 && controller->getCanJump()) {
             controller->jump();
             co_await wait(0.3f);
