@@ -2,6 +2,7 @@
 // experience, which the score fills and which raises the player's level.
 
 #include <climits>
+#include <cstdint>
 
 #include "game/effects/effect.h"
 #include "game/match/director.h"
@@ -178,8 +179,10 @@ Routine SGmanagerScript::resultsScreen() {
     const long long experience = runScore();
     if (experience >= 1) co_await pourExperience(experience);
 
-    // Written now, so that closing the game on the results keeps what the run earned.
+    // Written now, so that closing the game on the results keeps what the run earned: the experience, and the
+    // coins, which the replay window then shows arriving.
     savedParametersScript2::current().playerExperience = static_cast<int>(shownExperience);
+    bankRunCoins();
     SaveLoad::Save();
     co_await wait(stepsDelay * 10);
     show(btn_ScoreOK, true);
@@ -409,14 +412,24 @@ void SGmanagerScript::buttonpress_scoreOK() {
         levelCleared && bossLevel && runState().selectedSubLevel == SGmenuManagerScriptStatics::maxUnlockableLevels;
     if (lastBossBeaten && sceneExists("IntroScene")) {
         mainMenuState = RunWindow::ReplayOpening;
-        // The replay window, which would pay the run's coins in, is skipped: pay them here, and keep the experience.
-        savedParametersScript2::modifyCoins(currentCoins);
-        currentCoins = 0;
+        // The results have saved the run's coins; one that landed on the display after them is saved here.
+        if (currentCoins > 0) {
+            bankRunCoins();
+            SaveLoad::Save();
+        }
         storyState().cutscene = 1;
         loadScene("IntroScene");
         return;
     }
     restart(&SGmanagerScript::scoreOKCo);
+}
+
+void SGmanagerScript::bankRunCoins() {
+    if (currentCoins <= 0) return;
+    savedParametersScript2& saved = savedParametersScript2::current();
+    saved.coins = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{saved.coins} + currentCoins, 0, INT_MAX));
+    paidRunCoins = static_cast<int>(std::min<std::int64_t>(std::int64_t{paidRunCoins} + currentCoins, INT_MAX));
+    currentCoins = 0;
 }
 
 Routine SGmanagerScript::scoreOKCo() {

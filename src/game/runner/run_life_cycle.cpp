@@ -257,7 +257,7 @@ Routine SGmanagerScript::quitLevel(int typeOfChoice) {
     if (prePupHints && pupHintsParent) spawn(prePupHints, pupHintsParent->position(), 0.f, pupHintsParent);
     co_await wait(1.5f + 0.5f);
     // The coins that the run picked up are the player's also when the level is left from the pause menu, before the
-    // replay window would pay them in; a coin still flying to the display when the leaving began has landed by now.
+    // results would pay them in; a coin still flying to the display when the leaving began has landed by now.
     if (currentCoins > 0) {
         savedParametersScript2::modifyCoins(currentCoins);
         currentCoins = 0;

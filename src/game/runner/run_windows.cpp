@@ -146,12 +146,14 @@ Routine SGmanagerScript::openReplayWindow() {
     mainMenuState = RunWindow::ReplayOpening;
     const Ref<runnerWindowsScript> windows = sharedWindows();
     if (!windows) {
-        savedParametersScript2::modifyCoins(currentCoins);
+        if (currentCoins > 0) savedParametersScript2::modifyCoins(currentCoins);
         currentCoins = 0;
+        paidRunCoins = 0;
         co_await afterReplayOpened();
         co_return;
     }
     windows->runCoins = &currentCoins;
+    windows->paidRunCoins = &paidRunCoins;
     windows->restart(&runnerWindowsScript::openReplayWindow);
 }
 

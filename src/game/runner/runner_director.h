@@ -321,6 +321,9 @@ public:
     Routine scoreSkip();
     void buttonpress_scoreOK();
     void buttonpress_scoreSkip();
+    /// Pays the coins picked up in the run into the saved ones (in memory; the caller writes the file) and keeps
+    /// their number in `paidRunCoins` for the replay window's count.
+    void bankRunCoins();
     /// How thoroughly the level was cleared: 1 when three in four of the enemies that came were killed, each tenth of
     /// a combo counting as a kill and each critter hit against. A boss level without enemies starts at 1.5 and loses
     /// 0.2 for each hurt.
@@ -763,6 +766,9 @@ private:
     long long experienceToNextLevel = 1;
     float skippedVolume = 1;
     bool skipTaken = false;
+    /// Coins of this run that the results have paid into the saved ones and the replay window has yet to show
+    /// arriving.
+    int paidRunCoins = 0;
 };
 
 }  // namespace game

@@ -416,19 +416,23 @@ Routine runnerWindowsScript::selectResetCo() {
 
 Routine runnerWindowsScript::openReplayWindow() {
     co_await host().beforeReplayOpens();
+    // Coins that the results have already saved are shown arriving all the same: the count starts from the total
+    // that the player had before the run.
+    const auto paid = [this] { return paidRunCoins ? std::max(*paidRunCoins, 0) : 0; };
+    const auto totalBeforeRun = [this, &paid] { return std::max<long long>(saved().coins - paid(), 0); };
     show(replayWindow, true);
     moveSelectedUnicorn(0);
-    setCoinText(replayScreenCoinHUD, saved().coins);
+    setCoinText(replayScreenCoinHUD, totalBeforeRun());
     co_await openWindow(replayWindow, host().windowSource(), host().windowSounds().appear, host().replayRestingScale());
     moveSelectedUnicorn(0);
-    if (saved().coins > 0) setCoinText(replayScreenCoinHUD, saved().coins);
+    if (saved().coins > 0) setCoinText(replayScreenCoinHUD, totalBeforeRun());
 
-    // The run's coins count into the saved ones, one at a time, and are saved once at the end.
-    if (runCoins && *runCoins > 0) {
-        const int earned = *runCoins;
-        long long shown = saved().coins;
+    // The run's coins count in one at a time; those not yet saved are saved once at the end.
+    const int unpaid = runCoins ? std::max(*runCoins, 0) : 0;
+    if (const long long earned = static_cast<long long>(paid()) + unpaid; earned > 0) {
+        long long shown = totalBeforeRun();
         const Ref<SoundSource> source = host().windowSource();
-        for (int coin = 0; coin < earned; ++coin) {
+        for (long long coin = 0; coin < earned; ++coin) {
             setCoinText(replayScreenCoinHUD, ++shown);
             if (source) {
                 source->stop();
@@ -436,8 +440,9 @@ Routine runnerWindowsScript::openReplayWindow() {
             }
             co_await wait(stepSeconds);
         }
-        savedParametersScript2::modifyCoins(earned);
-        *runCoins = 0;
+        if (unpaid > 0) savedParametersScript2::modifyCoins(unpaid);
+        if (runCoins) *runCoins = 0;
+        if (paidRunCoins) *paidRunCoins = 0;
         setCoinText(replayScreenCoinHUD, saved().coins);
     }
     co_await host().afterReplayOpened();

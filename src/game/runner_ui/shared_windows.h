@@ -150,8 +150,10 @@ public:
     void buttonpress_replay_adForCoins();
     Routine watchAdForCoinsCo();
 
-    /// The run's coins, which the run's replay window counts in as it opens.
+    /// The run's coins, which the run's replay window counts in as it opens: those still to be paid into the saved
+    /// coins, and those that the results have already paid in, which the window only shows arriving.
     int* runCoins = nullptr;
+    int* paidRunCoins = nullptr;
 
     // Level select
     Ref<Object> LSlevelSelectWindow;

@@ -7,7 +7,9 @@
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_ui/runner_menu.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/runner_ui/story.h"
+#include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
 
@@ -275,6 +277,45 @@ TEST_F(RunResultsTest, OnlyTheLastBossBeatenLeadsToTheEndingAndItsCoinsAreKept) 
     restart();
     EXPECT_EQ(saved().coins, 137);
     EXPECT_EQ(saved().playerExperience, experience);
+}
+
+// A player who closes the game on the results keeps the run's coins. The replay window after them still shows the
+// coins arriving, from the total before the run to the new one, and pays them no second time.
+TEST_F(RunResultsTest, TheRunsCoinsAreSavedOnceTheResultsHaveCountedAndTheReplayWindowCountsThemInOnce) {
+    for (const bool closedOnTheResults : {true, false}) {
+        SCOPED_TRACE(closedOnTheResults ? "closed on the results" : "on to the replay window");
+        saved().coins = 100;
+        SaveLoad::Save();
+        clearLevel();
+        director()->currentCoins = 37;
+        director()->buttonpress_scoreSkip();
+        ASSERT_TRUE(resultsEnd());
+        if (closedOnTheResults) {
+            restart();
+            EXPECT_EQ(saved().coins, 137);
+            continue;
+        }
+
+        tap("ok");
+        const Ref<runnerWindowsScript> windows = director()->sharedWindows();
+        ASSERT_TRUE(runUntil([&windows] { return windows->replayWindow->isActive(); }, 3));
+        const Ref<Text> counter = windows->replayScreenCoinHUD;
+        EXPECT_EQ(counter->text, "100");
+        bool coinSounded = false;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (const SoundSource::Voice& voice : director()->asource->voices())
+                    coinSounded = coinSounded || voice.sound == director()->sfx_coin;
+                return counter->text == "137";
+            },
+            5));
+        EXPECT_TRUE(coinSounded);
+        run(2);
+        EXPECT_EQ(counter->text, "137");
+        EXPECT_EQ(saved().coins, 137);
+        restart();
+        EXPECT_EQ(saved().coins, 137);
+    }
 }
 
 }  // namespace
