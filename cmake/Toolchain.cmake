@@ -21,9 +21,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The sloppiness is what precompiled headers need. The build folder stays in the hash: a precompiled header
-    # remembers where its headers lie, so one made in another checkout would include them a second time here.
-    # A precompiled header also remembers the exact text of its headers. So every compile is looked up by the text
+    # The sloppiness is what precompiled headers need. Paths are looked up relative to the checkout, so a release
+    # build in a fresh clone elsewhere takes the results, precompiled headers too, that another checkout left; builds
+    # with debug information also hash the build folder's place, which their objects hold.
+    # A precompiled header remembers the exact text of its headers. So every compile is looked up by the text
     # of what it includes (the depend mode), never by its preprocessed output: that has no comments, and after a
     # comment changed in a header the old precompiled header came back, and the header was then included twice.
     # The namespace keeps these results apart from the ones that caches hold from the old way.
