@@ -60,7 +60,7 @@ void SaveLoad::Load() {
 
 void SaveLoad::Save() {
     const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
-    SaveState& state = appState<SaveState>();
+    auto& state = appState<SaveState>();
     if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(savePath());
     state.fileIsBehind = state.fileIsUnreadable || !replaceFile(savePath(), bytes);
     if (state.fileIsBehind) logWarning("progress could not be saved to {}", savePath().string());
