@@ -74,6 +74,8 @@ void GMscript::eliminateInBossMode(int slot) {
         bossShow->start(&BossShow::startBossDeathAnimation);
         return;
     }
+    // Once the boss is down for good, the challengers have won, whoever falls while it blows up.
+    if (playerlives[theboss] < 1) return;
     bossWins =
         std::ranges::none_of(usedSlots(), [&](int other) { return other != theboss && playerlives[other] >= 1; });
     if (bossWins && playerlives[theboss] >= 1) start(&GMscript::matchenddelay);

@@ -86,6 +86,19 @@ TEST_F(ModesTest, BossModeIsWonByEitherSide) {
     }
 }
 
+TEST_F(ModesTest, ChallengersWhoFallWhileTheBossBlowsUpHaveStillBeatenIt) {
+    dragons(3, GameMode::Boss).apply();
+    settings().lives = 1;
+    open();
+    kill(2);
+    ASSERT_TRUE(director()->cutscenePlaying);
+    for (const int slot : {0, 1}) fighter(slot)->hurt(fighter(slot)->getHP(), 0, false, noSlot);
+    ASSERT_TRUE(reaches("WinScreen", 20));
+    EXPECT_TRUE(outcome().challengeWon);
+    EXPECT_EQ(outcome().thewinner, 0);
+    EXPECT_EQ(outcome().pointstoaward, (Points{3, 3, 0}));
+}
+
 /// What follows the boss: its sparks, the rays of its death, and its repel waves.
 List<Ref<Object>> followersOf(Ref<Object> boss, std::string_view name) {
     List<Ref<Object>> found;
