@@ -274,6 +274,37 @@ TEST_F(ModesTest, BabiesAreFreedFromTheirPrisonsAndAreTheirParentsLives) {
     EXPECT_EQ(outcome().thewinner, 0);
 }
 
+TEST_F(ModesTest, AParentIsKnockedOutOnceWhenItsLivesRunOut) {
+    const auto freeAndKill = [&](const Ref<Object>& baby) {
+        baby->parent()->send(&Hurtable::hurt, Hit{.damage = 5});
+        run(1.2f);
+        baby->get<playerscript>()->die();
+    };
+    // A parent is only thrown by what would kill anyone else.
+    const auto fall = [&](int slot) {
+        ASSERT_TRUE(runUntil([&] { return fighter(slot) && !fighter(slot)->isDead(); }, 15));
+        fighter(slot)->die();
+    };
+    // Its own last fall puts a parent out at once.
+    begin(dragons(2, GameMode::Babysitting));
+    fall(0);
+    fall(0);
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 1);
+    EXPECT_EQ(outcome().pointstoaward, (Points{0, 1}));
+
+    // A baby that falls after its parent is out does not put the parent out a second time, later.
+    restart();
+    begin(dragons(3, GameMode::Babysitting));
+    fall(0);
+    freeAndKill(director()->getBabiesList(0)[0]);
+    for (const Ref<Object>& baby : director()->getBabiesList(1)) freeAndKill(baby);
+    freeAndKill(director()->getBabiesList(0)[1]);
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 2);
+    EXPECT_EQ(outcome().pointstoaward, (Points{0, 1, 2}));
+}
+
 TEST_F(ModesTest, AnExhaustedCoopPlayerReturnsInAPrison) {
     dragons(2, GameMode::Hydra).apply();
     settings().lives = 1;
