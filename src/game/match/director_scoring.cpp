@@ -14,7 +14,8 @@ void GMscript::modScore(int slot, int amount) {
 
 void GMscript::modPlayerLives(int slot, int change) {
     playerlives[slot] += change;
-    mycanref->showCount(slot, playerlives[slot]);
+    // A babysitting parent can lose more lives than it has, to babies that fall after it is out; it shows none.
+    mycanref->showCount(slot, std::max(playerlives[slot], 0));
 }
 
 int GMscript::findScoreWinner() const {

@@ -300,6 +300,9 @@ TEST_F(ModesTest, AParentIsKnockedOutOnceWhenItsLivesRunOut) {
     freeAndKill(director()->getBabiesList(0)[0]);
     for (const Ref<Object>& baby : director()->getBabiesList(1)) freeAndKill(baby);
     freeAndKill(director()->getBabiesList(0)[1]);
+    // Its panel stays at no lives.
+    EXPECT_EQ(director()->playerlives[0], -1);
+    EXPECT_FALSE(isTextOnScreen("-1"));
     ASSERT_TRUE(reaches("WinScreen", 8));
     EXPECT_EQ(outcome().thewinner, 2);
     EXPECT_EQ(outcome().pointstoaward, (Points{0, 1, 2}));
