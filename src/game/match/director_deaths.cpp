@@ -57,6 +57,8 @@ void GMscript::eliminate(int slot) {
         outcome().pointstoaward[1] = pointsforplayer;
     }
     if (thegamemode == Deathmatch || thegamemode == Vuzezozevavi || thegamemode == MergedPair) knockOut(slot);
+    // A parent's lives are shared with its babies: whichever of them loses the last one puts the parent out, once.
+    if (thegamemode == Babysitting && playerlives[slot] == 0) knockOut(slot);
     if (thegamemode == Boss) eliminateInBossMode(slot);
     if (thegamemode >= FirstCoop) eliminateInCoop(slot);
 }
@@ -74,6 +76,8 @@ void GMscript::eliminateInBossMode(int slot) {
         bossShow->start(&BossShow::startBossDeathAnimation);
         return;
     }
+    // Once the boss is down for good, the challengers have won, whoever falls while it blows up.
+    if (playerlives[theboss] < 1) return;
     bossWins =
         std::ranges::none_of(usedSlots(), [&](int other) { return other != theboss && playerlives[other] >= 1; });
     if (bossWins && playerlives[theboss] >= 1) start(&GMscript::matchenddelay);
@@ -104,7 +108,7 @@ bool GMscript::checkForRemainingPlayers() const {
 void GMscript::babydeath(Ref<Object> baby, int parentSlot) {
     spawn(predeathIcon, baby->position());
     modPlayerLives(parentSlot, -1);
-    if (playerlives[parentSlot] < 1) knockOut(parentSlot);
+    if (playerlives[parentSlot] == 0) knockOut(parentSlot);
     if (const Ref<playerscript> parent = getFighter(parentSlot)) parent->controller->babyDeath(baby);
 }
 

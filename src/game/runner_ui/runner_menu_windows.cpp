@@ -36,10 +36,8 @@ Routine SGmenuManagerScript::beforeReplayOpens() {
     destroyAnimationObjects();
 }
 
-Routine SGmenuManagerScript::afterReplayOpened() {
-    mainMenuState = MenuWindow::ReplayIdle;
-    co_return;
-}
+// The window has answered since it began to grow, so its state stands: a GO or BACK pressed meanwhile is closing it.
+Routine SGmenuManagerScript::afterReplayOpened() { co_return; }
 
 void SGmenuManagerScript::leaveReplay() { activateMainMenu(); }
 

@@ -86,6 +86,19 @@ TEST_F(ModesTest, BossModeIsWonByEitherSide) {
     }
 }
 
+TEST_F(ModesTest, ChallengersWhoFallWhileTheBossBlowsUpHaveStillBeatenIt) {
+    dragons(3, GameMode::Boss).apply();
+    settings().lives = 1;
+    open();
+    kill(2);
+    ASSERT_TRUE(director()->cutscenePlaying);
+    for (const int slot : {0, 1}) fighter(slot)->hurt(fighter(slot)->getHP(), 0, false, noSlot);
+    ASSERT_TRUE(reaches("WinScreen", 20));
+    EXPECT_TRUE(outcome().challengeWon);
+    EXPECT_EQ(outcome().thewinner, 0);
+    EXPECT_EQ(outcome().pointstoaward, (Points{3, 3, 0}));
+}
+
 /// What follows the boss: its sparks, the rays of its death, and its repel waves.
 List<Ref<Object>> followersOf(Ref<Object> boss, std::string_view name) {
     List<Ref<Object>> found;
@@ -259,6 +272,37 @@ TEST_F(ModesTest, BabiesAreFreedFromTheirPrisonsAndAreTheirParentsLives) {
     }
     ASSERT_TRUE(reaches("WinScreen", 8));
     EXPECT_EQ(outcome().thewinner, 0);
+}
+
+TEST_F(ModesTest, AParentIsKnockedOutOnceWhenItsLivesRunOut) {
+    const auto freeAndKill = [&](const Ref<Object>& baby) {
+        baby->parent()->send(&Hurtable::hurt, Hit{.damage = 5});
+        run(1.2f);
+        baby->get<playerscript>()->die();
+    };
+    // A parent is only thrown by what would kill anyone else.
+    const auto fall = [&](int slot) {
+        ASSERT_TRUE(runUntil([&] { return fighter(slot) && !fighter(slot)->isDead(); }, 15));
+        fighter(slot)->die();
+    };
+    // Its own last fall puts a parent out at once.
+    begin(dragons(2, GameMode::Babysitting));
+    fall(0);
+    fall(0);
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 1);
+    EXPECT_EQ(outcome().pointstoaward, (Points{0, 1}));
+
+    // A baby that falls after its parent is out does not put the parent out a second time, later.
+    restart();
+    begin(dragons(3, GameMode::Babysitting));
+    fall(0);
+    freeAndKill(director()->getBabiesList(0)[0]);
+    for (const Ref<Object>& baby : director()->getBabiesList(1)) freeAndKill(baby);
+    freeAndKill(director()->getBabiesList(0)[1]);
+    ASSERT_TRUE(reaches("WinScreen", 8));
+    EXPECT_EQ(outcome().thewinner, 2);
+    EXPECT_EQ(outcome().pointstoaward, (Points{0, 1, 2}));
 }
 
 TEST_F(ModesTest, AnExhaustedCoopPlayerReturnsInAPrison) {

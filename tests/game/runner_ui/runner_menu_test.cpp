@@ -4,6 +4,7 @@
 #include "game/runner/run_scene_test.h"
 #include "game/runner/run_state.h"
 #include "game/runner_ui/hints.h"
+#include "game/runner_ui/shared_windows.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
@@ -133,6 +134,26 @@ TEST_F(RunnerMenuTest, EveryPowerDescriptionEndsInsideTheHowToPlayWindow) {
         const float left = description->object()->position().x - menu->htpWindow->position().x - description->box.x / 2;
         EXPECT_LE(left + description->measure().x, windowRight) << description->text;
     }
+}
+
+// A GO pressed while the replay window still grows closes it for good: the end of the growing must not make the
+// closing window answer again, or its store button would open the store over the level select.
+TEST_F(RunnerMenuTest, AReplayWindowClosedWhileItOpensStaysClosed) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    run(0.3f);
+    menu->buttonpress_0();
+    const Ref<runnerWindowsScript> windows = menu->sharedWindows();
+    ASSERT_TRUE(runUntil([&] { return windows->replayWindow->isActive(); }, 2));
+    step(2);
+    menu->buttonpress_replayGO();
+    run(0.2f);  // the opening has ended, the closing runs on
+    EXPECT_NE(menu->mainMenuState, MenuWindow::ReplayIdle);
+    menu->buttonpress_openPurchasesWindow();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::LevelSelectIdle; }, 2));
+    run(0.5f);
+    EXPECT_EQ(menu->mainMenuState, MenuWindow::LevelSelectIdle);
+    EXPECT_FALSE(windows->purchasesWindow->isActive());
+    EXPECT_FALSE(windows->replayWindow->isActive());
 }
 
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
