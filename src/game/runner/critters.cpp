@@ -34,6 +34,8 @@ constexpr float knockBack = 50;
 constexpr float knockUpMin = 30;
 constexpr float knockUpMax = 100;
 constexpr float tumbleTorque = 60000;
+/// The slot of the hero, whose hitboxes all carry it.
+constexpr int heroSlot = 0;
 
 }  // namespace
 
@@ -214,14 +216,17 @@ Routine bgCreature::panicCo() {
 
 void bgCreature::hurt(const Hit& hit) {
     if (invincible) return;
-    if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance()) run->hitCritter();
-    GMscript::SGscoreModstatic(ScoreCategory::CritterHit);
+    const Ref<dmgPPROJscript> receiver = getInChildren<dmgPPROJscript>();
+    // Only the hero's own blows cost the player: a boss that runs a critter down knocks it over all the same.
+    if (!receiver || receiver->getLastAttacker() == heroSlot) {
+        if (const Ref<SGmanagerScript> run = SGmanagerScript::mainInstance()) run->hitCritter();
+        GMscript::SGscoreModstatic(ScoreCategory::CritterHit);
+    }
     if (asource) {
         asource->stop();
         asource->pitch = randomFloat(1.2f, 1.6f);
         asource->playOnce(sfxScream);
     }
-    const Ref<dmgPPROJscript> receiver = getInChildren<dmgPPROJscript>();
     const Vec2 p = receiver ? receiver->getlasthitpos() : position();
     if (rb) {
         const Vec2 v = normalized(position() - p) * knockBack;

@@ -65,7 +65,8 @@ public:
 
     /// The replay window begins to open: the menu waits for its button's effect and clears its animations.
     virtual Routine beforeReplayOpens() { co_return; }
-    /// The replay window stands open: the run pays its coins in here; the host ends in the replay's idle state.
+    /// The replay window stands open: the run pays its coins in here and ends in the replay's idle state. The menu's
+    /// window has answered since it began to grow, so the menu leaves its state as the presses made it.
     virtual Routine afterReplayOpened() = 0;
     /// The replay window's BACK has closed it.
     virtual void leaveReplay() = 0;

@@ -5,6 +5,7 @@
 
 #include "game/match/director.h"
 #include "game/player/fighter.h"
+#include "game/player/hitbox.h"
 #include "game/player/pickup.h"
 #include "game/runner/critter.h"
 #include "game/runner/run_scene_test.h"
@@ -283,6 +284,34 @@ TEST_F(RunEnemies, CrittersComeOnlyWhereAllowedFleeFromHitsAndCostFiftyAHit) {
     EXPECT_EQ(score(), beforeSecond - 50);
     EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::CritterHit)], hitsBefore + 1);
     EXPECT_EQ(director()->currentComboSpree, 0);
+}
+
+TEST_F(RunEnemies, OnlyTheHerosBlowsOnACritterCostThePlayer) {
+    openAndStart(1);
+    ASSERT_TRUE(runUntil([] { return !findAll<bgCreature>().empty(); }, 16));
+    const Ref<bgCreature> critter = findAll<bgCreature>()[0];
+    run(0.6f);
+    const auto blow = [&](int slot, int team) {
+        const Ref<Object> hitbox = make(
+            "{layer: PProj, components: {CircleCollider: {radius: 0.3, trigger: true}, PPROJscript: {damage: 1}}}");
+        hitbox->get<PPROJscript>()->setPlayerbynum(slot, team, Color::black);
+        hitbox->setPosition(critter->position());
+        run(0.05f);
+        hitbox->destroy();
+    };
+
+    // A rival that runs one down knocks it over, but that is not the player's doing.
+    const int before = score();
+    blow(1, -1);
+    EXPECT_EQ(critter->mystate, bgCreature::Tumbling);
+    EXPECT_EQ(score(), before);
+    EXPECT_EQ(director()->rank_crittersHit, 0);
+    EXPECT_EQ(director()->enemiesKilledScore[code(ScoreCategory::CritterHit)], 0);
+
+    critter->invincible = false;
+    blow(0, 0);
+    EXPECT_EQ(score(), before - 50);
+    EXPECT_EQ(director()->rank_crittersHit, 1);
 }
 
 TEST_F(RunEnemies, AStoppedRunEndsItsComboAtOnceAndShowsItsTotal) {
