@@ -426,8 +426,7 @@ void SGmanagerScript::buttonpress_scoreOK() {
 
 void SGmanagerScript::bankRunCoins() {
     if (currentCoins <= 0) return;
-    savedParametersScript2& saved = savedParametersScript2::current();
-    saved.coins = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{saved.coins} + currentCoins, 0, INT_MAX));
+    savedParametersScript2::addCoins(currentCoins);
     paidRunCoins = static_cast<int>(std::min<std::int64_t>(std::int64_t{paidRunCoins} + currentCoins, INT_MAX));
     currentCoins = 0;
 }

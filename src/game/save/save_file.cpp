@@ -105,8 +105,12 @@ void savedParametersScript2::setUnlockedPower(int theIndex, bool isit) {
     SaveLoad::Save();
 }
 
-void savedParametersScript2::modifyCoins(int coinMod) {
+void savedParametersScript2::addCoins(int coinMod) {
     current().coins = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{current().coins} + coinMod, 0, INT_MAX));
+}
+
+void savedParametersScript2::modifyCoins(int coinMod) {
+    addCoins(coinMod);
     SaveLoad::Save();
 }
 

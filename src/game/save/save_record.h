@@ -33,6 +33,8 @@ struct savedParametersScript2 {
     static void setUnlockedPower(int theIndex, bool isit);
     /// The balance stays between 0 and the largest number.
     static void modifyCoins(int coinMod);
+    /// As `modifyCoins`, in the live record only, for a change that is saved together with others.
+    static void addCoins(int coinMod);
     /// Option 0 is the arrow's sound and 2 the screen's shaking, for this run of the app: a record takes them when
     /// it is loaded. Option 1 shows every tip again, or none. It saves whatever the option.
     static void changeOption(int option, bool isit);
