@@ -77,7 +77,7 @@ Routine SGmanagerScript::openReviveWindow() {
     }
     showOption(reviveGemsBG, reviveGemsBGogColor, affordable);
 
-    co_await openWindow(reviveWindow, asource, sfxWindowAppear);
+    co_await openUnaskedWindow(reviveWindow, asource, sfxWindowAppear);
     if (!runState().showedKeepExpExplanator) {
         if (reviveKeepExpExplanatorObj) reviveKeepExpExplanatorObj->setActive(true);
         runState().showedKeepExpExplanator = true;
@@ -132,6 +132,9 @@ Routine SGmanagerScript::showAdForReviveCo() {
     mainMenuState = RunWindow::ReviveAd;
     co_await waitReal(beforeAd);
     showAdvertisement();
+    // The advertisement lies over everything, and the offer is gone when it ends: the player comes back from it to
+    // the run, as from a real one, which outlasts the waits that follow. The window's closing then runs unseen.
+    show(reviveWindow, false);
     co_await waitReal(afterAd);
     start(&SGmanagerScript::closeReviveWindow, 1);
 }
