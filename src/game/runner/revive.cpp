@@ -133,7 +133,7 @@ Routine SGmanagerScript::showAdForReviveCo() {
     co_await waitReal(beforeAd);
     showAdvertisement();
     // The advertisement lies over everything, and the offer is gone when it ends: the player comes back from it to
-    // the run, as from a real one, which outlasts the waits that follow. The window's closing then runs unseen.
+    // the run, as from a real one, which outlasts the waits that follow. Nothing is left for the closing to show.
     show(reviveWindow, false);
     co_await waitReal(afterAd);
     start(&SGmanagerScript::closeReviveWindow, 1);

@@ -58,12 +58,16 @@ Routine openUnaskedWindow(Ref<Object> window, Ref<SoundSource> source, Sound app
 
 Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close, Vec2 overshoot) {
     if (!window) co_return;
-    const Vec2 from = window->scale();
     const Vec2 none{0, 0};
+    // A window that was taken down already has nothing left to show: it is closed at once, unheard.
+    if (!window->isActiveSelf()) {
+        window->setScale(none);
+        co_return;
+    }
+    const Vec2 from = window->scale();
     const List<Ref<Object>> moving{window};
     co_await blendScale(moving, from, overshoot, 0.2f);
-    // A window that was taken down already closes unheard, in the same time, so that what waits on it keeps its pace.
-    if (window && window->isActive()) playOn(source, close);
+    playOn(source, close);
     co_await blendScale(moving, overshoot, none, 0.1f);
     if (window) window->setActive(false);
 }

@@ -34,8 +34,8 @@ inline constexpr float unaskedWindowSettleSeconds = 0.5f;
 Routine openUnaskedWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear);
 
 /// Swells `window` from wherever it stands to `overshoot` in five steps, plays `close` and shrinks it to (0, 0) in
-/// ten, then deactivates it: 0.3 s. An empty `close` is silent, as some windows want; so is a window that is hidden
-/// already, which takes the same time.
+/// ten, then deactivates it: 0.3 s. An empty `close` is silent, as some windows want. A window that is hidden already
+/// is closed at once and unheard.
 Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close, Vec2 overshoot);
 inline Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close) {
     return closeWindow(window, source, close, Vec2{windowOvershoot, windowOvershoot});
