@@ -1,4 +1,4 @@
-"""Bad command lines of the game, of ./play without a display and of drive: each is refused with the exit code of a
+"""Bad command lines of the game, of ./play without a display, of drive and of the tools that drive it: each is refused with the exit code of a
 bad command line and a message that says what is wrong with which argument. A few good ones show that ./play without
 a display still picks the stand-in that the arguments ask for.
 
@@ -18,7 +18,8 @@ BUILD = Path(sys.argv[2]).resolve()
 BAD = 2
 
 # Without a display, so that a good line that slipped through would fail to open a window rather than open one.
-NO_DISPLAY = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+DISPLAYS = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+NO_DISPLAY = {key: value for key, value in os.environ.items() if key not in DISPLAYS}
 
 REFUSED = [
     # The game, and ./play without a display, which must check the same way.
@@ -69,6 +70,14 @@ DRIVE_REFUSED = [
     ("run --level 0 --revive -1", "--revive: must be a whole number of 0 or more, not -1"),
     ("run --level 0 --finger thumb", "--finger: must be player or taps, not thumb"),
     ("run --level 0 --finger 1", "--finger: must be player or taps, not 1"),
+    ("--scene NoSuchScene monkey --seconds 1", 'there is no scene "NoSuchScene"'),
+]
+
+# The tools that drive drive, which refuse theirs before they play anything.
+TOOLS_REFUSED = [
+    ("soak --matches -1", "soak: error: argument --matches: must be a whole number of 0 or more, not -1"),
+    ("soak --jobs 0", "soak: error: argument --jobs: must be a whole number of 1 or more, not 0"),
+    ("balance --duels 1.5", "balance: error: argument --duels: must be a whole number of 0 or more, not 1.5"),
 ]
 
 
@@ -133,6 +142,13 @@ class BadCommandLines(unittest.TestCase):
                 result = run([str(BUILD / "drive"), *arguments.split()])
                 self.assertRefused(result, "drive: " + message)
                 self.assertEqual(result.stdout, "")
+
+    def test_the_tools_refuse_them(self):
+        for arguments, message in TOOLS_REFUSED:
+            with self.subTest(arguments):
+                tool, *rest = arguments.split()
+                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest])
+                self.assertRefused(result, message)
 
 
 class GoodCommandLines(unittest.TestCase):
