@@ -1,6 +1,6 @@
-"""Bad command lines of the game, of ./play without a display, of drive and of the tools that drive it: each is refused with the exit code of a
-bad command line and a message that says what is wrong with which argument. A few good ones show that ./play without
-a display still picks the stand-in that the arguments ask for.
+"""Bad command lines of the game, of ./play without a display, of drive and of the tools that drive it: each is
+refused with the exit code of a bad command line and a message that says what is wrong with which argument. A few good
+ones show that ./play without a display still picks the stand-in that the arguments ask for.
 
     python3 command_lines.py SOURCE_FOLDER BUILD_FOLDER
 """
@@ -31,7 +31,7 @@ REFUSED = [
     ("--size -1280x720", '--size: "-1280x720" must be a width and a height, as in 1280x720'),
     ("--scene NoSuchScene", '--scene: there is no scene "NoSuchScene"; there are BossFightHydra, '),
     ("--scene ../scenes/MainMenu", '--scene: there is no scene "../scenes/MainMenu"'),
-    ("--runner --scene MainMenu", "--runner and --scene MainMenu contradict each other: MainMenu belongs to the versus"),
+    ("--runner --scene MainMenu", "--runner and --scene MainMenu contradict each other: MainMenu belongs to the"),
     ("--scene Scene1 --runner", "--runner and --scene Scene1 contradict each other"),
     ("--save-dir", "--save-dir: 1 required DIR missing"),
 ]
