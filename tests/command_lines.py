@@ -176,6 +176,12 @@ class GoodCommandLines(unittest.TestCase):
         finally:
             fixture.remove()
 
+    def test_drive_reads_a_number_as_it_is_written(self):
+        # CLI11 alone would take 010 for 8.
+        result = run([str(BUILD / "drive"), "--seed", "010", "run", "--level", "010", "--limit", "0.1"])
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn('"level": 10,', result.stdout)
+
     def test_the_game_without_a_display_takes_them_and_then_says_that_there_is_none(self):
         for arguments in ["", "--runner --size 640x360", "--scene BossFightKraken --fullscreen", "--size 16x8192"]:
             with self.subTest(arguments):

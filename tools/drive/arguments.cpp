@@ -11,13 +11,18 @@
 namespace drive {
 namespace {
 
+/// Writes a good number back as plain decimals: CLI11 would read "010" as octal, and clamp a number that its type
+/// cannot hold, without a word.
 template <class Number>
-std::string wholeNumberProblem(const std::string& text, Number least, Number most) {
+std::string wholeNumberProblem(std::string& text, Number least, Number most) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     const bool isWhole = error != std::errc::invalid_argument && stop == end;
-    if (isWhole && error == std::errc() && value >= least && value <= most) return "";
+    if (isWhole && error == std::errc() && value >= least && value <= most) {
+        text = std::to_string(value);
+        return "";
+    }
     // A bound that is only the type's own says nothing to a reader, unless a number has gone past it.
     const bool isTooLarge = isWhole && (error == std::errc::result_out_of_range ? text[0] != '-' : value > most);
     if (most == std::numeric_limits<Number>::max() && !isTooLarge)
@@ -28,14 +33,14 @@ std::string wholeNumberProblem(const std::string& text, Number least, Number mos
 }  // namespace
 
 CLI::Validator wholeNumber(int least, int most) {
-    return CLI::Validator([=](const std::string& text) { return wholeNumberProblem(text, least, most); },
+    return CLI::Validator([=](std::string& text) { return wholeNumberProblem(text, least, most); },
                           most == std::numeric_limits<int>::max() ? fmt::format("{} or more", least)
                                                                   : fmt::format("{} to {}", least, most));
 }
 
 CLI::Validator seedNumber() {
     return CLI::Validator(
-        [](const std::string& text) {
+        [](std::string& text) {
             return wholeNumberProblem(text, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
         },
         "0 or more");
@@ -64,11 +69,14 @@ CLI::Validator positiveSeconds() {
 CLI::Validator oneOf(const std::vector<int>& numbers) {
     const std::string list = fmt::format("{}", fmt::join(numbers, ", "));
     return CLI::Validator(
-        [=](const std::string& text) {
+        [=](std::string& text) {
             int value = 0;
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (error == std::errc() && stop == end && std::ranges::count(numbers, value) > 0) return std::string();
+            if (error == std::errc() && stop == end && std::ranges::count(numbers, value) > 0) {
+                text = std::to_string(value);
+                return std::string();
+            }
             return fmt::format("must be one of {}, not {}", list, text);
         },
         list);
@@ -76,6 +84,7 @@ CLI::Validator oneOf(const std::vector<int>& numbers) {
 
 CLI::Validator wordOf(const std::map<std::string, int>& words) {
     std::vector<std::string> names;
+    names.reserve(words.size());
     for (const auto& [name, number] : words) names.push_back(name);
     const std::string list = fmt::format("{}", fmt::join(names, " or "));
     return CLI::Validator(

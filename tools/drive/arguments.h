@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace drive {
 
-/// Checks of an option's text, each of which says what it wants and what it was given instead.
+/// Checks of an option's text, each of which says what it wants and what it was given instead. Give them to an option
+/// as transforms: those of whole numbers write the number back as CLI11 should read it.
 
 /// A whole number of an int option from `least` to `most`.
 CLI::Validator wholeNumber(int least, int most = std::numeric_limits<int>::max());

@@ -62,7 +62,8 @@ int main(int count, char** words) try {
     CLI::App line("Runs Fablefray without a window, as fast as it can.");
     // At most one command; none is refused below, with a word that names them.
     line.require_subcommand(-1)->fallthrough();
-    line.add_option("--seed", options.seed, "The same seed and input give the same run")->check(drive::seedNumber());
+    line.add_option("--seed", options.seed, "The same seed and input give the same run")
+        ->transform(drive::seedNumber());
     line.add_option("--scene", options.scene, "Start a script or the monkey in this scene")->type_name("NAME");
     line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
     line.add_option("--size", size, "The size of pictures")->type_name("WxH")->check(engine::windowSizeCheck());
@@ -86,13 +87,13 @@ int main(int count, char** words) try {
     CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
     match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
         ->delimiter(',')
-        ->check(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+        ->transform(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
     match
         ->add_option("--level", rules.levels,
                      "1 to 12 are the stages, each large and then small; a list is taken in turn")
         ->delimiter(',')
-        ->check(drive::oneOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, game::Level::rainbowRace, game::Level::biggestOne,
-                              game::Level::cows, game::Level::hydra}));
+        ->transform(drive::oneOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, game::Level::rainbowRace,
+                                  game::Level::biggestOne, game::Level::cows, game::Level::hydra}));
     match
         ->add_option("--fighters", rules.fighters,
                      "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
@@ -100,13 +101,13 @@ int main(int count, char** words) try {
         ->delimiter(',');
     match->add_option("--teams", rules.teams, "A team for each fighter")
         ->delimiter(',')
-        ->check(drive::wholeNumber(0, 7));
-    match->add_option("--difficulty", rules.difficulty, "Of a challenge")->check(drive::wholeNumber(0, 5));
-    match->add_option("--dark", rules.dark, "Fight this dark creature")->check(drive::wholeNumber(0, 5));
+        ->transform(drive::wholeNumber(0, 7));
+    match->add_option("--difficulty", rules.difficulty, "Of a challenge")->transform(drive::wholeNumber(0, 5));
+    match->add_option("--dark", rules.dark, "Fight this dark creature")->transform(drive::wholeNumber(0, 5));
     match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(drive::positiveSeconds());
     match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
     match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
-        ->check(drive::wholeNumber(1));
+        ->transform(drive::wholeNumber(1));
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
     match->add_flag("--count-reads", rules.countReads,
                     "Report the content files opened after the first match's first frame until its stage is left");
@@ -116,13 +117,13 @@ int main(int count, char** words) try {
         "run", "Play a runner level from its opening to the end of its results, as the level select starts it");
     runLevel->add_option("--level", runner.level, "The runner level, 0 to 29 (0 is 1-1, 9 is 1-B)")
         ->required()
-        ->check(drive::wholeNumber(0, 29));
-    runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->check(drive::wholeNumber(0, 9));
+        ->transform(drive::wholeNumber(0, 29));
+    runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->transform(drive::wholeNumber(0, 9));
     runLevel->add_option("--powers", runner.powers, "Powers to carry in, 0 to 5, as in 0,2")
         ->delimiter(',')
-        ->check(drive::wholeNumber(0, 5));
+        ->transform(drive::wholeNumber(0, 5));
     runLevel->add_option("--level-length", runner.levelLength, "Seconds of the level clock, in place of the level's")
-        ->check(drive::wholeNumber(1));
+        ->transform(drive::wholeNumber(1));
     runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")
         ->check(drive::positiveSeconds());
     runLevel
@@ -142,9 +143,9 @@ int main(int count, char** words) try {
         ->add_option("--highest", runner.highest,
                      "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
                      "as for a player who has got that far")
-        ->check(drive::wholeNumber(0, 29));
+        ->transform(drive::wholeNumber(0, 29));
     runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
-        ->check(drive::wholeNumber(0));
+        ->transform(drive::wholeNumber(0));
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
     runLevel
@@ -154,7 +155,7 @@ int main(int count, char** words) try {
     runLevel->add_flag("--count-reads", runner.countReads,
                        "Report the content files opened after the run's first frame; nothing else may read them then");
     runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
-        ->check(drive::wholeNumber(1));
+        ->transform(drive::wholeNumber(1));
 
     if (const std::optional<int> exit = engine::readCommandLine(line, "drive", count, words)) return *exit;
     if (line.get_subcommands().empty()) {
