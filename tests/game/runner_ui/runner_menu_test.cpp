@@ -156,6 +156,29 @@ TEST_F(RunnerMenuTest, AReplayWindowClosedWhileItOpensStaysClosed) {
     EXPECT_FALSE(windows->replayWindow->isActive());
 }
 
+// The level select is the tallest window: its title ribbon, which straddles the window's top edge, must still end
+// below the top of the screen, and its buttons above the foot.
+TEST_F(RunnerMenuTest, TheLevelSelectShowsWholeOnTheScreen) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    run(0.3f);
+    menu->buttonpress_0();
+    const Ref<runnerWindowsScript> windows = menu->sharedWindows();
+    ASSERT_TRUE(runUntil(
+        [&] { return menu->mainMenuState == MenuWindow::ReplayIdle && windows->replayWindow->scale().x == 1; }, 3));
+    menu->buttonpress_replayGO();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::LevelSelectIdle; }, 3));
+    const Bounds screen = find<Camera>()->view();
+    const List<Ref<Picture>> parts = windows->LSlevelSelectWindow->getAllInChildren<Picture>();
+    ASSERT_GT(parts.count(), 30);
+    for (const Ref<Picture>& part : parts) {
+        const Bounds drawn = part->bounds();
+        EXPECT_LE(drawn.max.y, screen.max.y) << part->object()->name();
+        EXPECT_GE(drawn.min.y, screen.min.y) << part->object()->name();
+        EXPECT_GE(drawn.min.x, screen.min.x) << part->object()->name();
+        EXPECT_LE(drawn.max.x, screen.max.x) << part->object()->name();
+    }
+}
+
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
     const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);
