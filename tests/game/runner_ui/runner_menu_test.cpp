@@ -179,6 +179,41 @@ TEST_F(RunnerMenuTest, TheLevelSelectShowsWholeOnTheScreen) {
     }
 }
 
+// The backdrop passes at about the hero's pace, 0.4 a step; a tile moves on past the other only once it has left the
+// view, so the view is always covered, and the pair keeps the spacing that the scene gave it.
+TEST_F(RunnerMenuTest, TheBackdropScrollsAtARunnersPaceWithoutEverShowingAGap) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    ASSERT_EQ(menu->bgSprites.count(), 2);
+    const Ref<Object> first = menu->bgSprites[0];
+    const Ref<Object> second = menu->bgSprites[1];
+    const float gap = second->position().x - first->position().x;
+    const Bounds view = find<Camera>()->view();
+    const auto bounds = [](const Ref<Object>& tile) { return tile->getInChildren<Sprite>()->bounds(); };
+    int leaps = 0;
+    for (int frame = 0; frame < 50 * 20; ++frame) {
+        const float before = first->position().x;
+        const float edgeBefore = bounds(first).max.x;
+        step();
+        const float moved = first->position().x - before;
+        if (moved > 0) {
+            ++leaps;
+            EXPECT_LT(edgeBefore - 0.4f, view.min.x) << "a tile moved on while it still showed";
+            EXPECT_NEAR(first->position().x, second->position().x + gap, 0.01f);
+        } else {
+            ASSERT_NEAR(moved, -0.4f, 0.001f) << "at frame " << frame;
+        }
+        EXPECT_NEAR(std::abs(second->position().x - first->position().x), gap, 0.01f);
+        const Bounds a = bounds(first);
+        const Bounds b = bounds(second);
+        const Bounds& left = a.min.x < b.min.x ? a : b;
+        const Bounds& right = a.min.x < b.min.x ? b : a;
+        ASSERT_LE(left.min.x, view.min.x);
+        ASSERT_GE(left.max.x, right.min.x - 0.01f) << "a gap between the tiles";
+        ASSERT_GE(right.max.x, view.max.x);
+    }
+    EXPECT_GE(leaps, 1);
+}
+
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
     const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);
