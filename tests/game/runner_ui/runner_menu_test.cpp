@@ -156,6 +156,42 @@ TEST_F(RunnerMenuTest, AReplayWindowClosedWhileItOpensStaysClosed) {
     EXPECT_FALSE(windows->replayWindow->isActive());
 }
 
+// A unicorn a second, each for five seconds, and two icons every 0.3 s: after a while the idle menu shows five
+// unicorns and a crowd of hearts. Runs played in between must add nothing to that, however often the player comes back.
+TEST_F(RunnerMenuTest, ComingBackFromRunsLeavesNothingBehindInTheMenu) {
+    struct Count {
+        int figures = 0;
+        int icons = 0;
+        std::size_t objects = 0;
+    };
+    const auto idleFor = [&](float seconds) {
+        const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+        run(seconds);
+        Count count{.objects = world->objects().size()};
+        for (const Ref<Object>& decoration : menu->animationObjects)
+            if (decoration) ++(decoration->get<playerscript>() ? count.figures : count.icons);
+        EXPECT_EQ(static_cast<int>(findAll<playerscript>().count()), count.figures) << "a unicorn that the menu lost";
+        return count;
+    };
+    openAnsweredMenu();
+    const Count fresh = idleFor(8);
+    EXPECT_EQ(fresh.figures, 5);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        runState().showedInitialJumpTip = true;
+        SGmenuManagerScript::mainInstance()->playSelectedLevel();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "RunArea1"; }, 3));
+        run(3);
+        SGmanagerScript::mainInstance()->leaveReplay();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 5));
+        step(2);
+        const Count back = idleFor(8);
+        EXPECT_EQ(back.figures, fresh.figures);
+        EXPECT_EQ(back.icons, fresh.icons);
+        EXPECT_NEAR(static_cast<double>(back.objects), static_cast<double>(fresh.objects), 10);
+    }
+}
+
 // The level select is the tallest window: its title ribbon, which straddles the window's top edge, must still end
 // below the top of the screen, and its buttons above the foot.
 TEST_F(RunnerMenuTest, TheLevelSelectShowsWholeOnTheScreen) {
