@@ -38,11 +38,16 @@ std::vector<int>& powersUnlockConditionsStats() { return savedParametersScript2:
 
 void SGmanagerScript::describe(Fields& fields) {
     REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR, levelClearedRTB, myRainbowFadeFX);
-    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, levelBGs,
-                    levelEnvironmentFilters, bgLeavesObject, powersIconsList, powersSlidersList, maxSliderValue);
+    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, maxSliderValue);
+    fields.optional("levelBGs", levelBGs, forEachWorldOrNone);
+    fields.optional("levelEnvironmentFilters", levelEnvironmentFilters, forEachWorldOrNone);
+    fields.optional("bgLeavesObject", bgLeavesObject, forEachWorldOrNone);
+    fields.required("powersIconsList", powersIconsList, forEachPower);
+    fields.optional("powersSlidersList", powersSlidersList, forEachPowerOrNone);
     describeWindowSounds(fields);
 
-    OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove, testPowers);
+    OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove);
+    fields.optional("testPowers", testPowers, forEachPower);
 
     describeLifeCycle(fields);
     describeBoss(fields);
@@ -87,7 +92,7 @@ void SGmanagerScript::onCreate() {
     bossLevel = isBossLevel(run.selectedSubLevel);
     initializeEnemyAppearRate();
 
-    for (int world = 0; world < levelBGs.count(); ++world) {
+    for (int world = 0; world < runnerWorldCount; ++world) {
         if (!levelBGs[world]) continue;
         const bool shown = world == run.theLevel;
         const auto showOrDrop = [shown](Ref<Object> piece) {
@@ -99,8 +104,8 @@ void SGmanagerScript::onCreate() {
             }
         };
         showOrDrop(levelBGs[world]);
-        if (world < levelEnvironmentFilters.count()) showOrDrop(levelEnvironmentFilters[world]);
-        if (world < bgLeavesObject.count()) showOrDrop(bgLeavesObject[world]);
+        showOrDrop(levelEnvironmentFilters[world]);
+        showOrDrop(bgLeavesObject[world]);
     }
     start(&SGmanagerScript::scrollingBGco);
 
