@@ -141,7 +141,8 @@ void SGmanagerScript::modifyPowerSlider(int power, float modPower) {
     powersFillValue[power] = std::clamp(old + modPower, 0.f, maxSliderValue);
     if (old < maxSliderValue && matchon && powersFillValue[power] >= maxSliderValue) {
         mainSoundPlayerScript::play(sfxPowerReady);
-        if (const Ref<bounceFXscript> bounce = powersIconsList[power]->get<bounceFXscript>())
+        const Ref<Object> icon = powersIconsList[power];
+        if (const Ref<bounceFXscript> bounce = icon ? icon->get<bounceFXscript>() : Ref<bounceFXscript>())
             bounce->bounceSprite(Bounce::TallThenWide);
     }
     if (powersSlidersList[power]) powersSlidersList[power]->setValue(powersFillValue[power]);
