@@ -78,6 +78,8 @@ void SGmanagerScript::onCreate() {
         testLevelLength = tool.levelLength;
         testUnicornType = tool.unicorn;
         testPowers = tool.powers;
+        // A tool may name only the first few powers.
+        testPowers.resize(runnerPowerCount);
     }
     thecamScript = thecam->get<camerascript>();
     initialiseAdvertisements();
