@@ -32,10 +32,6 @@ constexpr std::array<int, runnerPowerCount> chargeSpeeds{5, 10, 100, 40, 10, 0};
 
 REGISTER_COMPONENT(SGmanagerScript);
 
-std::vector<bool>& dsaList() { return savedParametersScript2::current().dsaList; }
-
-std::vector<int>& powersUnlockConditionsStats() { return savedParametersScript2::current().powerUnlockConditions; }
-
 void SGmanagerScript::describe(Fields& fields) {
     REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR, levelClearedRTB, myRainbowFadeFX);
     OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, maxSliderValue);

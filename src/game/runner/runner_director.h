@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/runner/run_state.h"
+#include "game/runner_shared/run_state.h"
 #include "game/runner_shared/shared_window_handlers.h"
 #include "game/runner_shared/shared_windows.h"
 #include "game/shared/runner_director.h"

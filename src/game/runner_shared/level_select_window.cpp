@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/runner/run_state.h"
+#include "game/runner_shared/run_state.h"
 #include "game/runner_shared/shared_window_parts.h"
 #include "game/runner_shared/shared_windows.h"
 #include "game/runner_shared/window_animation.h"
