@@ -243,7 +243,7 @@ private:
         members.emplace();
         std::set<std::string_view> seen;
         for (const auto& [name, shape, type] : declared) {
-            // Of two members of one name, only one is kept.
+            // The next save would lose a member that the record lacks, and the first of two of one name.
             if (!knownNames().contains(name) || !seen.insert(name).second) whole = false;
             if (shape == Shape::Primitive) {
                 (*members)[name] = value(type);
