@@ -9,7 +9,7 @@
 #include "file_watch.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_record.h"
 #include "player.h"
 #include "script.h"

@@ -8,7 +8,7 @@
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/runner/run_state.h"
-#include "game/runner_ui/shared_window_handlers.h"
-#include "game/runner_ui/shared_windows.h"
+#include "game/runner_shared/run_state.h"
+#include "game/runner_shared/shared_window_handlers.h"
+#include "game/runner_shared/shared_windows.h"
 #include "game/shared/runner_director.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "game/effects/bounce.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 
