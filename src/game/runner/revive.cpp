@@ -50,6 +50,7 @@ Routine SGmanagerScript::openReviveWindow() {
     setTimeScale(0);
     if (btn_pauseMenu) btn_pauseMenu->setActive(false);
     mainMenuState = RunWindow::ReviveOpening;
+    endRBgaugeEmphasis();
     if (reviveWindow) reviveWindow->setActive(true);
     if (!std::exchange(reviveColorsKept, true)) {
         if (reviveAdBG) reviveAdBGogColor = reviveAdBG->color;

@@ -124,6 +124,27 @@ TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
     EXPECT_EQ(gauge(), 0);
 }
 
+// The lost run's pulse swells the empty gauge; the offer that follows stops the clock, and the gauge that it shows
+// is its own size again, in its frame and clear of the coins.
+TEST_F(RunGauge, TheEmptyGaugeUnderTheReviveOfferFitsItsFrameInItsOwnColour) {
+    openAndStart();
+    const Ref<Slider> bar = theRun()->RBgaugeSlider;
+    const Ref<Picture> groove = bar->get<Picture>();
+    const Ref<Picture> frame = bar->object()->parent()->get<Picture>();
+    ASSERT_TRUE(groove && frame);
+    const Vec2 ownScale = bar->scale();
+    const Color ownColor = groove->color;
+    director()->changeRainbowGauge(-1000, false);
+    ASSERT_TRUE(runUntil([] { return theRun()->mainMenuState == RunWindow::ReviveIdle; }, 10));
+    for (int frameCount = 0; frameCount < 25; ++frameCount) {
+        step();
+        EXPECT_EQ(bar->scale(), ownScale);
+        EXPECT_EQ(groove->color, ownColor);
+        EXPECT_GE(groove->bounds().min.x, frame->bounds().min.x);
+        EXPECT_LE(groove->bounds().max.x, frame->bounds().max.x);
+    }
+}
+
 TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {
     openAndStart();
     run(1);
