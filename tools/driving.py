@@ -1,5 +1,6 @@
 """What soak, balance and bench share: running build/drive and reading its report."""
 
+import argparse
 import json
 import os
 import shlex
@@ -13,20 +14,25 @@ CREATURES = ["Dragon", "Unicorn", "Nine-Tails", "Phoenix", "Arachne", "Manticore
 STAGES = range(1, 13)
 
 
+def whole_number(text, least):
+    """A whole number of `least` or more, or an argparse error that says what it must be."""
+    try:
+        number = int(text)
+    except ValueError:
+        number = None
+    if number is None or number < least:
+        raise argparse.ArgumentTypeError(f"must be a whole number of {least} or more, not {text}")
+    return number
+
+
 def non_negative(text):
     """An argument type: a whole number of things, 0 or more."""
-    number = int(text)
-    if number < 0:
-        raise ValueError(text)
-    return number
+    return whole_number(text, 0)
 
 
 def positive(text):
     """An argument type: a whole number above 0."""
-    number = int(text)
-    if number < 1:
-        raise ValueError(text)
-    return number
+    return whole_number(text, 1)
 
 
 def match(seed, creatures, levels, *options):

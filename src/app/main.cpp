@@ -1,13 +1,31 @@
 #include <random>
 
-#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/content/library.h"
 #include "engine/platform/app.h"
+#include "engine/platform/command_line.h"
 
 namespace {
 
 /// Where the runner begins.
 constexpr const char* runnerScene = "IntroScene";
+
+/// The scenes of the runner; every other scene belongs to the versus game.
+bool isRunnerScene(const std::string& name) {
+    return name == runnerScene || name == "SGmainMenuScene" || name == "RunArea1";
+}
+
+/// What is wrong with opening this scene, with the runner or without it; nothing if it can be opened.
+std::string sceneProblem(const std::string& scene, bool runner, const std::filesystem::path& content) {
+    const std::vector<std::string> scenes = engine::Library({content}).fileNames("scenes", ".yaml");
+    if (!std::ranges::binary_search(scenes, scene))
+        return fmt::format("--scene: there is no scene \"{}\"; there are {}", scene, fmt::join(scenes, ", "));
+    if (runner && !isRunnerScene(scene))
+        return fmt::format("--runner and --scene {0} contradict each other: {0} belongs to the versus game", scene);
+    return "";
+}
 
 }  // namespace
 
@@ -16,21 +34,34 @@ int main(int count, char** words) try {
     std::string size = "1280x720";
     CLI::App line("Fablefray: up to eight mythical creatures fight on one screen.");
     line.set_version_flag("--version", "Fablefray " FABLEFRAY_VERSION);
-    line.add_option("--scene", options.scene, "Open this scene instead of the title")->type_name("NAME");
+    CLI::Option* scene =
+        line.add_option("--scene", options.scene, "Open this scene instead of the title")->type_name("NAME");
     bool runner = false;
-    line.add_flag("--runner", runner, "Open the runner, the one-unicorn rush, instead of the versus game")
-        ->excludes("--scene");
+    line.add_flag(
+        "--runner", runner,
+        "Open the runner, the one-unicorn rush, instead of the versus game; with --scene, in that scene of it");
     line.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
-    line.add_option("--size", size, "The window's size")->type_name("WxH");
+    line.add_option("--size", size, "The window's size")->type_name("WxH")->check(engine::windowSizeCheck());
     line.add_option("--save-dir", options.world.dataFolder, "Keep progress and bindings here")->type_name("DIR");
-    CLI11_PARSE(line, count, words);
+    // For ./play, which has no display to open the game on but checks its options all the same: it says which game
+    // they open, and opens nothing.
+    bool dryRun = false;
+    line.add_flag("--dry-run", dryRun)->group("");
+    if (const std::optional<int> exit = engine::readCommandLine(line, "fablefray", count, words)) return *exit;
 
-    if (runner) options.scene = runnerScene;
-    const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
-    if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
-    options.size = *parsed;
-    if (options.world.dataFolder.empty()) options.world.dataFolder = engine::defaultDataFolder();
+    if (runner && !*scene) options.scene = runnerScene;
     options.world.contentFolders = {engine::findContentFolder()};
+    if (const std::string problem = sceneProblem(options.scene, runner, options.world.contentFolders[0]);
+        !problem.empty()) {
+        engine::logWarning("fablefray: {}", problem);
+        return engine::badCommandLine;
+    }
+    if (dryRun) {
+        fmt::print("{}\n", isRunnerScene(options.scene) ? "runner" : "versus");
+        return 0;
+    }
+    options.size = engine::WindowSize::parse(size);
+    if (options.world.dataFolder.empty()) options.world.dataFolder = engine::defaultDataFolder();
     options.world.seed = std::random_device()();
     engine::runApp(options);
 } catch (const std::exception& error) {

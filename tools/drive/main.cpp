@@ -1,14 +1,13 @@
 // Runs the real game without a window, and ends by printing one line of JSON.
 
-#include <cmath>
-
-#include <CLI/CLI.hpp>
-
+#include "arguments.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/command_line.h"
 #include "engine/platform/device.h"
 #include "engine/services/services.h"
+#include "game/shared/codes.h"
 #include "match.h"
 #include "runner.h"
 #include "script.h"
@@ -16,14 +15,6 @@
 namespace {
 
 constexpr const char* firstScene = "MainMenu";
-
-/// CLI11's checks of a range let "nan" through, which compares false with either bound.
-std::string refuseNaN(const std::string& text) {
-    double value = 0;
-    return CLI::detail::lexical_cast(text, value) && std::isnan(value) ? "must be a number" : "";
-}
-
-const CLI::Validator positiveSeconds = CLI::PositiveNumber & CLI::Validator(refuseNaN, "");
 
 void playScript(drive::Run& run, const std::string& file) {
     drive::Script script(file);
@@ -69,11 +60,13 @@ int main(int count, char** words) try {
     drive::RunOptions options;
     std::string size = "1280x720";
     CLI::App line("Runs Fablefray without a window, as fast as it can.");
-    line.require_subcommand(1)->fallthrough();
-    line.add_option("--seed", options.seed, "The same seed and input give the same run")->check(CLI::NonNegativeNumber);
+    // At most one command; none is refused below, with a word that names them.
+    line.require_subcommand(-1)->fallthrough();
+    line.add_option("--seed", options.seed, "The same seed and input give the same run")
+        ->transform(drive::seedNumber());
     line.add_option("--scene", options.scene, "Start a script or the monkey in this scene")->type_name("NAME");
     line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
-    line.add_option("--size", size, "The size of pictures")->type_name("WxH");
+    line.add_option("--size", size, "The size of pictures")->type_name("WxH")->check(engine::windowSizeCheck());
     line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
     line.add_flag("--draw", options.draw, "Draw every frame, and report how long it takes");
     line.add_flag("--window", options.window, "Draw in a window on the display and show each picture; implies --draw");
@@ -88,29 +81,33 @@ int main(int count, char** words) try {
 
     float seconds = 0;
     CLI::App* monkey = line.add_subcommand("monkey", "Give all eight players random input");
-    monkey->add_option("--seconds", seconds, "For how long")->required()->check(positiveSeconds);
+    monkey->add_option("--seconds", seconds, "For how long")->required()->check(drive::positiveSeconds());
 
     drive::MatchOptions rules;
     CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
     match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
         ->delimiter(',')
-        ->check(CLI::IsMember({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+        ->transform(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
     match
         ->add_option("--level", rules.levels,
                      "1 to 12 are the stages, each large and then small; a list is taken in turn")
-        ->delimiter(',');
+        ->delimiter(',')
+        ->transform(drive::oneOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, game::Level::rainbowRace,
+                                  game::Level::biggestOne, game::Level::cows, game::Level::hydra}));
     match
         ->add_option("--fighters", rules.fighters,
                      "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
         ->required()
         ->delimiter(',');
-    match->add_option("--teams", rules.teams, "A team for each fighter")->delimiter(',')->check(CLI::Range(0, 7));
-    match->add_option("--difficulty", rules.difficulty, "Of a challenge")->check(CLI::Range(0, 5));
-    match->add_option("--dark", rules.dark, "Fight this dark creature")->check(CLI::Range(0, 5));
-    match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(positiveSeconds);
+    match->add_option("--teams", rules.teams, "A team for each fighter")
+        ->delimiter(',')
+        ->transform(drive::wholeNumber(0, 7));
+    match->add_option("--difficulty", rules.difficulty, "Of a challenge")->transform(drive::wholeNumber(0, 5));
+    match->add_option("--dark", rules.dark, "Fight this dark creature")->transform(drive::wholeNumber(0, 5));
+    match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(drive::positiveSeconds());
     match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
     match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
-        ->check(CLI::PositiveNumber);
+        ->transform(drive::wholeNumber(1));
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
     match->add_flag("--count-reads", rules.countReads,
                     "Report the content files opened after the first match's first frame until its stage is left");
@@ -120,15 +117,15 @@ int main(int count, char** words) try {
         "run", "Play a runner level from its opening to the end of its results, as the level select starts it");
     runLevel->add_option("--level", runner.level, "The runner level, 0 to 29 (0 is 1-1, 9 is 1-B)")
         ->required()
-        ->check(CLI::Range(0, 29));
-    runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->check(CLI::Range(0, 9));
+        ->transform(drive::wholeNumber(0, 29));
+    runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->transform(drive::wholeNumber(0, 9));
     runLevel->add_option("--powers", runner.powers, "Powers to carry in, 0 to 5, as in 0,2")
         ->delimiter(',')
-        ->check(CLI::Range(0, 5));
+        ->transform(drive::wholeNumber(0, 5));
     runLevel->add_option("--level-length", runner.levelLength, "Seconds of the level clock, in place of the level's")
-        ->check(CLI::PositiveNumber);
+        ->transform(drive::wholeNumber(1));
     runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")
-        ->check(positiveSeconds);
+        ->check(drive::positiveSeconds());
     runLevel
         ->add_option("--script", runner.script,
                      "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
@@ -140,33 +137,35 @@ int main(int count, char** words) try {
                      "player (the default) plays as a person would: it looks at what lies ahead, taps to jump over "
                      "hazards, gaps and enemies and onto ledges, and slides to fire each power, once its gauge is "
                      "full, toward an enemy that it reaches. taps taps every 0.8 s")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, drive::Finger>{{"player", drive::Finger::player}, {"taps", drive::Finger::taps}}));
+        ->transform(drive::wordOf(
+            {{"player", static_cast<int>(drive::Finger::player)}, {"taps", static_cast<int>(drive::Finger::taps)}}));
     runLevel
         ->add_option("--highest", runner.highest,
                      "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
                      "as for a player who has got that far")
-        ->check(CLI::Range(0, 29));
+        ->transform(drive::wholeNumber(0, 29));
     runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
-        ->check(CLI::NonNegativeNumber);
+        ->transform(drive::wholeNumber(0));
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
         ->type_name("DIR");
     runLevel
         ->add_option("--limit", runner.limit,
                      "Fail after this many seconds, counted on while a window or the pause freezes the game")
-        ->check(positiveSeconds);
+        ->check(drive::positiveSeconds());
     runLevel->add_flag("--count-reads", runner.countReads,
                        "Report the content files opened after the run's first frame; nothing else may read them then");
     runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
-        ->check(CLI::PositiveNumber);
+        ->transform(drive::wholeNumber(1));
 
-    CLI11_PARSE(line, count, words);
+    if (const std::optional<int> exit = engine::readCommandLine(line, "drive", count, words)) return *exit;
+    if (line.get_subcommands().empty()) {
+        engine::logWarning("drive: name what to do: script, monkey, match or run");
+        return engine::badCommandLine;
+    }
     // A match or a run in another scene never comes to its end, or seems to have ended before it began.
     if (!options.scene.empty() && (*match || *runLevel))
         throw std::runtime_error("--scene: a match or a run opens its own scene; --scene is for script and monkey");
-    const std::optional<engine::WindowSize> parsed = engine::WindowSize::parse(size);
-    if (!parsed) throw std::runtime_error("--size: must look like 1280x720");
-    options.size = *parsed;
+    options.size = engine::WindowSize::parse(size);
     options.draw = options.draw || options.window;
 
     drive::Run run(options);

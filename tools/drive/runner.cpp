@@ -6,10 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "file_watch.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_record.h"
 #include "player.h"
 #include "script.h"
@@ -41,6 +42,12 @@ struct Outcome {
     int rainbows = 0;
     /// Game seconds from the start of the run to its end, cleared or lost.
     float seconds = 0;
+    /// Game seconds from the start of the run to the first showing of the gauge's lesson, of the rainbow pointer's
+    /// words, of the first rainbow taken and of the gauge running dry; -1 for what never came.
+    float lessonSeconds = -1;
+    float rainbowPointerSeconds = -1;
+    float firstRainbowSeconds = -1;
+    float drySeconds = -1;
     /// What the boss had left, as its bar shows it; -1 on a level without a boss.
     float bossLeft = -1;
     /// The powers whose unlock message was shown, in order.
@@ -63,6 +70,19 @@ bool resultsAreDone(int windowState) {
 /// The windows whose OK the finger presses when it shows: the results and each unlock message.
 bool waitsForOK(int windowState) {
     return windowState == RunWindow::ResultsIdle || windowState == RunWindow::UnlockMessageIdle;
+}
+
+/// Whether the words of a tutorial pointer show in the view.
+bool pointerWordsShow(const Ref<Object>& pointer) {
+    const Ref<Object> label = pointer && !pointer->isBeingRemoved() ? pointer->findChild("label") : Ref<Object>{};
+    const Ref<Text> words = label ? label->get<Text>() : Ref<Text>{};
+    const Ref<Camera> camera = Camera::main();
+    return words && words->isLive() && camera && camera->view().contains(label->position());
+}
+
+/// Notes the first time of something.
+void firstTime(float& seconds, bool now, float at) {
+    if (now && seconds < 0) seconds = at;
 }
 
 /// The boss bar's value, as the display shows it.
@@ -194,11 +214,22 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
                 if (change < -longestDrainStep) ++outcome.hits;
                 if (change > longestDrainStep) ++outcome.rainbows;
                 outcome.seconds = gameTime() - startGameTime;
+                firstTime(outcome.firstRainbowSeconds, outcome.rainbows > 0, outcome.seconds);
                 if (director->bossPhase) outcome.bossLeft = bossBarOf(*director).value_or(outcome.bossLeft);
             }
             if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
                 outcome.windowState != RunWindow::UnlockMessageIdle)
                 outcome.announced.push_back(shownUnlockPage(*director));
+            if (director == playing) {
+                const float at = gameTime() - startGameTime;
+                firstTime(outcome.lessonSeconds,
+                          director->tutorialRBgaugeParentObj && director->tutorialRBgaugeParentObj->isActive(), at);
+                firstTime(outcome.rainbowPointerSeconds, pointerWordsShow(director->tutorialGrabRBMyObj), at);
+                firstTime(
+                    outcome.drySeconds,
+                    director->theGMscript && director->theGMscript->getRainbowGauge() <= 0 && !director->levelCleared,
+                    at);
+            }
             outcome.cleared = director->levelCleared;
             // The replay window pays the run's coins into the save, which empties the run's own count.
             outcome.coins = std::max(outcome.coins, director->currentCoins);
@@ -285,6 +316,10 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("revives", std::to_string(outcome.revives));
     run.report("rainbows", std::to_string(outcome.rainbows));
     run.report("run_seconds", fmt::format("{:.1f}", outcome.seconds));
+    run.report("lesson_seconds", fmt::format("{:.1f}", outcome.lessonSeconds));
+    run.report("rainbow_pointer_seconds", fmt::format("{:.1f}", outcome.rainbowPointerSeconds));
+    run.report("first_rainbow_seconds", fmt::format("{:.1f}", outcome.firstRainbowSeconds));
+    run.report("dry_seconds", fmt::format("{:.1f}", outcome.drySeconds));
     run.report("boss_left", fmt::format("{:g}", outcome.bossLeft));
     run.report("peak_pool", std::to_string(played.mostPooled));
     run.report("peak_enemies", std::to_string(played.mostEnemies));

@@ -1,8 +1,11 @@
 #include "engine/platform/window.h"
 
-#include <sstream>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -29,15 +32,25 @@ std::filesystem::path takePath(char* text) {
 
 }  // namespace
 
-std::optional<WindowSize> WindowSize::parse(const std::string& text) {
-    constexpr int least = 16;
-    constexpr int most = 8192;
-    std::istringstream in(text);
+WindowSize WindowSize::parse(const std::string& text) {
+    // Each side is digits alone: no sign, no spaces. One too long for an int is merely too large.
+    const auto readSide = [](std::string_view digits, int& side) {
+        if (digits.empty() || !std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; }))
+            return false;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), side).ec != std::errc())
+            side = std::numeric_limits<int>::max();
+        return true;
+    };
+    const std::string_view whole = text;
+    const std::size_t cross = whole.find('x');
     WindowSize size;
-    char between = 0;
-    const bool isRead = in >> size.width >> between >> size.height && between == 'x' && in.eof();
-    if (!isRead || std::min(size.width, size.height) < least || std::max(size.width, size.height) > most)
-        return std::nullopt;
+    if (cross == std::string_view::npos || !readSide(whole.substr(0, cross), size.width) ||
+        !readSide(whole.substr(cross + 1), size.height))
+        throw std::invalid_argument(fmt::format("\"{}\" must be a width and a height, as in 1280x720", text));
+    if (std::min(size.width, size.height) < least || std::max(size.width, size.height) > most)
+        throw std::invalid_argument(fmt::format("{} is too {}: each side must be {} to {} pixels", text,
+                                                std::min(size.width, size.height) < least ? "small" : "large", least,
+                                                most));
     return size;
 }
 

@@ -15,8 +15,12 @@ struct WindowSize {
     int width = 1280;
     int height = 720;
 
-    /// From "1920x1080".
-    static std::optional<WindowSize> parse(const std::string& text);
+    static constexpr int least = 16;   ///< pixels of the shorter side
+    static constexpr int most = 8192;  ///< pixels of the longer side
+
+    /// From "1920x1080". Throws `std::invalid_argument`, saying what is wrong, for text of another form or a side out
+    /// of range.
+    static WindowSize parse(const std::string& text);
 };
 
 /// A window with an OpenGL ES 3 context that is current while it lives.

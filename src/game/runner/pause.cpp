@@ -4,7 +4,7 @@
 
 #include "game/effects/effect.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 // one after another and in power order, before the replay window is ready.
 
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/runner_config.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 

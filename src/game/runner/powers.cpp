@@ -10,7 +10,7 @@
 #include "game/match/music_player.h"
 #include "game/match/sound_player.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 namespace game {
 namespace {

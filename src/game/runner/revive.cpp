@@ -8,7 +8,7 @@
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 
@@ -50,6 +50,7 @@ Routine SGmanagerScript::openReviveWindow() {
     setTimeScale(0);
     if (btn_pauseMenu) btn_pauseMenu->setActive(false);
     mainMenuState = RunWindow::ReviveOpening;
+    endRBgaugeEmphasis();
     if (reviveWindow) reviveWindow->setActive(true);
     if (!std::exchange(reviveColorsKept, true)) {
         if (reviveAdBG) reviveAdBGogColor = reviveAdBG->color;

@@ -8,7 +8,7 @@
 #include "game/match/sound_player.h"
 #include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
@@ -216,15 +216,17 @@ Routine SGmanagerScript::stopGame(int reason) {
 
 Routine SGmanagerScript::death_emphasizeRBgauge() {
     if (!RBgaugeSlider) co_return;
+    restoreRBgauge();
     const Ref<Picture> picture = RBgaugeSlider->getInChildren<Picture>();
-    const Color ogColor = picture ? picture->color : Color::white;
-    const Vec2 ogScale = RBgaugeSlider->scale();
+    RBgaugeOgColor = picture ? picture->color : Color::white;
+    RBgaugeOgScale = RBgaugeSlider->scale();
+    emphasizingRBgauge = true;
     if (picture) picture->color = Color{1, 0, 0};
     constexpr int pulseSteps = 5;
     constexpr float pulseShare = 0.2f;
     // Each pulse swells the gauge to half as big again and back to its own size.
-    const Vec2 swollen = ogScale * 1.5f;
-    const std::array<std::pair<Vec2, Vec2>, 2> halves{{{ogScale, swollen}, {swollen, ogScale}}};
+    const Vec2 swollen = RBgaugeOgScale * 1.5f;
+    const std::array<std::pair<Vec2, Vec2>, 2> halves{{{RBgaugeOgScale, swollen}, {swollen, RBgaugeOgScale}}};
     while (mainMenuState == RunWindow::Lost) {
         for (const auto& [from, to] : halves) {
             for (int step = 1; step <= pulseSteps; ++step) {
@@ -234,8 +236,20 @@ Routine SGmanagerScript::death_emphasizeRBgauge() {
         }
         co_await nextFrame();
     }
-    RBgaugeSlider->setScale(ogScale);
-    if (picture) picture->color = ogColor;
+    restoreRBgauge();
+}
+
+void SGmanagerScript::endRBgaugeEmphasis() {
+    // The revive offer stops the game's clock in the middle of a pulse; the gauge must not stay swollen over its
+    // frame and the coins beside it while the offer stands.
+    stop(&SGmanagerScript::death_emphasizeRBgauge);
+    restoreRBgauge();
+}
+
+void SGmanagerScript::restoreRBgauge() {
+    if (!std::exchange(emphasizingRBgauge, false) || !RBgaugeSlider) return;
+    RBgaugeSlider->setScale(RBgaugeOgScale);
+    if (const Ref<Picture> picture = RBgaugeSlider->getInChildren<Picture>()) picture->color = RBgaugeOgColor;
 }
 
 Routine SGmanagerScript::quitLevel(int typeOfChoice) {

@@ -7,9 +7,9 @@
 #include "game/effects/rainbow.h"
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
-#include "game/runner_ui/shared_window_handlers.h"
-#include "game/runner_ui/shared_windows.h"
+#include "game/runner_shared/runner_config.h"
+#include "game/runner_shared/shared_window_handlers.h"
+#include "game/runner_shared/shared_windows.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
 

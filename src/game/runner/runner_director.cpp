@@ -8,7 +8,7 @@
 #include "game/match/camera.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
 
@@ -31,10 +31,6 @@ constexpr std::array<int, runnerPowerCount> chargeSpeeds{5, 10, 100, 40, 10, 0};
 }  // namespace
 
 REGISTER_COMPONENT(SGmanagerScript);
-
-std::vector<bool>& dsaList() { return savedParametersScript2::current().dsaList; }
-
-std::vector<int>& powersUnlockConditionsStats() { return savedParametersScript2::current().powerUnlockConditions; }
 
 void SGmanagerScript::describe(Fields& fields) {
     REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR, levelClearedRTB, myRainbowFadeFX);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/runner/run_state.h"
-#include "game/runner_ui/shared_window_handlers.h"
-#include "game/runner_ui/shared_windows.h"
+#include "game/runner_shared/run_state.h"
+#include "game/runner_shared/shared_window_handlers.h"
+#include "game/runner_shared/shared_windows.h"
 #include "game/shared/runner_director.h"
 
 namespace game {
@@ -42,6 +42,9 @@ public:
     /// 0: the gauge is empty and the run is lost; 1: the level is cleared.
     Routine stopGame(int reason);
     Routine death_emphasizeRBgauge();
+    /// Ends the lost run's pulse of the rainbow gauge and gives the gauge back its own size and colour.
+    void endRBgaugeEmphasis();
+    void restoreRBgauge();
     /// 0 restarts the selected level, 1 goes back to the runner menus.
     Routine quitLevel(int typeOfChoice);
     Routine unicornStop();
@@ -116,6 +119,15 @@ public:
     Template tutorialRidePreObj;
     Ref<Object> tutorialRideMyObj;
     Ref<Object> tutorialRideFollowObj;
+    /// The other pointers, over an enemy, a rainbow and a critter, and the gauge's lesson.
+    Ref<Object> tutorialRBgaugeParentObj;
+    Template tutorialAttackPreObj;
+    Ref<Object> tutorialAttackMyObj;
+    Ref<Object> tutorialAttackFollowObj;
+    Template tutorialGrabRBpreObj;
+    Ref<Object> tutorialGrabRBMyObj;
+    Ref<Object> tutorialGrabFollowObj;
+    Template tutorialDontAttackpreObj;
     /// Puts a tutorial pointer's mark (`followPoint`, named `markName`) on `target`, on the middle of its look and
     /// riding on its collider. The first call makes the pointer from `pointerTemplate`; later ones move the mark on
     /// only when the marked object is gone, lies beyond `target`, or has fallen behind the hero, so the pointer shows
@@ -535,6 +547,10 @@ public:
     Ref<Object> btn_pauseMenu;
     Ref<Slider> levelProgressSlider;
     Ref<Slider> RBgaugeSlider;
+    /// While the lost run's pulse swells the gauge: its own scale and its groove's own colour, to go back to.
+    bool emphasizingRBgauge = false;
+    Vec2 RBgaugeOgScale{1, 1};
+    Color RBgaugeOgColor = Color::white;
     Ref<UIrotatingLettersScript> levelClearedRTB;
     Ref<Object> SCOREparentOBJ;
     Ref<Object> myRainbowFadeFX;
@@ -627,7 +643,7 @@ private:
 
     // Windows
     void followPointer(Ref<Object>& pointer, const Ref<Object>& followPoint, bool dropBehindHero);
-    void keepLabelInView(const Ref<Object>& pointer);
+    void layOutPointerLabels();
     /// Where each live pointer's words stand above its point, as its template placed them.
     List<std::pair<Ref<Object>, Vec2>> pointerLabelHomes;
     void showTipIcon(int tip);
@@ -641,7 +657,6 @@ private:
     Ref<Object> htpPowerIconBG;
     Ref<Object> ogTouchIconPos;
     Vec2 ogTouchIconPosition{0, 0};
-    Ref<Object> tutorialRBgaugeParentObj;
     Ref<Slider> tutorialRBgaugeSlider;
     Ref<Object> tutorialRBgaugeDeathImage;
     Ref<Object> pauseMenuWindow;
@@ -679,9 +694,6 @@ private:
     Sound sfxJumpPuff;
 
     // Enemy spawning
-    Template tutorialAttackPreObj;
-    Ref<Object> tutorialAttackMyObj;
-    Ref<Object> tutorialAttackFollowObj;
     void pointAttackTutorial(Ref<Object> enemy);
 
     // Drops, gore and the rainbow notes
@@ -692,12 +704,8 @@ private:
     List<Image> gutsSprites;
     Template preRBparticle;
     Ref<Object> numbersHUDParent;
-    Template tutorialGrabRBpreObj;
-    Ref<Object> tutorialGrabRBMyObj;
-    Ref<Object> tutorialGrabFollowObj;
 
     // Critters
-    Template tutorialDontAttackpreObj;
     // Powers
     void armPower(int condition, bool armed, Color color);
     void colourBlobProj();

@@ -6,7 +6,7 @@
 #include "game/match/director.h"
 #include "game/match/sound_player.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_record.h"
 
 namespace game {

@@ -3,9 +3,15 @@
 // good. In the first two levels pointers follow the first box, rainbow, enemy, cloud folk and ride, and the rainbow
 // gauge shows how it runs out.
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/canvas.h"
 #include "game/effects/bounce.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 
@@ -254,41 +260,81 @@ void SGmanagerScript::followPointer(Ref<Object>& pointer, const Ref<Object>& fol
         return;
     }
     pointer->setPosition(followPoint->position());
-    keepLabelInView(pointer);
+    layOutPointerLabels();
 }
 
-void SGmanagerScript::keepLabelInView(const Ref<Object>& pointer) {
-    // While the arrow is in view, its words stay whole in the view and below the display's top row, as when a box
-    // comes in at the edge or a rainbow lies high; an arrow out of view keeps its words over it.
+void SGmanagerScript::layOutPointerLabels() {
+    // The words of the pointers are laid out together, so that they are read one at a time: each stays whole in the
+    // view, below the display's top row, off every pointer's arrow, off the gauge's lesson and off the words placed
+    // before it. Where it cannot stand near its arrow, or its arrow is out of view (a rainbow left behind), it waits
+    // unseen until it can.
     constexpr float margin = 0.3f;
     /// The score with the combo under it, the gauges, the coins and the pause button take this share of the view's
     /// height at its top.
     constexpr float displayTopShare = 0.25f;
-    const Ref<Object> label = pointer->findChild("label");
-    const Ref<Text> words = label ? label->get<Text>() : Ref<Text>();
     const Ref<Camera> view = thecam ? thecam->get<Camera>() : Ref<Camera>();
-    if (!words || !view) return;
-
-    Vec2 home = label->localPosition();
-    const auto known = std::find_if(pointerLabelHomes.begin(), pointerLabelHomes.end(),
-                                    [&](const auto& entry) { return entry.first == label; });
-    if (known != pointerLabelHomes.end()) {
-        home = known->second;
-    } else {
-        std::erase_if(pointerLabelHomes, [](const auto& entry) { return !entry.first; });
-        pointerLabelHomes.push_back({label, home});
-    }
-
-    const Vec2 arrow = pointer->position();
-    const Vec2 natural = pointer->toWorld(home);
+    if (!view) return;
     const Bounds shown = view->view();
-    const Vec2 half = words->measure() * label->worldScale() * 0.5f + Vec2{margin, margin};
-    const bool arrowShown = shown.contains(arrow);
-    Vec2 at = natural;
-    if (arrowShown && shown.size().x > 2 * half.x)
-        at.x = std::clamp(natural.x, shown.min.x + half.x, shown.max.x - half.x);
-    if (arrowShown) at.y = std::min(natural.y, shown.max.y - displayTopShare * shown.size().y - half.y);
-    label->setPosition(at);
+    // The rainbow's pointer first: it says how the gauge is kept up.
+    const std::array<Ref<Object>, 5> pointers{tutorialGrabRBMyObj, tutorialBreakMyObj, tutorialAttackMyObj,
+                                              tutorialRideMyObj, tutorialDontAttackMyObj};
+
+    std::vector<Bounds> taken;
+    for (const Ref<Object>& pointer : pointers) {
+        const Ref<Object> arrow = pointer && !pointer->isBeingRemoved() ? pointer->findChild("arrow") : Ref<Object>();
+        if (const Ref<Picture> picture = arrow ? arrow->get<Picture>() : Ref<Picture>())
+            taken.push_back(picture->bounds());
+    }
+    if (tutorialRBgaugeParentObj && tutorialRBgaugeParentObj->isActive())
+        for (const Ref<Picture>& picture : tutorialRBgaugeParentObj->getAllInChildren<Picture>())
+            if (picture->color.a > 0) taken.push_back(picture->bounds());
+
+    std::erase_if(pointerLabelHomes, [](const auto& entry) { return !entry.first; });
+    for (const Ref<Object>& pointer : pointers) {
+        if (!pointer || pointer->isBeingRemoved()) continue;
+        const Ref<Object> label = pointer->findChild("label");
+        const Ref<Text> words = label ? label->get<Text>() : Ref<Text>();
+        if (!words) continue;
+        const auto known = std::find_if(pointerLabelHomes.begin(), pointerLabelHomes.end(),
+                                        [&](const auto& entry) { return entry.first == label; });
+        const Vec2 home = known != pointerLabelHomes.end() ? known->second : label->localPosition();
+        if (known == pointerLabelHomes.end()) pointerLabelHomes.push_back({label, home});
+
+        const Vec2 natural = pointer->toWorld(home);
+        const Vec2 half = words->measure() * label->worldScale() * 0.5f + Vec2{margin, margin};
+        const float highest = shown.max.y - displayTopShare * shown.size().y - half.y;
+        const float lowest = shown.min.y + half.y;
+        std::optional<Vec2> at;
+        if (shown.contains(pointer->position()) && shown.size().x > 2 * half.x && highest >= lowest) {
+            const Vec2 first{std::clamp(natural.x, shown.min.x + half.x, shown.max.x - half.x),
+                             std::min(natural.y, highest)};
+            // Where else it may stand: just above or just below whatever is in the way, nearest first.
+            std::vector<Vec2> places{first};
+            for (const Bounds& other : taken) {
+                places.push_back({first.x, other.max.y + half.y});
+                places.push_back({first.x, other.min.y - half.y});
+            }
+            std::stable_sort(places.begin(), places.end(), [&](Vec2 one, Vec2 another) {
+                return std::abs(one.y - first.y) < std::abs(another.y - first.y);
+            });
+            for (const Vec2 place : places) {
+                if (place.y > highest || place.y < lowest) continue;
+                const Bounds box = Bounds::around(place, half);
+                const auto inTheWay = [&](const Bounds& other) {
+                    return box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
+                           other.min.y < box.max.y;
+                };
+                if (std::none_of(taken.begin(), taken.end(), inTheWay)) {
+                    at = place;
+                    break;
+                }
+            }
+        }
+        words->setEnabled(at.has_value());
+        if (!at) continue;
+        label->setPosition(*at);
+        taken.push_back(Bounds::around(*at, half));
+    }
 }
 
 Routine SGmanagerScript::tutorialsCo(int theTutorial) {

@@ -2,7 +2,7 @@
 
 #include "game/runner_ui/hints.h"
 
-#include "game/runner/run_state.h"
+#include "game/runner_shared/run_state.h"
 #include "game/save/save_record.h"
 
 namespace game {

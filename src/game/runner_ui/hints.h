@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/runner_ui/story.h"
+#include "game/runner_shared/story.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The question that the menu asks before it opens, and the window that announces Rainbow Beam after a YES. A NO lets
 // the question come back once more; a YES ends it for good.
 
+#include "game/runner_shared/window_animation.h"
 #include "game/runner_ui/runner_menu.h"
-#include "game/runner_ui/window_animation.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 

@@ -9,8 +9,8 @@
 #include "game/effects/rainbow.h"
 #include "game/match/camera.h"
 #include "game/player/fighter.h"
-#include "game/runner/run_state.h"
 #include "game/runner/tile_pair.h"
+#include "game/runner_shared/run_state.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"
 

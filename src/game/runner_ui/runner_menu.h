@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/runner_ui/runner_config.h"
-#include "game/runner_ui/shared_window_handlers.h"
-#include "game/runner_ui/shared_windows.h"
+#include "game/runner_shared/runner_config.h"
+#include "game/runner_shared/shared_window_handlers.h"
+#include "game/runner_shared/shared_windows.h"
 
 namespace game {
 

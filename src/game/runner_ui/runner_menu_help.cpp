@@ -1,8 +1,8 @@
 // How to play, with its three pages, and the options window.
 
 #include "game/effects/effect.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/runner_ui/runner_menu.h"
-#include "game/runner_ui/window_animation.h"
 #include "game/save/save_record.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include "game/effects/rainbow.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_shared/shared_window_handlers.h"
 #include "game/runner_ui/runner_menu.h"
-#include "game/runner_ui/shared_window_handlers.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/player/fighter.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
 
@@ -122,6 +122,27 @@ TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
     ASSERT_TRUE(runUntil([] { return hero()->isDead(); }, 12));
     EXPECT_EQ(theRun()->mainMenuState, RunWindow::Lost);
     EXPECT_EQ(gauge(), 0);
+}
+
+// The lost run's pulse swells the empty gauge; the offer that follows stops the clock, and the gauge that it shows
+// is its own size again, in its frame and clear of the coins.
+TEST_F(RunGauge, TheEmptyGaugeUnderTheReviveOfferFitsItsFrameInItsOwnColour) {
+    openAndStart();
+    const Ref<Slider> bar = theRun()->RBgaugeSlider;
+    const Ref<Picture> groove = bar->get<Picture>();
+    const Ref<Picture> frame = bar->object()->parent()->get<Picture>();
+    ASSERT_TRUE(groove && frame);
+    const Vec2 ownScale = bar->scale();
+    const Color ownColor = groove->color;
+    director()->changeRainbowGauge(-1000, false);
+    ASSERT_TRUE(runUntil([] { return theRun()->mainMenuState == RunWindow::ReviveIdle; }, 10));
+    for (int frameCount = 0; frameCount < 25; ++frameCount) {
+        step();
+        EXPECT_EQ(bar->scale(), ownScale);
+        EXPECT_EQ(groove->color, ownColor);
+        EXPECT_GE(groove->bounds().min.x, frame->bounds().min.x);
+        EXPECT_LE(groove->bounds().max.x, frame->bounds().max.x);
+    }
 }
 
 TEST_F(RunGauge, TheScoreShowsLossesWithOneMinusAndTheirNumbersInRed) {

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
-#include "game/runner/run_state.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/run_state.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/versus_ui/text_effects.h"
 #include "support/world_test.h"
 

@@ -4,7 +4,7 @@
 #include "game/player/fighter.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "game/versus_ui/text_effects.h"

@@ -7,7 +7,7 @@
 #include "game/player/hitbox.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"

@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "engine/render/camera.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
 #include "game/match/director.h"
@@ -80,6 +82,103 @@ TEST_F(RunWindowsTest, TheJumpTipsFingerNeverPassesOverItsSentence) {
         8);
     EXPECT_GT(frames, 100);
     EXPECT_EQ(over, 0) << "frames with the finger on the words";
+}
+
+// The finger of every tip's demonstration stays on its stage, the patch of sky beside the words, through a whole
+// round of its presses.
+TEST_F(RunWindowsTest, EveryTipsFingerStaysOnItsStage) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    GMscript::mainInstance()->rbGaugeDelay = 1000;
+    ASSERT_TRUE(run()->touchIcon);
+    const Ref<Picture> finger = run()->touchIcon->get<Picture>();
+    const Ref<Object> stageObject = run()->touchIcon->parent()->findChild("stage");
+    const Ref<Picture> stage = stageObject ? stageObject->get<Picture>() : Ref<Picture>();
+    ASSERT_TRUE(finger && stage);
+    for (const int tip : {0, 1, 2, 3, 4, 5, jumpTip}) {
+        SCOPED_TRACE("tip " + std::to_string(tip));
+        run()->tipsDisplayedPower = tip;
+        run()->start(&SGmanagerScript::displayGameTip);
+        ASSERT_TRUE(reaches(RunWindow::TipIdle, 3));
+        int outside = 0;
+        Bounds reached{stage->bounds().center(), stage->bounds().center()};
+        // Seven presses take the longest round, under 10 seconds.
+        for (int frame = 0; frame < 500; ++frame) {
+            step();
+            const Bounds on = stage->bounds();
+            const Bounds at = finger->bounds();
+            reached = {glm::min(reached.min, at.min), glm::max(reached.max, at.max)};
+            if (at.min.x < on.min.x || at.max.x > on.max.x || at.min.y < on.min.y || at.max.y > on.max.y) ++outside;
+        }
+        const Bounds on = stage->bounds();
+        EXPECT_EQ(outside, 0) << "the finger reached " << reached.min.x - on.min.x << " from the stage's left, "
+                              << on.max.x - reached.max.x << " from its right, " << reached.min.y - on.min.y
+                              << " from its foot and " << on.max.y - reached.max.y << " from its top";
+        run()->buttonpress_tipsOK();
+        ASSERT_TRUE(reaches(RunWindow::Playing, 3));
+    }
+}
+
+// The first levels' pointers: where two fall on one spot their words stand apart, words near the edge are whole, and
+// a pointer at what has gone out of view keeps its words out of sight.
+TEST_F(RunWindowsTest, PointersWordsNeverLieOverEachOtherAndShowOnlyWhole) {
+    runState().selectedSubLevel = 0;
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    GMscript::mainInstance()->rbGaugeDelay = 1000;
+    step(150);
+    const Ref<Camera> view = run()->thecam->get<Camera>();
+    const Bounds shown = view->view();
+    const Ref<Object> layer = run()->canvasIndicatorPositionParent;
+    // A rainbow and an enemy on one spot in the middle, a box at the left edge.
+    const Vec2 middle = shown.center() + Vec2{4, -2};
+    const Ref<Object> rainbow = createObject("a rainbow", middle);
+    const Ref<Object> enemy = createObject("an enemy", middle + Vec2{0.4f, 0.2f});
+    const Ref<Object> box = createObject("a box", {shown.min.x + 0.5f, middle.y});
+    run()->tutorialGrabFollowObj = rainbow;
+    run()->tutorialGrabRBMyObj = spawn(run()->tutorialGrabRBpreObj, rainbow->position(), 0, layer);
+    run()->tutorialAttackFollowObj = enemy;
+    run()->tutorialAttackMyObj = spawn(run()->tutorialAttackPreObj, enemy->position(), 0, layer);
+    run()->tutorialBreakFollowBox = box;
+    run()->tutorialBreakMyObj = spawn(run()->tutorialBreakPreObj, box->position(), 0, layer);
+
+    const auto wordsOf = [](const Ref<Object>& pointer) -> std::optional<Bounds> {
+        const Ref<Object> label = pointer ? pointer->findChild("label") : Ref<Object>();
+        const Ref<Text> words = label ? label->get<Text>() : Ref<Text>();
+        if (!words || !words->isLive() || words->text.empty()) return std::nullopt;
+        return Bounds::around(label->position(), words->measure() * label->worldScale() * 0.5f);
+    };
+    int framesWithAllThree = 0;
+    bool rainbowLeftBehind = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        step();
+        const Bounds now = view->view();
+        const std::array<Ref<Object>, 3> pointers{run()->tutorialGrabRBMyObj, run()->tutorialAttackMyObj,
+                                                  run()->tutorialBreakMyObj};
+        std::vector<Bounds> seen;
+        for (const Ref<Object>& pointer : pointers) {
+            const std::optional<Bounds> words = wordsOf(pointer);
+            if (!words) continue;
+            EXPECT_GE(words->min.x, now.min.x) << "frame " << frame;
+            EXPECT_LE(words->max.x, now.max.x) << "frame " << frame;
+            EXPECT_GE(words->min.y, now.min.y) << "frame " << frame;
+            EXPECT_LE(words->max.y, now.max.y - 0.25f * now.size().y) << "frame " << frame;
+            for (const Bounds& other : seen)
+                EXPECT_FALSE(words->min.x < other.max.x && other.min.x < words->max.x && words->min.y < other.max.y &&
+                             other.min.y < words->max.y)
+                    << "frame " << frame;
+            seen.push_back(*words);
+        }
+        framesWithAllThree += seen.size() == 3 ? 1 : 0;
+        if (rainbow->position().x < now.min.x - 1) {
+            rainbowLeftBehind = true;
+            EXPECT_FALSE(wordsOf(run()->tutorialGrabRBMyObj)) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(framesWithAllThree, 0);
+    EXPECT_TRUE(rainbowLeftBehind);
 }
 
 // Until the advertisement step opens the cover, the level that is being built stays hidden under it.

@@ -2,9 +2,9 @@
 
 #include "game/player/fighter.h"
 #include "game/runner/run_scene_test.h"
-#include "game/runner/run_state.h"
+#include "game/runner_shared/run_state.h"
+#include "game/runner_shared/shared_windows.h"
 #include "game/runner_ui/hints.h"
-#include "game/runner_ui/shared_windows.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"

@@ -1,4 +1,4 @@
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // The windows after a run, on the shipped run scene: the replay window and its carousel, the unlock, the gem store, the
 // gems for an advertisement and the level select, pressed through the buttons that the scene binds.
 
-#include "game/runner_ui/shared_windows.h"
+#include "game/runner_shared/shared_windows.h"
 
 #include "engine/services/services.h"
 #include "engine/ui/font.h"

@@ -1,4 +1,4 @@
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 
 namespace game {
 

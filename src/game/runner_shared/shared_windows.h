@@ -4,9 +4,9 @@
 // the gem store and the coins for an advertisement. They are written once, in `runnerWindowsScript`, which lives on
 // the same object as the scene's runner component (the run's director or the runner menu). That component is its
 // host: it keeps the window state, the sounds and what differs between the two scenes, and it lists the buttons'
-// handlers, each a thin call into the windows.
+// handlers, each a thin call into the windows. Each window's code has a source file of its own.
 
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 namespace game {
 

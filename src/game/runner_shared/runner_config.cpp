@@ -1,8 +1,7 @@
-#include "game/runner_ui/runner_config.h"
+#include "game/runner_shared/runner_config.h"
 
 #include <limits>
 
-#include "game/runner/run_state.h"
 #include "game/save/save_file.h"
 #include "game/save/save_record.h"
 

@@ -1,0 +1,194 @@
+"""Bad command lines of the game, of ./play without a display, of drive and of the tools that drive it: each is
+refused with the exit code of a bad command line and a message that says what is wrong with which argument. A few good
+ones show that ./play without a display still picks the stand-in that the arguments ask for.
+
+    python3 command_lines.py SOURCE_FOLDER BUILD_FOLDER
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SOURCE = Path(sys.argv[1]).resolve()
+BUILD = Path(sys.argv[2]).resolve()
+BAD = 2
+
+# Without a display, so that a good line that slipped through would fail to open a window rather than open one.
+DISPLAYS = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+NO_DISPLAY = {key: value for key, value in os.environ.items() if key not in DISPLAYS}
+
+REFUSED = [
+    # The game, and ./play without a display, which must check the same way.
+    ("--bogus", "the following argument was not expected: --bogus"),
+    ("--size 0x0", "--size: 0x0 is too small: each side must be 16 to 8192 pixels"),
+    ("--size 1x1", "--size: 1x1 is too small: each side must be 16 to 8192 pixels"),
+    ("--size 9000x720", "--size: 9000x720 is too large: each side must be 16 to 8192 pixels"),
+    ("--size 1280x", '--size: "1280x" must be a width and a height, as in 1280x720'),
+    ("--size -1280x720", '--size: "-1280x720" must be a width and a height, as in 1280x720'),
+    ("--scene NoSuchScene", '--scene: there is no scene "NoSuchScene"; there are BossFightHydra, '),
+    ("--scene ../scenes/MainMenu", '--scene: there is no scene "../scenes/MainMenu"'),
+    ("--runner --scene MainMenu", "--runner and --scene MainMenu contradict each other: MainMenu belongs to the"),
+    ("--scene Scene1 --runner", "--runner and --scene Scene1 contradict each other"),
+    ("--save-dir", "--save-dir: 1 required DIR missing"),
+]
+
+DRIVE_REFUSED = [
+    ("--bogus", "the following argument was not expected: --bogus"),
+    ("", "name what to do: script, monkey, match or run"),
+    ("--seed 18446744073709551616 monkey --seconds 1",
+     "--seed: must be a whole number from 0 to 18446744073709551615, not 18446744073709551616"),
+    ("--seed -1 monkey --seconds 1", "--seed: must be a whole number of 0 or more, not -1"),
+    ("--seed 1.5 monkey --seconds 1", "--seed: must be a whole number of 0 or more, not 1.5"),
+    ("--size 1x1 monkey --seconds 1", "--size: 1x1 is too small: each side must be 16 to 8192 pixels"),
+    ("--size 1280 monkey --seconds 1", '--size: "1280" must be a width and a height, as in 1280x720'),
+    ("match --fighters 0:5,1:5 --limit 0", "--limit: must be a number of seconds above 0, not 0"),
+    ("match --fighters 0:5,1:5 --limit -3", "--limit: must be a number of seconds above 0, not -3"),
+    ("match --fighters 0:5,1:5 --limit 1e39", "--limit: 1e39 seconds is more than it can count"),
+    ("match --fighters 0:5,1:5 --limit inf", "--limit: inf seconds is more than it can count"),
+    ("run --level 0 --gauge-delay 1e-50", "--gauge-delay: 1e-50 seconds is less than it can count"),
+    ("monkey --seconds nan", "--seconds: must be a number of seconds above 0, not nan"),
+    ("monkey --seconds soon", "--seconds: must be a number of seconds above 0, not soon"),
+    ("match --fighters 0:5,1:5 --repeat 0", "--repeat: must be a whole number of 1 or more, not 0"),
+    ("match --fighters 0:5,1:5 --repeat 100000000000000000000",
+     "--repeat: must be a whole number from 1 to 2147483647, not 100000000000000000000"),
+    ("match --fighters 0:5,1:5 --mode 11", "--mode: must be one of 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103, not 11"),
+    ("match --fighters 0:5,1:5 --level 1,13", "--level: must be one of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21"),
+    ("match --fighters 0:5,1:5 --teams 0,8", "--teams: must be a whole number from 0 to 7, not 8"),
+    ("match --fighters 0:5,1:5 --difficulty hard", "--difficulty: must be a whole number from 0 to 5, not hard"),
+    ("match --fighters 0:5,1:5 --dark 6", "--dark: must be a whole number from 0 to 5, not 6"),
+    ("match --fighters 9:9", '--fighters: "9:9" must be a creature 0-5, a colon, and a level 0-5 or h'),
+    ("match --limit 1", "--fighters is required"),
+    ("run --level 30", "--level: must be a whole number from 0 to 29, not 30"),
+    ("run --level 0 --unicorn 10", "--unicorn: must be a whole number from 0 to 9, not 10"),
+    ("run --level 0 --powers 0,6", "--powers: must be a whole number from 0 to 5, not 6"),
+    ("run --level 0 --level-length 1.5", "--level-length: must be a whole number of 1 or more, not 1.5"),
+    ("run --level 0 --highest -1", "--highest: must be a whole number from 0 to 29, not -1"),
+    ("run --level 0 --revive -1", "--revive: must be a whole number of 0 or more, not -1"),
+    ("run --level 0 --finger thumb", "--finger: must be player or taps, not thumb"),
+    ("run --level 0 --finger 1", "--finger: must be player or taps, not 1"),
+    ("--scene NoSuchScene monkey --seconds 1", 'there is no scene "NoSuchScene"'),
+]
+
+# The tools that drive drive, which refuse theirs before they play anything.
+TOOLS_REFUSED = [
+    ("soak --matches -1", "soak: error: argument --matches: must be a whole number of 0 or more, not -1"),
+    ("soak --jobs 0", "soak: error: argument --jobs: must be a whole number of 1 or more, not 0"),
+    ("balance --duels 1.5", "balance: error: argument --duels: must be a whole number of 0 or more, not 1.5"),
+]
+
+
+def run(command, **options):
+    return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=NO_DISPLAY, **options)
+
+
+class PlayFixture:
+    """A copy of ./play beside a build folder of the real game, with a drive that only says how it was called, and
+    with a setup and a cmake that do nothing: so ./play runs as it does, without building anything or playing long."""
+
+    def __init__(self):
+        self.root = Path(tempfile.mkdtemp(prefix="play."))
+        shutil.copy(SOURCE / "play", self.root / "play")
+        (self.root / "tools").mkdir()
+        (self.root / "build").mkdir()
+        (self.root / "bin").mkdir()
+        (self.root / "build" / "fablefray").symlink_to(BUILD / "fablefray")
+        self.stub(self.root / "tools" / "setup", "exit 0")
+        self.stub(self.root / "bin" / "cmake", "exit 0")
+        self.stub(self.root / "build" / "drive", 'echo "drive $*"')
+
+    @staticmethod
+    def stub(path, body):
+        path.write_text(f"#!/bin/sh\n{body}\n")
+        path.chmod(0o755)
+
+    def play(self, arguments):
+        environment = {**NO_DISPLAY, "PATH": f"{self.root / 'bin'}:{os.environ['PATH']}"}
+        return subprocess.run([str(self.root / "play"), *arguments.split()], capture_output=True, text=True,
+                              check=False, timeout=120, env=environment)
+
+    def remove(self):
+        shutil.rmtree(self.root)
+
+
+class BadCommandLines(unittest.TestCase):
+    def assertRefused(self, result, message):
+        self.assertEqual(result.returncode, BAD, result.stdout + result.stderr)
+        self.assertIn(message, result.stderr)
+
+    def test_the_game_refuses_them(self):
+        for arguments, message in REFUSED:
+            with self.subTest(arguments):
+                result = run([str(BUILD / "fablefray"), *arguments.split()])
+                self.assertRefused(result, "fablefray: " + message)
+
+    def test_play_without_a_display_refuses_them_as_the_game_does(self):
+        fixture = PlayFixture()
+        try:
+            for arguments, message in REFUSED:
+                with self.subTest(arguments):
+                    result = fixture.play(arguments)
+                    self.assertRefused(result, "fablefray: " + message)
+                    self.assertNotIn("drive", result.stdout)
+        finally:
+            fixture.remove()
+
+    def test_drive_refuses_them(self):
+        for arguments, message in DRIVE_REFUSED:
+            with self.subTest(arguments):
+                result = run([str(BUILD / "drive"), *arguments.split()])
+                self.assertRefused(result, "drive: " + message)
+                self.assertEqual(result.stdout, "")
+
+    def test_the_tools_refuse_them(self):
+        for arguments, message in TOOLS_REFUSED:
+            with self.subTest(arguments):
+                tool, *rest = arguments.split()
+                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest])
+                self.assertRefused(result, message)
+
+
+class GoodCommandLines(unittest.TestCase):
+    def test_play_without_a_display_plays_the_stand_in_that_they_ask_for(self):
+        fixture = PlayFixture()
+        try:
+            for arguments, stand_in in [
+                ("", "drive match --level 1 "),
+                ("--scene Scene3s --size 1920x1080 --fullscreen", "drive match --level 1 "),
+                ("--runner", "drive run --level 0 "),
+                ("--scene IntroScene", "drive run --level 0 "),
+                ("--runner --scene SGmainMenuScene", "drive run --level 0 "),
+                ("--scene RunArea1", "drive run --level 0 "),
+            ]:
+                with self.subTest(arguments):
+                    result = fixture.play(arguments)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertIn(stand_in, result.stdout)
+            for arguments, words in [("--help", "Usage:"), ("--version", "Fablefray "), ("--bogus --help", "Usage:")]:
+                with self.subTest(arguments):
+                    result = fixture.play(arguments)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertIn(words, result.stdout)
+                    self.assertNotIn("drive", result.stdout)
+        finally:
+            fixture.remove()
+
+    def test_drive_reads_a_number_as_it_is_written(self):
+        # CLI11 alone would take 010 for 8.
+        result = run([str(BUILD / "drive"), "--seed", "010", "run", "--level", "010", "--limit", "0.1"])
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn('"level": 10,', result.stdout)
+
+    def test_the_game_without_a_display_takes_them_and_then_says_that_there_is_none(self):
+        for arguments in ["", "--runner --size 640x360", "--scene BossFightKraken --fullscreen", "--size 16x8192"]:
+            with self.subTest(arguments):
+                result = run([str(BUILD / "fablefray"), *arguments.split()])
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn("fablefray: there is no display to open a window on", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
