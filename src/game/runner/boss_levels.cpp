@@ -10,7 +10,7 @@
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/versus_ui/text_effects.h"
 
 namespace game {

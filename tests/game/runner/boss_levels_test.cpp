@@ -8,7 +8,7 @@
 #include "game/runner/enemies/scripted.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
-#include "game/runner_ui/window_animation.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
 
