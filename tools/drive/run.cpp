@@ -10,6 +10,7 @@
 
 #include "engine/input/bindings.h"
 #include "engine/input/controls.h"
+#include "engine/platform/app.h"
 #include "engine/services/services.h"
 #include "runner.h"
 
@@ -84,8 +85,8 @@ void Run::launch() {
         WorldOptions{{content_, content_.parent_path() / "test-content"}, options_.saveDir, options_.seed + launches_});
     if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
     setServices(nullptr, nullptr, std::make_unique<LoggedDevice>());
-    // As the app's devices do before its first frame: the bindings are read at launch, not during play.
-    service<Controls>();
+    // As the app does before its first frame: the bindings and the services are read at launch, not during play.
+    readLaunchSettings();
 }
 
 void Run::relaunch(const std::string& scene) {

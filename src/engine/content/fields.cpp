@@ -1,5 +1,7 @@
 #include "engine/content/fields.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/content/library.h"
@@ -51,6 +53,33 @@ void readField(const Value& value, LayerMask& field) {
         readField(item, layer);
         field = field | layer;
     }
+}
+
+bool Codes::contains(int code) const {
+    return std::ranges::any_of(ranges_,
+                               [code](const CodeRange& range) { return range.first <= code && code <= range.last; });
+}
+
+void Codes::check(const Value& value, int code) const {
+    if (contains(code)) return;
+    std::vector<std::string> spans;
+    for (const CodeRange& range : ranges_)
+        spans.push_back(range.first == range.last ? fmt::format("{}", range.first)
+                                                  : fmt::format("{} to {}", range.first, range.last));
+    const std::string last = spans.back();
+    spans.pop_back();
+    value.fail(fmt::format("{} is not a code here: it must be {}{}{}", code, fmt::join(spans, ", "),
+                           spans.empty() ? "" : " or ", last));
+}
+
+void Fields::checkEntries(const Value& value, const Entries& rule) {
+    const std::size_t count = value.list().size();
+    if (count != static_cast<std::size_t>(rule.count))
+        value.fail(fmt::format("needs {} entries, {}; it has {}", rule.count, rule.each, count));
+    if (rule.mayBeEmpty) return;
+    for (std::size_t index = 0; index < count; ++index)
+        if (value.items[index].isNull())
+            value.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
 }
 
 PressHandler findPressHandler(Component& component, std::string_view name) {

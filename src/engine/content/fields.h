@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/content/value.h"
 #include "engine/core/component.h"
@@ -61,6 +62,34 @@ void readField(const Value& value, Vec2& field);
 void readField(const Value& value, Color& field);
 void readField(const Value& value, LayerId& field);
 void readField(const Value& value, LayerMask& field);
+
+/// What a list in a file must hold beyond its entries' type: exactly `count` entries, `each` saying what for (as in
+/// "one for each world"), and none of them `~` unless `mayBeEmpty`. An optional list of this kind that a file leaves
+/// out is `count` empty entries, so code can index it without a test of its length.
+struct Entries {
+    int count = 0;
+    std::string_view each;
+    bool mayBeEmpty = false;
+};
+
+/// The codes from `first` to `last`, both included.
+struct CodeRange {
+    int first = 0;
+    int last = 0;
+};
+/// The codes that a whole number or enum in a file may hold: a few ranges, in rising order, kept by the caller
+/// (a `constexpr` table).
+class Codes {
+public:
+    template <std::size_t N>
+    constexpr Codes(const std::array<CodeRange, N>& ranges) : ranges_(ranges) {}  // NOLINT(google-explicit-constructor)
+    bool contains(int code) const;
+    /// Fails on `value` unless it is one of the codes.
+    void check(const Value& value, int code) const;
+
+private:
+    std::span<const CodeRange> ranges_;
+};
 
 /// A reference that a file makes to another part of its tree, to be resolved once the whole tree is read.
 struct Link {
@@ -132,6 +161,24 @@ public:
     void optional(std::string_view name, T& field) {
         visit(source_ ? take(name, false) : nullptr, field);
     }
+    /// A list that must have an entry for each of something (`Entries`).
+    template <class T>
+    void required(std::string_view name, T& field, const Entries& rule) {
+        visitEntries(source_ ? take(name, true) : nullptr, field, rule);
+    }
+    template <class T>
+    void optional(std::string_view name, T& field, const Entries& rule) {
+        visitEntries(source_ ? take(name, false) : nullptr, field, rule);
+    }
+    /// A whole number or enum that must be one of `codes`.
+    template <class T>
+    void required(std::string_view name, T& field, const Codes& codes) {
+        visitCode(source_ ? take(name, true) : nullptr, field, codes);
+    }
+    template <class T>
+    void optional(std::string_view name, T& field, const Codes& codes) {
+        visitCode(source_ ? take(name, false) : nullptr, field, codes);
+    }
     /// An optional enum written as a word; `words` are in the order of its values.
     template <class Enum>
     void choice(std::string_view name, Enum& field, std::initializer_list<std::string_view> words) {
@@ -172,6 +219,28 @@ private:
         } else {
             visitList(value, field);
         }
+    }
+
+    template <class T>
+    void visitEntries(const Value* value, T& field, const Entries& rule) {
+        if (value && value->isNull()) value = nullptr;
+        if (source_) {
+            if (value) {
+                checkEntries(*value, rule);
+            } else {
+                // Sized before its entries are visited, so that linking a copy meets as many as loading did.
+                field = T(static_cast<std::size_t>(rule.count));
+            }
+        }
+        visit(value, field);
+    }
+    static void checkEntries(const Value& value, const Entries& rule);
+
+    template <class T>
+    void visitCode(const Value* value, T& field, const Codes& codes) {
+        if (value && value->isNull()) value = nullptr;
+        visit(value, field);
+        if (source_ && value) codes.check(*value, static_cast<int>(field));
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "engine/content/value.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -151,10 +152,42 @@ Number parseNumber(const Value& value, std::string_view problem) {
     return number;
 }
 
+/// Where `text` first breaks UTF-8 (a stray byte, a sequence cut short, an overlong or surrogate form), or npos.
+std::size_t firstNonUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80             ? 1
+                           : (lead & 0xE0) == 0xC0 ? 2
+                           : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || at + length > text.size()) return at;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            const auto follow = static_cast<unsigned char>(text[at + next]);
+            if ((follow & 0xC0) != 0x80) return at;
+            point = point << 6 | (follow & 0x3F);
+        }
+        constexpr std::array<char32_t, 5> least{0, 0, 0x80, 0x800, 0x10000};
+        if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 Value Value::parse(const std::string& text, std::string file) {
     const auto name = std::make_shared<const std::string>(std::move(file));
+    // The parser would read such bytes as something else and stumble further on, with a message about the structure.
+    if (const std::size_t bad = firstNonUtf8(text); bad != std::string_view::npos) {
+        const auto before = std::string_view(text).substr(0, bad);
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = bad - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        throw ContentError(
+            fmt::format("{}:{}: the byte 0x{:02X} in column {} is not UTF-8 text, which content files are", *name,
+                        std::ranges::count(before, '\n') + 1, static_cast<unsigned char>(text[bad]), column));
+    }
     Builder builder(name, text.size());
     std::istringstream stream(text);
     try {

@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "engine/audio/speaker.h"
+#include "engine/input/controls.h"
 #include "engine/platform/device.h"
 #include "engine/platform/devices.h"
 #include "engine/platform/pacer.h"
 #include "engine/render/renderer.h"
+#include "engine/services/services.h"
 
 namespace engine {
 namespace {
@@ -20,12 +22,18 @@ constexpr std::chrono::milliseconds shortestPicture{4};
 
 }  // namespace
 
+void readLaunchSettings() {
+    service<Controls>();
+    serviceSettings();
+}
+
 void runApp(const AppOptions& options) {
     Window window(options.title, options.size, options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Windowed);
     World world(options.world);
     Renderer renderer;
     Speaker speaker;
     Devices devices(&window);
+    readLaunchSettings();
     world.openScene(options.scene);
 
     Pacer pacer;

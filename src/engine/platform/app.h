@@ -13,6 +13,11 @@ struct AppOptions {
     WorldOptions world;
 };
 
+/// Reads the settings files that the game needs before its first frame, the bindings and the phone's services, so
+/// that a broken one stops it at launch, as a broken scene does, with the file, the line and the field, and not in
+/// the middle of play. Throws `ContentError`.
+void readLaunchSettings();
+
 /// Opens a window and plays until the game or the user quits. Throws if it cannot start.
 void runApp(const AppOptions& options);
 

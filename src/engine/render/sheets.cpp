@@ -41,10 +41,22 @@ const ImageData& Sheets::image(const Value& name) {
 
 Sheets::Sheet Sheets::readSheet(const Value& name, const std::string& sheet, const std::string& skin) {
     const Library& library = World::current().library();
-    const auto index = library.locate("art/" + sheet + ".sheet");
-    if (!index) name.fail(fmt::format("there is no sheet \"{}\"", sheet));
-    const auto page = library.locate("art/" + sheet + skin + ".png");
-    if (!page) name.fail(fmt::format("the sheet \"{}\" {}", sheet, skin.empty() ? "needs a skin" : "has no such skin"));
+    const std::string indexFile = "art/" + sheet + ".sheet";
+    const auto index = library.locate(indexFile);
+    if (!index) name.fail(fmt::format("there is no sheet \"{}\": no content folder holds {}", sheet, indexFile));
+    const std::string pageFile = "art/" + sheet + skin + ".png";
+    const auto page = library.locate(pageFile);
+    if (!page) {
+        // A sheet with skins is baked once for each, and has no picture of its own.
+        const std::string stem = index->stem().string() + "@";
+        std::error_code unreadable;
+        bool hasSkins = false;
+        for (const auto& file : std::filesystem::directory_iterator(index->parent_path(), unreadable))
+            hasSkins = hasSkins || file.path().filename().string().starts_with(stem);
+        if (skin.empty() && hasSkins) name.fail(fmt::format("the sheet \"{}\" needs a skin", sheet));
+        name.fail(fmt::format("the sheet \"{}\" {}: its baked picture {} is missing", sheet,
+                              skin.empty() ? "has no picture" : "has no such skin", pageFile));
+    }
 
     Sheet result{{.file = *page, .isSkin = !skin.empty()}, {}};
     std::ifstream in(*index);

@@ -325,7 +325,11 @@ void Textures::makeRoomFor(std::size_t bytes) {
 }
 
 void Textures::take(Entry& entry, const Page& page, Decode& decode) {
-    if (decode.levels.pixels.empty()) throw ContentError(page.file.string() + ": is not a picture");
+    if (decode.levels.pixels.empty()) {
+        std::error_code unreadable;
+        const bool isThere = std::filesystem::exists(page.file, unreadable);
+        throw ContentError(page.file.string() + (isThere ? ": is not a picture" : ": this baked picture is missing"));
+    }
     if (entry.texture) release(entry);
     const std::size_t bytes = textureBytes(decode.width, decode.height);
     makeRoomFor(bytes);

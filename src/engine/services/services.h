@@ -49,7 +49,7 @@ const ServiceRequests& serviceRequests();
 /// advertisements are tests, and the privacy page's address.
 struct ServiceSettings {
     std::string gameId;
-    bool isTest = true;
+    bool isTest = false;
     std::string privacyPage;
 };
 /// Read once from the content; a broken or missing file is a content error.

@@ -14,12 +14,28 @@ constexpr float runnerPickupSeconds = 20;
 /// A runner pick-up is seen flying out before the hero can take it.
 constexpr float runnerPickupGraceSeconds = 0.5f;
 
+/// The types that a fighter makes something of (`fighter_pickups.cpp`). Any other would be taken and do nothing, as a
+/// power pick-up of a power that does not exist would.
+constexpr auto pickupTypes = arrayOf<CodeRange>({
+    {code(PickupType::Crystal1), code(PickupType::Health5)},
+    {code(PickupType::Magic40), code(PickupType::Magic100)},
+    {code(PickupType::Egg), code(PickupType::PowerUp)},
+    {code(PickupType::FirstItem), code(PickupType::LastItem)},
+    {code(PickupType::Shield), code(PickupType::Shield)},
+    {code(PickupType::UnicornRay), code(PickupType::Wings)},
+    {code(PickupType::Ignored), code(PickupType::Ignored)},
+    {code(PickupType::FirstExtraItem), code(PickupType::LastExtraItem)},
+    {code(PickupType::RunnerRainbow), code(PickupType::LastRunnerPower)},
+    {code(PickupType::RunnerPowerZero), code(PickupType::RunnerPowerZero)},
+    {code(PickupType::RunnerCoin), code(PickupType::RunnerCoin)},
+});
+
 }  // namespace
 
 REGISTER_COMPONENT(collCryAppearScript);
 
 void collCryAppearScript::describe(Fields& fields) {
-    fields.required("mytype", mytype);
+    fields.required("mytype", mytype, pickupTypes);
     OPTIONAL_FIELDS(fields, specificSpawnSpeed, sound1);
 }
 

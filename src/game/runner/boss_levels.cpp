@@ -49,7 +49,10 @@ Ref<Object> barOf(const Ref<Slider>& slider) {
 
 }  // namespace
 
-void SGmanagerScript::describeBoss(Fields& fields) { OPTIONAL_FIELDS(fields, preBosses, preBaby, bossTitleTexts); }
+void SGmanagerScript::describeBoss(Fields& fields) {
+    OPTIONAL_FIELDS(fields, preBaby, bossTitleTexts);
+    fields.required("preBosses", preBosses, forEachWorld);
+}
 
 Routine SGmanagerScript::bossPhaseCo() {
     bossPhase = true;
@@ -67,7 +70,7 @@ Routine SGmanagerScript::bossPhaseCo() {
     co_await wait(1);
     while (mainMenuState != RunWindow::Playing || !runState().theHero) co_await nextFrame();
 
-    if (world < preBosses.count() && preBosses[world] && theHeroTransform) {
+    if (theHeroTransform) {
         const Vec2 hero = theHeroTransform->position();
         const Vec2 at = world == code(RunnerWorld::SkyTerrace) ? Vec2{hero.x - 8, floorY + 2} : Vec2{hero.x + 25, 0};
         theBoss = spawn(preBosses[world], at, 0.f);

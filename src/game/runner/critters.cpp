@@ -45,7 +45,8 @@ REGISTER_COMPONENT(bgCreatureScanZone);
 // The director's side
 
 void SGmanagerScript::describeCritters(Fields& fields) {
-    OPTIONAL_FIELDS(fields, preCritters, tutorialDontAttackpreObj);
+    OPTIONAL_FIELDS(fields, tutorialDontAttackpreObj);
+    fields.required("preCritters", preCritters, forEachWorld);
 }
 
 bool SGmanagerScript::checkIfOkSpawnCritters() const { return !dontSpawnCritters; }
@@ -71,7 +72,6 @@ Routine SGmanagerScript::critterSpawning() {
 void SGmanagerScript::spawnCritter(Vec2 spawnPos, bool isBaby) {
     if (dontSpawnCritters) return;
     const int world = runState().theLevel;
-    if (world < 0 || world >= preCritters.count() || !preCritters[world]) return;
     const Ref<Object> critter = spawnPooled(preCritters[world], spawnPos);
     if (!critter) return;
     if (isBaby)

@@ -33,8 +33,9 @@ constexpr float particleSpin = 5;
 }  // namespace
 
 void SGmanagerScript::describeDrops(Fields& fields) {
-    OPTIONAL_FIELDS(fields, powersPickupsList, boneObject, gutsObject, bonesSprites, gutsSprites, preRBparticle,
-                    numbersHUDParent, tutorialGrabRBpreObj);
+    fields.required("powersPickupsList", powersPickupsList, forEachPower);
+    OPTIONAL_FIELDS(fields, boneObject, gutsObject, bonesSprites, gutsSprites, preRBparticle, numbersHUDParent,
+                    tutorialGrabRBpreObj);
 }
 
 int SGmanagerScript::coinsForSpree(int spree) {
@@ -73,14 +74,13 @@ void SGmanagerScript::trySpawnPower(Vec2 pupSpawnPos) {
 }
 
 void SGmanagerScript::spawnPower(int thePower, Vec2 pupSpawnPos) {
-    if (thePower < 0 || thePower >= powersPickupsList.count() || !powersPickupsList[thePower]) return;
+    if (thePower < 0 || thePower >= runnerPowerCount) return;
     spawnPooled(powersPickupsList[thePower], pupSpawnPos);
 }
 
 void SGmanagerScript::spawnCoins(Vec2 initialPos, int nbCoins) {
     const List<Template>& list = enemiesOfWorld();
-    constexpr int coinEntry = 5;
-    if (!theHeroRB || nbCoins < 1 || list.count() <= coinEntry || !list[coinEntry]) return;
+    if (!theHeroRB || nbCoins < 1) return;
     const float m = doingDashAttack ? dashCoinSpacing : coinSpacing;
     const Vec2 away = normalized(initialPos - theHeroRB->velocity());
     const Vec2 base = initialPos + Vec2{coinRowAhead * m, coinRowLift} + away * coinRowShift;

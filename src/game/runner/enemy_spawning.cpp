@@ -48,6 +48,7 @@ constexpr auto kindPlacements = arrayOf<KindPlacement>({
     {150, 70, 3, 0.5f, floorY + 5, floorY + 14, true},
     {120, 80, 3, 0.5f, 6, 10, false},
 });
+static_assert(kindPlacements.count() == coinEntry, "a world's list holds its kinds, then its coin");
 
 /// The opening group of three comes from level 1-3 on.
 constexpr int openingGroupFrom = 2;
@@ -66,7 +67,10 @@ constexpr float openingCapLift = 2;
 }  // namespace
 
 void SGmanagerScript::describeEnemySpawning(Fields& fields) {
-    OPTIONAL_FIELDS(fields, preEnemies, preEnemies1, preEnemies2, enemiesLayerMask, tutorialAttackPreObj);
+    fields.required("preEnemies", preEnemies, enemiesOfAWorld);
+    fields.required("preEnemies1", preEnemies1, enemiesOfAWorld);
+    fields.required("preEnemies2", preEnemies2, enemiesOfAWorld);
+    OPTIONAL_FIELDS(fields, enemiesLayerMask, tutorialAttackPreObj);
 }
 
 const List<Template>& SGmanagerScript::enemiesOfWorld() const {
@@ -77,7 +81,7 @@ const List<Template>& SGmanagerScript::enemiesOfWorld() const {
 }
 
 void SGmanagerScript::initializeEnemyAppearRate() {
-    enemyAppearRate.assign(std::max(preEnemies.count(), kindPlacements.count()), 0);
+    enemyAppearRate.assign(enemyListLength, 0);
     dontSpawnCritters = dontSpawnHazards = false;
     const int level = runState().selectedSubLevel;
     if (level < 0 || level >= runnerLevelCount) return;
@@ -95,14 +99,14 @@ Routine SGmanagerScript::enemyAppearanceDelay() {
 
 Routine SGmanagerScript::enemySpawning() {
     const List<Template>& enemies = enemiesOfWorld();
-    const int kinds = std::min(enemies.count(), kindPlacements.count());
+    const int kinds = kindPlacements.count();
     const auto heroX = [this] { return theHeroTransform ? theHeroTransform->position().x : 0.f; };
     List<float> lastHeroXThresholds;
     lastHeroXThresholds.assign(kinds, heroX());
     const auto rateOf = [this](int kind) { return enemyAppearRate.valueOr(kind); };
 
     const int level = runState().selectedSubLevel;
-    if (level >= openingGroupFrom && !bossLevel && kinds > 0 && enemies[0]) {
+    if (level >= openingGroupFrom && !bossLevel) {
         for (int i = 0; i < openingGroupSize; ++i) {
             const int slot = takeObjectSlot();
             if (slot < 0) continue;
@@ -124,7 +128,7 @@ Routine SGmanagerScript::enemySpawning() {
             for (int i = 0; i < kinds; ++i) {
                 const int rate = rateOf(i);
                 const KindPlacement& kind = kindPlacements[i];
-                if (rate <= 0 || !enemies[i]) continue;
+                if (rate <= 0) continue;
                 const float spacing = kind.spacing / static_cast<float>(rate);
                 if (heroX() <= lastHeroXThresholds[i] + spacing) continue;
 

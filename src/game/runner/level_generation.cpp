@@ -58,7 +58,10 @@ float tiltOf(int range) { return static_cast<float>(randomInt(-range, range)); }
 }  // namespace
 
 void SGmanagerScript::describeLevelGeneration(Fields& fields) {
-    REQUIRED_FIELDS(fields, prePlatforms, preHighPlatforms, listOfDecor, listOfBoxes, listOfHazards);
+    REQUIRED_FIELDS(fields, listOfDecor, listOfBoxes);
+    fields.required("prePlatforms", prePlatforms, forEachWorld);
+    fields.required("preHighPlatforms", preHighPlatforms, forEachWorld);
+    fields.required("listOfHazards", listOfHazards, forEachWorld);
     OPTIONAL_FIELDS(fields, listOfDecor1, listOfDecor2, listOfBoxes1, listOfBoxes2, myLayerMask,
                     canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
 }
@@ -142,7 +145,7 @@ void SGmanagerScript::createPlatform() {
     const int world = runState().theLevel;
     // Emerald Dunes' quicksand takes the place of a ground segment.
     const bool hazardSegment = world == code(RunnerWorld::EmeraldDunes) && timeToSpawnHazard;
-    const Template what = hazardSegment ? listOfHazards.valueOr(world) : prePlatforms.valueOr(world);
+    const Template what = hazardSegment ? listOfHazards[world] : prePlatforms[world];
     const Ref<Object> segment = spawnPooled(what, {floorX, floorY});
     if (!segment) return;
     segment->setScale({segment->scale().x * randomFloat(0.4f, 1.2f), segment->scale().y});
@@ -189,12 +192,12 @@ Routine SGmanagerScript::highPlatformSpawning() {
                                                           world == code(RunnerWorld::CrystalForest));
             if (hazardHere) {
                 const float hazardY = world == code(RunnerWorld::SkyTerrace) ? lastPlatformYfactor : floorY;
-                if (const Ref<Object> hazard = spawnPooled(listOfHazards.valueOr(world), {x, hazardY})) {
+                if (const Ref<Object> hazard = spawnPooled(listOfHazards[world], {x, hazardY})) {
                     timeToSpawnHazard = false;
                     if (level == secondLevel) pointRideTutorial(hazard);
                     lastHeroXthreshold = hero.x;
                 }
-            } else if (const Ref<Object> platform = spawnPooled(preHighPlatforms.valueOr(world), {x, y})) {
+            } else if (const Ref<Object> platform = spawnPooled(preHighPlatforms[world], {x, y})) {
                 lastHighPlatform = platform;
                 platform->setScale({platform->scale().x * randomFloat(0.2f, 0.5f), platform->scale().y});
                 // The blob rolls through high platforms. A ball whose hero died in it has lost its collider, though

@@ -11,7 +11,8 @@
 namespace game {
 
 void SGmanagerScript::describePowerUnlocks(Fields& fields) {
-    OPTIONAL_FIELDS(fields, unlockMessageWindow, unlockMessagePowers_Objects, replayOKbutton);
+    OPTIONAL_FIELDS(fields, unlockMessageWindow, replayOKbutton);
+    fields.optional("unlockMessagePowers_Objects", unlockMessagePowers_Objects, forEachPowerOrNone);
     fields.handler("buttonpress_unlockMessageOk", &SGmanagerScript::buttonpress_unlockMessageOk);
 }
 

@@ -43,8 +43,9 @@ void SGmanagerScript::describePowers(Fields& fields) {
                     sfxDashInitiate, sfxDash, deathProjectile, overloadIndicator, deathAsource, sfxDeathNotesList,
                     sfxVocals);
     fields.check(sfxVocals.count() >= sfxDeathNotesList.count(), "sfxVocals needs a note for every band");
-    OPTIONAL_FIELDS(fields, levelBGdarkenableSky, thunderObject, preblobProj, dashCloud, blobSprites, blobWingSprite,
-                    sfxBlobStart, sfxBlobEnd, sfxBlobDash, rainbowBeam, rainbowBeamasource);
+    fields.optional("levelBGdarkenableSky", levelBGdarkenableSky, forEachWorldOrNone);
+    OPTIONAL_FIELDS(fields, thunderObject, preblobProj, dashCloud, blobSprites, blobWingSprite, sfxBlobStart,
+                    sfxBlobEnd, sfxBlobDash, rainbowBeam, rainbowBeamasource);
 }
 
 // Pick-ups and activation
@@ -61,7 +62,7 @@ void SGmanagerScript::getPowerItem(int power) {
 void SGmanagerScript::activatePower(int power, bool activating) {
     if (power < 0 || power >= powersList.count()) return;
     if (powersFillCoroutines.count() < runnerPowerCount) powersFillCoroutines.resize(runnerPowerCount);
-    const Ref<Object> icon = powersIconsList.valueOr(power);
+    const Ref<Object> icon = powersIconsList[power];
 
     if (!activating) {
         powersList[power] = false;
@@ -140,12 +141,11 @@ void SGmanagerScript::modifyPowerSlider(int power, float modPower) {
     powersFillValue[power] = std::clamp(old + modPower, 0.f, maxSliderValue);
     if (old < maxSliderValue && matchon && powersFillValue[power] >= maxSliderValue) {
         mainSoundPlayerScript::play(sfxPowerReady);
-        if (power < powersIconsList.count() && powersIconsList[power])
-            if (const Ref<bounceFXscript> bounce = powersIconsList[power]->get<bounceFXscript>())
-                bounce->bounceSprite(Bounce::TallThenWide);
+        const Ref<Object> icon = powersIconsList[power];
+        if (const Ref<bounceFXscript> bounce = icon ? icon->get<bounceFXscript>() : Ref<bounceFXscript>())
+            bounce->bounceSprite(Bounce::TallThenWide);
     }
-    if (power < powersSlidersList.count() && powersSlidersList[power])
-        powersSlidersList[power]->setValue(powersFillValue[power]);
+    if (powersSlidersList[power]) powersSlidersList[power]->setValue(powersFillValue[power]);
 }
 
 /// In game seconds: the gauges stand still while the run is frozen.

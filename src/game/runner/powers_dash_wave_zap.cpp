@@ -124,7 +124,7 @@ void SGmanagerScript::deathAttack() {
     }
 
     const int world = runState().theLevel;
-    if (world < levelBGdarkenableSky.count() && levelBGdarkenableSky[world]) {
+    if (levelBGdarkenableSky[world]) {
         Ref<Sprite>& sky = levelBGdarkenableSky[world];
         sky->color = lerp(sky->color, darkestSky, skyDarkening);
     }

@@ -69,11 +69,11 @@ int raisedLevel(int level) { return level == INT_MAX ? level : level + 1; }
 
 void SGmanagerScript::describeResults(Fields& fields) {
     PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_scoreOK, buttonpress_scoreSkip);
-    OPTIONAL_FIELDS(fields, resultsWindow, enemiesScoreList, results_txt_ScoreTitle, results_txt_Score, myHighScoreFX,
-                    scoreBossBonus, rankObj, rankText, experienceParentObj, slider_exp_playerExperience,
-                    txt_exp_playerLevel, txt_exp_rbGaugeMax, txt_previous_rbGaugeMax, txt_scoreCopy, btn_ScoreOK,
-                    btn_ScoreSkip, powersWindowObj, unlockedLevelFX, sfxShowHighScore, sfxRankStamp, sfxMoveMenuItem,
-                    sfxBubblePop);
+    fields.optional("enemiesScoreList", enemiesScoreList, forEachScoreCategoryOrNone);
+    OPTIONAL_FIELDS(fields, resultsWindow, results_txt_ScoreTitle, results_txt_Score, myHighScoreFX, scoreBossBonus,
+                    rankObj, rankText, experienceParentObj, slider_exp_playerExperience, txt_exp_playerLevel,
+                    txt_exp_rbGaugeMax, txt_previous_rbGaugeMax, txt_scoreCopy, btn_ScoreOK, btn_ScoreSkip,
+                    powersWindowObj, unlockedLevelFX, sfxShowHighScore, sfxRankStamp, sfxMoveMenuItem, sfxBubblePop);
 }
 
 int SGmanagerScript::runScore() const { return GMscript::getSGscore(); }

@@ -70,7 +70,7 @@ Routine SGmanagerScript::waitForHero() {
     start(&SGmanagerScript::bugCheckHeroBackCam);
 
     // A test set-up's powers: 1 unlocks a power, more also charges it that many times twice as fast; -2 only unlocks.
-    for (int power = 0; power < testPowers.count() && power < runnerPowerCount; ++power) {
+    for (int power = 0; power < runnerPowerCount; ++power) {
         const int wanted = testPowers[power];
         if (wanted > 0 || wanted == -2) savedParametersScript2::setUnlockedPower(power, true);
         if (wanted <= 0) continue;

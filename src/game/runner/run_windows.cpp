@@ -40,8 +40,9 @@ constexpr float afterAdSeconds = 1.5f;
 
 void SGmanagerScript::describeWindows(Fields& fields) {
     OPTIONAL_FIELDS(fields, levelAnnounceTitleRotBox, levelAnnounceTextRotBox, dontShowAgainCross, htpTipsWindow,
-                    htpTipsTitle, htpTipsDesc, htpPowerIconList, htpPowerIconBG, ogTouchIconPos,
-                    tutorialRBgaugeParentObj, tutorialRBgaugeSlider, tutorialRBgaugeDeathImage);
+                    htpTipsTitle, htpTipsDesc, htpPowerIconBG, ogTouchIconPos, tutorialRBgaugeParentObj,
+                    tutorialRBgaugeSlider, tutorialRBgaugeDeathImage);
+    fields.optional("htpPowerIconList", htpPowerIconList, forEachTipOrNone);
     PRESS_HANDLERS(fields, SGmanagerScript, buttonpress_tipsOK, buttonpress_dontShowAgain);
 
     OPTIONAL_FIELDS(fields, pauseMenuWindow, pauseMenuObjects);

@@ -34,11 +34,16 @@ REGISTER_COMPONENT(SGmanagerScript);
 
 void SGmanagerScript::describe(Fields& fields) {
     REQUIRED_FIELDS(fields, thecam, theGMscript, thecanvas, canvasTL, canvasBR, levelClearedRTB, myRainbowFadeFX);
-    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, levelBGs,
-                    levelEnvironmentFilters, bgLeavesObject, powersIconsList, powersSlidersList, maxSliderValue);
+    OPTIONAL_FIELDS(fields, btn_pauseMenu, levelProgressSlider, RBgaugeSlider, SCOREparentOBJ, maxSliderValue);
+    fields.optional("levelBGs", levelBGs, forEachWorldOrNone);
+    fields.optional("levelEnvironmentFilters", levelEnvironmentFilters, forEachWorldOrNone);
+    fields.optional("bgLeavesObject", bgLeavesObject, forEachWorldOrNone);
+    fields.required("powersIconsList", powersIconsList, forEachPower);
+    fields.optional("powersSlidersList", powersSlidersList, forEachPowerOrNone);
     describeWindowSounds(fields);
 
-    OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove, testPowers);
+    OPTIONAL_FIELDS(fields, testLevel, testLevelLength, testUnicornType, testDontMove);
+    fields.optional("testPowers", testPowers, forEachPower);
 
     describeLifeCycle(fields);
     describeBoss(fields);
@@ -69,6 +74,8 @@ void SGmanagerScript::onCreate() {
         testLevelLength = tool.levelLength;
         testUnicornType = tool.unicorn;
         testPowers = tool.powers;
+        // A tool may name only the first few powers.
+        testPowers.resize(runnerPowerCount);
     }
     thecamScript = thecam->get<camerascript>();
     initialiseAdvertisements();
@@ -83,7 +90,7 @@ void SGmanagerScript::onCreate() {
     bossLevel = isBossLevel(run.selectedSubLevel);
     initializeEnemyAppearRate();
 
-    for (int world = 0; world < levelBGs.count(); ++world) {
+    for (int world = 0; world < runnerWorldCount; ++world) {
         if (!levelBGs[world]) continue;
         const bool shown = world == run.theLevel;
         const auto showOrDrop = [shown](Ref<Object> piece) {
@@ -95,8 +102,8 @@ void SGmanagerScript::onCreate() {
             }
         };
         showOrDrop(levelBGs[world]);
-        if (world < levelEnvironmentFilters.count()) showOrDrop(levelEnvironmentFilters[world]);
-        if (world < bgLeavesObject.count()) showOrDrop(bgLeavesObject[world]);
+        showOrDrop(levelEnvironmentFilters[world]);
+        showOrDrop(bgLeavesObject[world]);
     }
     start(&SGmanagerScript::scrollingBGco);
 

@@ -14,6 +14,19 @@ class rainbowSpriteScript;
 class UIrotatingLettersScript;
 class UnicornCTRL;
 
+/// The lists that "RunArea1" gives the director with an entry for every world, power or kind, which the code indexes
+/// by world, power or kind. Those "OrNone" may leave an entry `~`; the scene then goes without that piece.
+inline constexpr Entries forEachWorld{runnerWorldCount, "one for each world"};
+inline constexpr Entries forEachWorldOrNone{runnerWorldCount, "one for each world, or ~", true};
+inline constexpr Entries forEachPower{runnerPowerCount, "one for each power"};
+inline constexpr Entries forEachPowerOrNone{runnerPowerCount, "one for each power, or ~", true};
+inline constexpr Entries forEachScoreCategoryOrNone{scoreCategoryCount, "one for each score category, or ~", true};
+inline constexpr Entries forEachTipOrNone{tipFlagCount, "one for each tip number, or ~", true};
+/// A world's enemies: its five kinds by score type, then its coin.
+inline constexpr int enemyListLength = 6;
+inline constexpr int coinEntry = 5;
+inline constexpr Entries enemiesOfAWorld{enemyListLength, "the world's five kinds of enemy, then its coin"};
+
 /// The director of a runner level: it builds the level ahead of the running Unicorn, turns touches into jumps and
 /// powers, keeps the combo and ends the run in a revive offer or in results. Each group below has a source file of
 /// its own; the match director beside it keeps the run score and the rainbow gauge (director_runner.cpp).

@@ -20,8 +20,9 @@ constexpr int parallaxWorld = code(RunnerWorld::CrystalForest);
 }  // namespace
 
 void SGmanagerScript::describeBackground(Fields& fields) {
-    OPTIONAL_FIELDS(fields, levelBGsScrollable, levelBGsScrollable2, levelBGsW2Scrollable, levelBGsW2Scrollable2);
-    fields.check(levelBGsScrollable.count() == levelBGsScrollable2.count(), "the tiles of a pair come in twos");
+    fields.optional("levelBGsScrollable", levelBGsScrollable, forEachWorldOrNone);
+    fields.optional("levelBGsScrollable2", levelBGsScrollable2, forEachWorldOrNone);
+    OPTIONAL_FIELDS(fields, levelBGsW2Scrollable, levelBGsW2Scrollable2);
     fields.check(levelBGsW2Scrollable.count() == levelBGsW2Scrollable2.count(), "the tiles of a layer come in twos");
 }
 
@@ -38,7 +39,7 @@ Routine SGmanagerScript::scrollingBGco() {
         for (int i = 0; i < levelBGsW2Scrollable.count(); ++i)
             layers.emplace_back(levelBGsW2Scrollable[i], levelBGsW2Scrollable2[i]);
         recycle = parallaxRecycleHalfViews;
-    } else if (world < levelBGsScrollable.count()) {
+    } else {
         layers.emplace_back(levelBGsScrollable[world], levelBGsScrollable2[world]);
     }
 

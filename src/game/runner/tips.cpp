@@ -74,7 +74,7 @@ std::string SGmanagerScript::tipSentence(int tip, int jumps) {
 }
 
 void SGmanagerScript::showTipIcon(int tip) {
-    const bool hasIcon = tip >= 0 && tip < htpPowerIconList.count() && htpPowerIconList[tip];
+    const bool hasIcon = static_cast<bool>(htpPowerIconList.valueOr(tip));
     if (htpPowerIconBG) htpPowerIconBG->setActive(hasIcon);
     for (int each = 0; each < htpPowerIconList.count(); ++each)
         if (htpPowerIconList[each]) htpPowerIconList[each]->setActive(hasIcon && each == tip);

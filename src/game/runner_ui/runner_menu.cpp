@@ -1,5 +1,5 @@
 // The runner's home: the four main buttons and the privacy question, the unicorns and icons that run across the idle
-// menu, and its slowly scrolling background.
+// menu, and the backdrop that scrolls behind them.
 
 #include "game/runner_ui/runner_menu.h"
 
@@ -31,8 +31,11 @@ constexpr float iconInterval = 0.3f;
 constexpr float pressStep = 0.02f;
 constexpr float menuDelay = 0.2f;
 constexpr float exitDelay = 1;
-/// How far the background drifts each second, in world units.
-constexpr float backgroundDrift = 0.6f;
+/// How far the backdrop moves left each step, in world units: 20 a second, about the pace of the hero's rush, which
+/// is what makes the figures on the meadow look as if they run.
+constexpr float backdropStep = 0.4f;
+/// A tile moves on once it lies this many half-views behind the camera, that is once it has left the view.
+constexpr float backdropRecycleHalfViews = 1;
 
 Color darkened(Color color) { return {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a}; }
 
@@ -58,8 +61,8 @@ void SGmenuManagerScript::describeMainMenu(Fields& fields) {
     OPTIONAL_FIELDS(fields, menuButtons, buttonsubObjects, buttonsOverlays, buttonsTextOverlays, buttonsTextFXscripts,
                     playLetters, levelIndicator, mainLogo, selectFXobj, txt_highScore, txt_playerLevel, txt_maxRBenergy,
                     heroObject, animation0_spawnSpot, animation_1_object, animation_2_object, animation1_spawnBox,
-                    animation2_spawnBox, menuBGsScrollable, menuBGsScrollable2);
-    fields.check(menuBGsScrollable.count() == menuBGsScrollable2.count(), "the tiles of a pair come in twos");
+                    animation2_spawnBox, bgSprites);
+    fields.check(bgSprites.empty() || bgSprites.count() >= 2, "the backdrop's first two tiles are its pair");
     OPTIONAL_FIELDS(fields, myRainbowFadeFX, thecam, sfxNeigh);
     describeWindowSounds(fields);
 }
@@ -276,19 +279,13 @@ void SGmenuManagerScript::destroyAnimationObjects() {
 }
 
 Routine SGmenuManagerScript::scrollingBGco() {
-    const Ref<Camera> view = find<Camera>();
-    if (!view) co_return;
-    List<TilePair> layers;
-    for (int i = 0; i < menuBGsScrollable.count(); ++i)
-        layers.emplace_back(menuBGsScrollable[i], menuBGsScrollable2[i]);
-    // A tile moves on once it has left the view on the left.
-    const float line = view->position().x - view->size() * Camera::aspect;
-    while (true) {
-        for (TilePair& layer : layers) {
-            if (!layer.isComplete()) continue;
-            layer.shift(-backgroundDrift * tick);
-            layer.leapFrog(line);
-        }
+    const Ref<Camera> view = thecam && thecam->get<Camera>() ? thecam->get<Camera>() : find<Camera>();
+    if (!view || bgSprites.count() < 2) co_return;
+    const float halfWidth = view->size() * Camera::aspect;
+    TilePair pair(bgSprites[0], bgSprites[1]);
+    while (view && pair.isComplete()) {
+        pair.shift(-backdropStep);
+        pair.leapFrog(view->position().x - backdropRecycleHalfViews * halfWidth);
         co_await wait(tick);
     }
 }

@@ -134,9 +134,8 @@ public:
     Ref<BoxCollider> animation2_spawnBox;
     List<Ref<Object>> animationObjects;
     Ref<UIrotatingLettersScript> playLetters;  ///< the play caption's circling letters
-    /// The scrolling background's tiles, in pairs.
-    List<Ref<Object>> menuBGsScrollable;
-    List<Ref<Object>> menuBGsScrollable2;
+    /// The backdrop's two tiles, which leap-frog each other as they scroll.
+    List<Ref<Object>> bgSprites;
 
     // How to play and options.
     Ref<Object> htpWindow;

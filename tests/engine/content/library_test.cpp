@@ -3,7 +3,31 @@
 #include "support/world_test.h"
 
 using namespace engine;
-using LibraryTest = WorldTest;
+
+namespace {
+
+/// Holds a jar for each of three shelves, may leave a shelf without a lamp, and has a colour among a few codes.
+class Pantry final : public Component {
+public:
+    void describe(Fields& fields) override {
+        fields.required("jars", jars, Entries{3, "one for each shelf"});
+        fields.optional("lamps", lamps, Entries{3, "one for each shelf, or ~", true});
+        fields.optional("colour", colour, colours);
+    }
+
+    static constexpr auto colours = std::to_array<CodeRange>({{0, 2}, {7, 7}});
+    List<Template> jars;
+    List<Ref<Object>> lamps;
+    int colour = 0;
+};
+REGISTER_COMPONENT(Pantry);
+
+class LibraryTest : public WorldTest {
+public:
+    LibraryTest() { world->library().addDocument("templates/jar.yaml", "plain: {}\n"); }
+};
+
+}  // namespace
 
 TEST_F(LibraryTest, ExtensionMergesFieldsAndNestingKeepsReferencesLocal) {
     world->library().addDocument("templates/t.yaml", R"(
@@ -41,6 +65,17 @@ TEST_F(LibraryTest, ErrorsNameTheFileTheLineAndTheField) {
         {"layer: Sky", "layer: there is no layer \"Sky\""},
         {"extends: nowhere/thing", "extends: there is no template \"nowhere/thing\""},
         {"children: {inner: {extends: bad/thing}}", "extends: \"bad/thing\" contains itself"},
+        {"components: {Pantry: {}}", "Pantry: needs the field \"jars\""},
+        {"components: {Pantry: {jars: [jar/plain, jar/plain]}}", "jars: needs 3 entries, one for each shelf; it has 2"},
+        {"components: {Pantry: {jars: [jar/plain, ~, jar/plain]}}",
+         "jars: entry 1 is empty, and it must name something"},
+        {"components: {Pantry: {jars: jar/plain}}", "jars: must be a list"},
+        {"components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], lamps: [., .]}}",
+         "lamps: needs 3 entries, one for each shelf, or ~; it has 2"},
+        {"components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], colour: 5}}",
+         "colour: 5 is not a code here: it must be 0 to 2 or 7"},
+        {"components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], colour: -1}}",
+         "colour: -1 is not a code here: it must be 0 to 2 or 7"},
     });
     for (const auto& [line, problem] : cases) {
         world->library().addDocument("templates/bad.yaml", fmt::format("thing:\n  {}\n", line));
@@ -51,6 +86,47 @@ TEST_F(LibraryTest, ErrorsNameTheFileTheLineAndTheField) {
             EXPECT_EQ(error.what(), fmt::format("templates/bad.yaml:2: {}", problem));
         }
     }
+}
+
+TEST_F(LibraryTest, AListWithAnEntryForEachThingIsFullEvenWhereTheFileLeavesItOut) {
+    world->library().addDocument("templates/pantry.yaml", R"(
+bare:
+  components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], colour: 7}}
+lit:
+  components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], lamps: [~, lamp, .]}}
+  children: {lamp: {}}
+)");
+    const Ref<Pantry> bare = place("pantry/bare")->get<Pantry>();
+    EXPECT_EQ(bare->jars.count(), 3);
+    EXPECT_EQ(bare->lamps.count(), 3) << "left out, it has an empty entry for each shelf";
+    EXPECT_FALSE(bare->lamps[2]);
+    EXPECT_EQ(bare->colour, 7);
+
+    const Ref<Object> lit = place("pantry/lit");
+    const Ref<Pantry> pantry = lit->get<Pantry>();
+    EXPECT_FALSE(pantry->lamps[0]);
+    EXPECT_EQ(pantry->lamps[1], lit->child(0)) << "a copy's entries are its own parts";
+    EXPECT_EQ(pantry->lamps[2], lit);
+}
+
+TEST_F(LibraryTest, BytesThatAreNotUtf8AreNamedWithTheirLineAndColumn) {
+    const auto cases = std::to_array<std::pair<std::string, std::string>>({
+        {"a: 1\nname: caf\xe9\n", "x.yaml:2: the byte 0xE9 in column 10 is not UTF-8 text, which content files are"},
+        {"\xff: 1\n", "x.yaml:1: the byte 0xFF in column 1 is not UTF-8 text, which content files are"},
+        {"a: [1, 2]\nb: \xc3\n", "x.yaml:2: the byte 0xC3 in column 4 is not UTF-8 text, which content files are"},
+        {"a: \xc0\xafx\n", "x.yaml:1: the byte 0xC0 in column 4 is not UTF-8 text, which content files are"},
+        {"a: \xed\xa0\x80\n", "x.yaml:1: the byte 0xED in column 4 is not UTF-8 text, which content files are"},
+    });
+    for (const auto& [text, problem] : cases) {
+        try {
+            Value::parse(text, "x.yaml");
+            ADD_FAILURE() << problem << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), problem);
+        }
+    }
+    EXPECT_EQ(Value::parse("name: caf\xc3\xa9 \xf0\x9f\xa6\x84\n", "x.yaml").at("name").text(),
+              "caf\xc3\xa9 \xf0\x9f\xa6\x84");
 }
 
 TEST_F(LibraryTest, AMissingOrEmptySceneIsAFaultThatNamesItAndTheGameStaysWhereItIs) {

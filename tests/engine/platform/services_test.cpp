@@ -4,6 +4,7 @@
 
 #include "engine/content/library.h"
 #include "engine/input/controls.h"
+#include "engine/platform/app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "support/world_test.h"
@@ -107,6 +108,36 @@ TEST_F(Services, ThePrivacyPageIsTheShippedOneAndVibrationIsOnlyCounted) {
     EXPECT_TRUE(world->library().locate(opened.front()));
     EXPECT_EQ(serviceRequests().pages, 1);
     EXPECT_EQ(serviceRequests().vibrations, 2);
+}
+
+TEST_F(Services, TheShippedSettingsAskForRealAdvertisements) {
+    readLaunchSettings();
+    EXPECT_EQ(serviceSettings().gameId, "fablefray-rainbow-run");
+    EXPECT_FALSE(serviceSettings().isTest);
+}
+
+// Read at launch, so that a broken file stops the game there and not in the first run, frame after frame.
+TEST_F(Services, BrokenSettingsAreRefusedAtLaunchWithTheirLineAndField) {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
+        {"advertisements: {game: g, test: [1, 2]}\nprivacyPage: p", "services.yaml:1: test: must be true or false"},
+        {"advertisements: {game: g, test: yes}\nprivacyPage: p", "services.yaml:1: test: must be true or false"},
+        {"advertisements: {test: false}\nprivacyPage: p", "services.yaml:1: advertisements: needs the field \"game\""},
+        {"advertisements: {game: [g], test: false}\nprivacyPage: p",
+         "services.yaml:1: game: must be a single word or text"},
+        {"advertisements: {game: g, test: false}\nprivacyPage: {at: p}",
+         "services.yaml:2: privacyPage: must be a single word or text"},
+        {"advertisements: {game: g, test: false, tset: true}\nprivacyPage: p",
+         "services.yaml:1: tset: is not a known field"},
+    });
+    for (const auto& [text, problem] : cases) {
+        world->library().addDocument("services.yaml", text);
+        try {
+            readLaunchSettings();
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), std::string(problem));
+        }
+    }
 }
 
 }  // namespace

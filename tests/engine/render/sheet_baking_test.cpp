@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 
+#include "engine/content/library.h"
 #include "engine/platform/window.h"
 #include "support/world_test.h"
 
@@ -88,6 +89,37 @@ TEST_F(SheetBaking, EachSkinFillsAndStrokesWithItsRowOfTheTable) {
     EXPECT_NE(short_, 0);
     EXPECT_NE(shortSaid.find("skins.yaml:5: green: needs 2 colours, one for each class"), std::string::npos)
         << shortSaid;
+}
+
+// The content is right and the bake is not: the error says which baked file is missing.
+TEST_F(SheetBaking, AMissingBakedPictureIsNamedByItsFile) {
+    const std::filesystem::path extra = dataFolder / "extra";
+    std::filesystem::create_directories(extra / "art");
+    const std::string spark = "spark  -0.5 -0.5 0.5 0.5  -0.5 -0.5 0.5 0.5  -0.5 -0.5 0.5 0.5  0 1 1 0  0\n";
+    std::ofstream(extra / "art" / "lost.sheet") << spark;
+    std::ofstream(extra / "art" / "skinned.sheet") << spark;
+    std::ofstream(extra / "art" / "skinned@red.png") << "";
+    world.reset();
+    world = std::make_unique<World>(WorldOptions{{extra, findContentFolder()}, dataFolder, 1});
+
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
+        {"lost/spark", "the sheet \"lost\" has no picture: its baked picture art/lost.png is missing"},
+        {"skinned/spark", "the sheet \"skinned\" needs a skin"},
+        {"skinned/spark@blue",
+         "the sheet \"skinned\" has no such skin: its baked picture art/skinned@blue.png is missing"},
+        {"gone/spark", "there is no sheet \"gone\": no content folder holds art/gone.sheet"},
+    });
+    int made = 0;
+    for (const auto& [image, problem] : cases) {
+        const std::string file = fmt::format("templates/pictures{}.yaml", ++made);
+        world->library().addDocument(file, fmt::format("thing:\n  components: {{Sprite: {{image: {}}}}}\n", image));
+        try {
+            spawn(Template::named(fmt::format("pictures{}/thing", made)), {0, 0});
+            ADD_FAILURE() << image << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), fmt::format("{}:2: image: {}", file, problem));
+        }
+    }
 }
 
 }  // namespace

@@ -168,4 +168,15 @@ TEST_F(ShippedContentTest, TiledSceneryMeetsItselfWithoutASeam) {
     EXPECT_GE(seen.size(), 18u);
 }
 
+// The money that buys unicorns and revives is gems on every screen, whatever the code calls it.
+TEST_F(ShippedContentTest, EveryTextCallsTheMoneyGems) {
+    for (const auto& [name, node] : nodes) {
+        const auto* text = sampleOf<Text>(*node);
+        if (!text) continue;
+        std::string words = text->text;
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(words.find("coin"), std::string::npos) << name << ": " << text->text;
+    }
+}
+
 }  // namespace

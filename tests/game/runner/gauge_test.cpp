@@ -290,3 +290,34 @@ TEST_F(RunGauge, TheMusicFadesOutComesBackAndPlaysOnThroughAPauseUntilToldOtherw
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(music->ignoresListenerPause);
 }
+
+// A newcomer who only taps to jump must hear from the first level, in words, that rainbows fill the gauge again, and
+// hear it well before the gauge can first run dry.
+TEST_F(RunGauge, ATapperInTheFirstLevelIsToldThatRainbowsRefillTheGaugeLongBeforeItRunsDry) {
+    constexpr int framesPerSecond = 50;
+    constexpr int framesBetweenTaps = 40;
+    constexpr int leadFrames = 10 * framesPerSecond;
+    open();
+    int frame = 0;
+    int toldAt = -1;
+    int dryAt = -1;
+    while (frame < 60 * framesPerSecond && dryAt < 0 && !(theRun()->levelOver)) {
+        if (frame % framesBetweenTaps == 0) {
+            press({640, 300});
+            lift();
+            frame += 2;
+        } else {
+            step();
+            ++frame;
+        }
+        const Ref<Object>& lesson = theRun()->tutorialRBgaugeParentObj;
+        if (toldAt < 0 && lesson && lesson->isActive())
+            for (const Ref<Text>& words : lesson->getAllInChildren<Text>())
+                if (words->text.find("refill") != std::string::npos) toldAt = frame;
+        if (dryAt < 0 && director()->matchon && gauge() <= 0) dryAt = frame;
+    }
+    ASSERT_GE(toldAt, 0) << "nothing said that rainbows refill the gauge";
+    if (dryAt >= 0) {
+        EXPECT_GE(dryAt - toldAt, leadFrames) << "told too late: the gauge ran dry soon after";
+    }
+}

@@ -156,6 +156,100 @@ TEST_F(RunnerMenuTest, AReplayWindowClosedWhileItOpensStaysClosed) {
     EXPECT_FALSE(windows->replayWindow->isActive());
 }
 
+// A unicorn a second, each for five seconds, and two icons every 0.3 s: after a while the idle menu shows five
+// unicorns and a crowd of hearts. Runs played in between must add nothing to that, however often the player comes back.
+TEST_F(RunnerMenuTest, ComingBackFromRunsLeavesNothingBehindInTheMenu) {
+    struct Count {
+        int figures = 0;
+        int icons = 0;
+        std::size_t objects = 0;
+    };
+    const auto idleFor = [&](float seconds) {
+        const Ref<SGmenuManagerScript> menu = SGmenuManagerScript::mainInstance();
+        run(seconds);
+        Count count{.objects = world->objects().size()};
+        for (const Ref<Object>& decoration : menu->animationObjects)
+            if (decoration) ++(decoration->get<playerscript>() ? count.figures : count.icons);
+        EXPECT_EQ(static_cast<int>(findAll<playerscript>().count()), count.figures) << "a unicorn that the menu lost";
+        return count;
+    };
+    openAnsweredMenu();
+    const Count fresh = idleFor(8);
+    EXPECT_EQ(fresh.figures, 5);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        runState().showedInitialJumpTip = true;
+        SGmenuManagerScript::mainInstance()->playSelectedLevel();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "RunArea1"; }, 3));
+        run(3);
+        SGmanagerScript::mainInstance()->leaveReplay();
+        ASSERT_TRUE(runUntil([] { return sceneName() == "SGmainMenuScene"; }, 5));
+        step(2);
+        const Count back = idleFor(8);
+        EXPECT_EQ(back.figures, fresh.figures);
+        EXPECT_EQ(back.icons, fresh.icons);
+        EXPECT_NEAR(static_cast<double>(back.objects), static_cast<double>(fresh.objects), 10);
+    }
+}
+
+// The level select is the tallest window: its title ribbon, which straddles the window's top edge, must still end
+// below the top of the screen, and its buttons above the foot.
+TEST_F(RunnerMenuTest, TheLevelSelectShowsWholeOnTheScreen) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    run(0.3f);
+    menu->buttonpress_0();
+    const Ref<runnerWindowsScript> windows = menu->sharedWindows();
+    ASSERT_TRUE(runUntil(
+        [&] { return menu->mainMenuState == MenuWindow::ReplayIdle && windows->replayWindow->scale().x == 1; }, 3));
+    menu->buttonpress_replayGO();
+    ASSERT_TRUE(runUntil([&] { return menu->mainMenuState == MenuWindow::LevelSelectIdle; }, 3));
+    const Bounds screen = find<Camera>()->view();
+    const List<Ref<Picture>> parts = windows->LSlevelSelectWindow->getAllInChildren<Picture>();
+    ASSERT_GT(parts.count(), 30);
+    for (const Ref<Picture>& part : parts) {
+        const Bounds drawn = part->bounds();
+        EXPECT_LE(drawn.max.y, screen.max.y) << part->object()->name();
+        EXPECT_GE(drawn.min.y, screen.min.y) << part->object()->name();
+        EXPECT_GE(drawn.min.x, screen.min.x) << part->object()->name();
+        EXPECT_LE(drawn.max.x, screen.max.x) << part->object()->name();
+    }
+}
+
+// The backdrop passes at about the hero's pace, 0.4 a step; a tile moves on past the other only once it has left the
+// view, so the view is always covered, and the pair keeps the spacing that the scene gave it.
+TEST_F(RunnerMenuTest, TheBackdropScrollsAtARunnersPaceWithoutEverShowingAGap) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    ASSERT_EQ(menu->bgSprites.count(), 2);
+    const Ref<Object> first = menu->bgSprites[0];
+    const Ref<Object> second = menu->bgSprites[1];
+    const float gap = second->position().x - first->position().x;
+    const Bounds view = find<Camera>()->view();
+    const auto bounds = [](const Ref<Object>& tile) { return tile->getInChildren<Sprite>()->bounds(); };
+    int leaps = 0;
+    for (int frame = 0; frame < 50 * 20; ++frame) {
+        const float before = first->position().x;
+        const float edgeBefore = bounds(first).max.x;
+        step();
+        const float moved = first->position().x - before;
+        if (moved > 0) {
+            ++leaps;
+            EXPECT_LT(edgeBefore - 0.4f, view.min.x) << "a tile moved on while it still showed";
+            EXPECT_NEAR(first->position().x, second->position().x + gap, 0.01f);
+        } else {
+            ASSERT_NEAR(moved, -0.4f, 0.001f) << "at frame " << frame;
+        }
+        EXPECT_NEAR(std::abs(second->position().x - first->position().x), gap, 0.01f);
+        const Bounds a = bounds(first);
+        const Bounds b = bounds(second);
+        const Bounds& left = a.min.x < b.min.x ? a : b;
+        const Bounds& right = a.min.x < b.min.x ? b : a;
+        ASSERT_LE(left.min.x, view.min.x);
+        ASSERT_GE(left.max.x, right.min.x - 0.01f) << "a gap between the tiles";
+        ASSERT_GE(right.max.x, view.max.x);
+    }
+    EXPECT_GE(leaps, 1);
+}
+
 TEST_F(RunnerMenuTest, ExitQuitsASecondAfterItsPress) {
     const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
     run(0.3f);

@@ -1,14 +1,22 @@
 #include "game/match/modes/enemy_base.h"
 
+#include "game/shared/runner_codes.h"
+
 namespace game {
+namespace {
+
+/// A kill scores as one of the runner's five enemy categories, which index its points and its results rows.
+constexpr auto enemyScoreTypes = arrayOf<CodeRange>({{code(ScoreCategory::Enemy0), code(ScoreCategory::Enemy4)}});
+
+}  // namespace
 
 REGISTER_COMPONENT(enemyscript);
 REGISTER_COMPONENT(scoutscript);
 
 void enemyscript::describe(Fields& fields) {
     OPTIONAL_FIELDS(fields, objectParent, dontusestate, isinvincible, maxHP, upgcrys, presfxhit, explodeFX, preObjPiece,
-                    preVisualPieceObj, sfxHurt, sfxDeath, enemyScoreType, isBoss, maxkbCD, kbforce, upkbforce,
-                    maxstunCD);
+                    preVisualPieceObj, sfxHurt, sfxDeath, isBoss, maxkbCD, kbforce, upkbforce, maxstunCD);
+    fields.optional("enemyScoreType", enemyScoreType, enemyScoreTypes);
 }
 
 void enemyscript::onFirstFrame() {
