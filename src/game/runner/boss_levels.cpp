@@ -10,6 +10,7 @@
 #include "game/player/fighter.h"
 #include "game/runner/enemies/scripted.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/versus_ui/text_effects.h"
 
 namespace game {
@@ -112,22 +113,9 @@ bool SGmanagerScript::bossBeaten() const {
 }
 
 Routine SGmanagerScript::closeBossTitleBoard() {
-    if (!levelAnnouncementObj) co_return;
+    // The board goes as every runner window goes, in the same 0.3 real seconds.
     const Ref<Object> board = levelAnnouncementObj;
-    const Vec2 from = board->scale();
-    const Vec2 swell{1.2f, 1.2f};
-    for (float t = 0; t <= 1; t += 0.2f) {
-        board->setScale(from + (swell - from) * t);
-        co_await waitReal(0.02f);
-    }
-    board->setScale(swell);
-    playOn(asource, sfxWindowClose);
-    for (float t = 0; t <= 1; t += 0.1f) {
-        board->setScale(swell * (1 - t));
-        co_await waitReal(0.02f);
-    }
-    board->setScale(Vec2{0, 0});
-    board->setActive(false);
+    co_await closeWindow(board, asource, sfxWindowClose);
 }
 
 Routine SGmanagerScript::babyRescueCo() {

@@ -25,9 +25,8 @@ constexpr float platformsAveragexDistance = 10;
 constexpr float platformsxRandomFactor = 0.5f;
 constexpr float highPlatformMinY = -8;
 constexpr float highPlatformMaxY = 5;
-/// The first two levels of each world keep their platforms within an easy jump.
+/// The first two levels of the game keep their platforms within an easy jump, while a new player learns to jump.
 constexpr float firstLevelsMaxY = -2;
-constexpr int easyLevelsPerWorld = 2;
 /// No platform is more than this above the one before it.
 constexpr float platformClimb = 5;
 
@@ -169,8 +168,7 @@ void SGmanagerScript::createPlatform() {
 Routine SGmanagerScript::highPlatformSpawning() {
     const int world = runState().theLevel;
     const int level = runState().selectedSubLevel;
-    const bool easy = level % levelsPerWorld < easyLevelsPerWorld;
-    const float maxy = easy ? firstLevelsMaxY : highPlatformMaxY;
+    const float maxy = level == firstLevel || level == secondLevel ? firstLevelsMaxY : highPlatformMaxY;
     float lastHeroXthreshold = theHeroTransform ? theHeroTransform->position().x : 0;
     float lastPlatformYfactor = floorY + platformClimb;
 

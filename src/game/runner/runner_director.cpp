@@ -18,8 +18,8 @@ namespace {
 /// Half the counted seconds of each level's clock, by world and level; the boss levels have no clock.
 constexpr std::array<std::array<int, levelsPerWorld>, runnerWorldCount> halfLevelLengths{{
     {20, 20, 25, 30, 40, 50, 65, 70, 80, 999},
-    {20, 25, 30, 40, 45, 55, 60, 70, 80, 999},
-    {20, 25, 30, 40, 45, 55, 60, 70, 80, 999},
+    {40, 45, 60, 60, 60, 65, 65, 70, 80, 999},
+    {40, 45, 60, 60, 60, 65, 65, 70, 80, 999},
 }};
 
 /// Points per score category: the five enemy kinds, a combo step, a critter hit, a hurt and a coin.

@@ -8,6 +8,7 @@
 #include "game/runner/enemies/scripted.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
+#include "game/runner_shared/window_animation.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
 
@@ -161,6 +162,27 @@ TEST_F(BossLevelTest, ABossBeatenAsTheGaugeRunsDryWinsTheLevel) {
         EXPECT_EQ(savedParametersScript2::current().unlockedSubLevel,
                   std::min(level + 1, savedParametersScript2::lastSubLevel));
     }
+}
+
+TEST_F(BossLevelTest, TheTitleBoardClosesAsEveryWindowDoesInFifteenFrames) {
+    openAsATool(bossLevelOf(RunnerWorld::CrystalForest));
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(director()->theBoss); }, 10));
+    const Ref<Object> board = find("bossTitle");
+    const Vec2 resting = board->scale();
+    // Five steps swell it to 1.2 times its size, ten shrink it away, a frame each; its last frame at rest is the
+    // first step.
+    int lastAtRest = 0;
+    int frame = 0;
+    int framesAtPeak = 0;
+    while (board->isActiveSelf() && frame < 200) {
+        if (board->scale() == resting) lastAtRest = frame;
+        if (board->scale() == resting * windowOvershoot) ++framesAtPeak;
+        step();
+        ++frame;
+    }
+    EXPECT_EQ(frame - lastAtRest, 15);
+    EXPECT_EQ(framesAtPeak, 1);
+    EXPECT_EQ(board->scale(), Vec2(0, 0));
 }
 
 TEST_F(BossLevelTest, ABabyHeldUpOnItsWayIsNotAwaitedForEver) {

@@ -73,6 +73,7 @@ public:
                     sawHighPlatform = true;
                     const bool keptLow = runState().selectedSubLevel < 2;
                     EXPECT_TRUE(!keptLow || object->position().y <= -2) << "the first levels keep them low";
+                    highestPlatform = std::max(highestPlatform, object->position().y);
                 }
                 if (object->hasTag(Tag::breakable)) sawBox = true;
             }
@@ -84,6 +85,7 @@ public:
     int poolFullLines = 0;
     bool sawBox = false;
     bool sawHighPlatform = false;
+    float highestPlatform = -100;
 };
 
 TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool) {
@@ -100,10 +102,13 @@ TEST_F(LevelGenerationTest, AWholeLevelIsBuiltAheadAndClearedBehindWithinThePool
 }
 
 TEST_F(LevelGenerationTest, TheOtherWorldsRunOnTheirListsToo) {
-    for (const int level : {12, 25}) {
+    // Only the game's first two levels keep their ledges low; a world's first level climbs as high as its others.
+    for (const int level : {10, 25}) {
         SCOPED_TRACE(level);
+        highestPlatform = -100;
         openAndStart(level);
         runAndCheck(30);
+        EXPECT_GT(highestPlatform, -2);
     }
 }
 

@@ -66,9 +66,14 @@ TEST_F(RunTest, TheLevelDecidesTheClockTheNameAndTheBoss) {
         const char* name;
         bool boss;
     };
-    for (const Case& level :
-         {Case{0, 40, "1-1", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true}, Case{10, 40, "2-1", false},
-          Case{19, 1998, "2-B", true}, Case{28, 160, "3-9", false}, Case{29, 1998, "3-B", true}}) {
+    // The clock counts twice the level's entry: Sky Terrace starts shorter than the two later worlds, which share
+    // their lengths, and every world grows toward its ninth level.
+    for (const Case& level : {Case{0, 40, "1-1", false}, Case{1, 40, "1-2", false}, Case{2, 50, "1-3", false},
+                              Case{5, 100, "1-6", false}, Case{8, 160, "1-9", false}, Case{9, 1998, "1-B", true},
+                              Case{10, 80, "2-1", false}, Case{11, 90, "2-2", false}, Case{12, 120, "2-3", false},
+                              Case{15, 130, "2-6", false}, Case{17, 140, "2-8", false}, Case{19, 1998, "2-B", true},
+                              Case{20, 80, "3-1", false}, Case{21, 90, "3-2", false}, Case{24, 120, "3-5", false},
+                              Case{26, 130, "3-7", false}, Case{28, 160, "3-9", false}, Case{29, 1998, "3-B", true}}) {
         SCOPED_TRACE(level.level);
         open(level.level);
         EXPECT_EQ(director()->levelLength, level.clock);
