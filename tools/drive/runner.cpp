@@ -199,7 +199,6 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
                                            : state == RunWindow::ReviveIdle
                                                ? placeOfButton(revives ? "WATCH AN AD" : "NO")
                                                : std::nullopt;
-            if (state == RunWindow::ReviveIdle && revives && ok) ++outcome.revives;
             controls.setTouch(0, ok.value_or(Vec2{tapPlace.x, screenPixels.y - tapPlace.y}), true);
             controls.liftTouch(0);
         }
@@ -217,6 +216,10 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
                 firstTime(outcome.firstRainbowSeconds, outcome.rainbows > 0, outcome.seconds);
                 if (director->bossPhase) outcome.bossLeft = bossBarOf(*director).value_or(outcome.bossLeft);
             }
+            // A revive counts once its advertisement is on: a tap that came too soon after the offer came up
+            // pressed nothing.
+            if (director->mainMenuState == RunWindow::ReviveAd && outcome.windowState != RunWindow::ReviveAd)
+                ++outcome.revives;
             if (director->mainMenuState == RunWindow::UnlockMessageIdle &&
                 outcome.windowState != RunWindow::UnlockMessageIdle)
                 outcome.announced.push_back(shownUnlockPage(*director));

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -75,14 +74,24 @@ bool writeToDisk(const fs::path& path, std::string_view bytes) {
 }
 }  // namespace
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t limit) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
-    const std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    // Read in pieces rather than by the size it claims, which may change meanwhile.
+    constexpr std::size_t piece = 64 * 1024;
+    std::string bytes;
+    while (file && bytes.size() <= limit) {
+        const std::size_t had = bytes.size();
+        // One byte beyond the limit tells a file that is longer.
+        const std::size_t room = limit - had;
+        bytes.resize(had + (room < piece ? room + 1 : piece));
+        file.read(bytes.data() + had, static_cast<std::streamsize>(bytes.size() - had));
+        bytes.resize(had + static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad() || bytes.size() > limit) return std::nullopt;
+    return bytes;
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {

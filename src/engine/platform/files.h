@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
 namespace engine {
 
-/// Empty if it is missing, unreadable or no ordinary file.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// Empty if it is missing, unreadable, no ordinary file or longer than `limit` bytes; of a longer one, no more than
+/// the limit is ever held in memory.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 /// Writes the file, and its folder if need be. Even after a crash or a power cut it is either as it was or whole.
 /// The folder is held meanwhile, so that two programs replacing files in it take turns; one that waits more than

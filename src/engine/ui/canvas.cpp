@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <cmath>
+
 #include "engine/content/fields.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -99,10 +101,19 @@ void Button::onFrame() {
         auto& hit = appState<ButtonHit>();
         if (hit.frame != World::current().frameCount())
             hit = {World::current().frameCount(), topmostAt(touch.position)};
-        isHeld_ = hit.topmost.get() == this;
+        isHeld_ = hit.topmost.get() == this && World::current().frameCount() >= firstTouchFrame_;
     }
     if (touch.phase == Touch::Phase::Cancelled) isHeld_ = false;
     if (touch.phase == Touch::Phase::Ended && std::exchange(isHeld_, false) && contains(touch.position)) press();
+}
+
+void Button::refuseTouchesFor(float seconds) {
+    const std::int64_t now = World::current().frameCount();
+    if (!(seconds < std::numeric_limits<float>::infinity())) {
+        firstTouchFrame_ = std::numeric_limits<std::int64_t>::max();
+    } else {
+        firstTouchFrame_ = now + static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.f) / frameSeconds));
+    }
 }
 
 void Button::press() {

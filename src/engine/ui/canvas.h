@@ -67,6 +67,10 @@ public:
     std::string words() const;
     /// The button that a touch beginning there would press, or none.
     static Ref<Button> topmostAt(Vec2 pixel);
+    /// Takes no press from a touch that comes down within the next `seconds` of real time; an infinite span refuses
+    /// until the next call, and 0 takes presses again at once. A touch refused so stays refused when it lifts, and
+    /// presses nothing beneath, so that a window that comes up under a busy finger waits for a fresh touch.
+    void refuseTouchesFor(float seconds);
 
     Vec2 size{0, 0};
     std::function<void()> onPress;
@@ -74,6 +78,7 @@ public:
 
 private:
     bool isHeld_ = false;
+    std::int64_t firstTouchFrame_ = 0;  ///< a touch that comes down before this frame presses nothing
 };
 
 }  // namespace engine

@@ -35,7 +35,12 @@ void SGmanagerScript::backKeyPressed() {
     switch (mainMenuState) {
         case RunWindow::PauseConfirm: buttonpress_pauseMenu_mainMenu_confirm(); break;
         case RunWindow::PauseIdle: buttonpress_pauseMenu_mainMenu(); break;
-        case RunWindow::Playing: buttonpress_pauseMenu(); break;
+        // The back key stands in for the pause button, so it pauses only while that shows. In the level's opening,
+        // before the run begins, the pause window would stand on the hidden display: the game would stop behind a
+        // window that nobody sees and whose RESUME nobody can reach.
+        case RunWindow::Playing:
+            if (btn_pauseMenu && btn_pauseMenu->isActive()) buttonpress_pauseMenu();
+            break;
         default: break;
     }
 }

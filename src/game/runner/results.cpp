@@ -99,7 +99,7 @@ Routine SGmanagerScript::resultsScreen() {
     mainMenuState = RunWindow::ResultsCounting;
     skipTaken = false;
     show(btn_ScoreSkip, true);
-    co_await openWindow(resultsWindow, asource, sfxWindowAppear);
+    co_await openUnaskedWindow(resultsWindow, asource, sfxWindowAppear);
     co_await waitReal(0.5f);
     show(SCOREparentOBJ, false);
     show(powersWindowObj, false);

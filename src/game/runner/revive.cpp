@@ -78,7 +78,7 @@ Routine SGmanagerScript::openReviveWindow() {
     }
     showOption(reviveGemsBG, reviveGemsBGogColor, affordable);
 
-    co_await openWindow(reviveWindow, asource, sfxWindowAppear);
+    co_await openUnaskedWindow(reviveWindow, asource, sfxWindowAppear);
     if (!runState().showedKeepExpExplanator) {
         if (reviveKeepExpExplanatorObj) reviveKeepExpExplanatorObj->setActive(true);
         runState().showedKeepExpExplanator = true;
@@ -133,6 +133,9 @@ Routine SGmanagerScript::showAdForReviveCo() {
     mainMenuState = RunWindow::ReviveAd;
     co_await waitReal(beforeAd);
     showAdvertisement();
+    // The advertisement lies over everything, and the offer is gone when it ends: the player comes back from it to
+    // the run, as from a real one, which outlasts the waits that follow. Nothing is left for the closing to show.
+    show(reviveWindow, false);
     co_await waitReal(afterAd);
     start(&SGmanagerScript::closeReviveWindow, 1);
 }

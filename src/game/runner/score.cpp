@@ -55,8 +55,8 @@ void SGmanagerScript::modifyKilledScore(int category) {
         addToCombo();
     std::vector<int>& counters = powersUnlockConditionsStats();
     if (c == ScoreCategory::Enemy1 && runState().theLevel == code(RunnerWorld::SkyTerrace))
-        ++counters[code(RunnerPower::ZapCloud)];
-    if (c == ScoreCategory::Enemy3) ++counters[code(RunnerPower::Blob)];
+        raiseCount(counters[code(RunnerPower::ZapCloud)]);
+    if (c == ScoreCategory::Enemy3) raiseCount(counters[code(RunnerPower::Blob)]);
 }
 
 void SGmanagerScript::addToCombo() {

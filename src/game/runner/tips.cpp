@@ -111,7 +111,7 @@ Routine SGmanagerScript::displayGameTip() {
 
     if (htpTipsWindow) htpTipsWindow->setActive(true);
     despawnArrow();
-    co_await openWindow(htpTipsWindow, asource, sfxWindowAppear);
+    co_await openUnaskedWindow(htpTipsWindow, asource, sfxWindowAppear);
 
     if (ogTouchIconPos) ogTouchIconPosition = ogTouchIconPos->position();
     if (touchIcon) touchIcon->setPosition(ogTouchIconPosition);

@@ -24,8 +24,18 @@ inline Routine openWindow(Ref<Object> window, Ref<SoundSource> source, Sound app
     return openWindow(window, source, appear, Vec2{1, 1});
 }
 
+/// How long a window that comes up by itself keeps refusing fresh touches after it has grown: a finger that was
+/// tapping to jump as the window came up must not answer it before the player has read it.
+inline constexpr float unaskedWindowSettleSeconds = 0.5f;
+
+/// Opens a window that comes up by itself during play (the revive offer, a tip, the results) as `openWindow` does.
+/// Its buttons take no press while it grows, nor for `unaskedWindowSettleSeconds` after, and then only from a touch
+/// that came down after that: not from the finger that was playing when it came up.
+Routine openUnaskedWindow(Ref<Object> window, Ref<SoundSource> source, Sound appear);
+
 /// Swells `window` from wherever it stands to `overshoot` in five steps, plays `close` and shrinks it to (0, 0) in
-/// ten, then deactivates it: 0.3 s. An empty `close` is silent, as some windows want.
+/// ten, then deactivates it: 0.3 s. An empty `close` is silent, as some windows want. A window that is hidden already
+/// is closed at once and unheard.
 Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close, Vec2 overshoot);
 inline Routine closeWindow(Ref<Object> window, Ref<SoundSource> source, Sound close) {
     return closeWindow(window, source, close, Vec2{windowOvershoot, windowOvershoot});

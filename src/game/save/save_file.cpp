@@ -16,6 +16,8 @@ struct SaveState {
     savedParametersScript2 current;
     bool wasLoaded = false;
     bool fileIsUnreadable = false;
+    /// The file holds more than the record took from it, which the next save would lose.
+    bool fileIsPartlyRead = false;
     /// The last save failed, so the file is older than the live record.
     bool fileIsBehind = false;
     // Options of this run, which no file keeps: a loaded record takes them over.
@@ -30,12 +32,13 @@ bool isTaken(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-bool setAside(const fs::path& file) {
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.unreadable{}", file.string(), number);
+/// Under a name of its own: an earlier copy is never replaced.
+bool setAside(const fs::path& file, std::string_view ending, std::string_view why) {
+    fs::path aside = fmt::format("{}.{}", file.string(), ending);
+    for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.{}{}", file.string(), ending, number);
     std::error_code error;
     fs::rename(file, aside, error);
-    if (!error) logWarning("the unreadable {} is kept as {}", file.string(), aside.string());
+    if (!error) logWarning("the {} {} is kept as {}", why, file.string(), aside.string());
     return !isTaken(file);
 }
 
@@ -48,11 +51,18 @@ void SaveLoad::Load() {
         // Reading the older file would take back what the player did since.
         logWarning("keeping the progress that is not yet in {}", savePath().string());
     } else {
-        const std::optional<std::string> bytes = readFile(savePath());
-        const std::optional<savedParametersScript2> record = bytes ? decodeSave(*bytes) : std::nullopt;
-        if (record) state.current = *record;
-        state.fileIsUnreadable = !record && isTaken(savePath());
-        if (state.fileIsUnreadable) logWarning("{} cannot be read", savePath().string());
+        const std::optional<std::string> bytes = readFile(savePath(), SaveLoad::largestFile);
+        const std::optional<DecodedSave> decoded = bytes ? decodeSaveInFull(*bytes) : std::nullopt;
+        if (decoded) state.current = decoded->record;
+        state.fileIsUnreadable = !decoded && isTaken(savePath());
+        state.fileIsPartlyRead = decoded && !decoded->readWhole;
+        std::error_code error;
+        if (state.fileIsUnreadable && fs::file_size(savePath(), error) > SaveLoad::largestFile && !error)
+            logWarning("{} is too large to be a save, and is not read", savePath().string());
+        else if (state.fileIsUnreadable)
+            logWarning("{} cannot be read", savePath().string());
+        if (state.fileIsPartlyRead)
+            logWarning("{} holds what cannot be read, and is kept before it is saved over", savePath().string());
     }
     state.current.arrowSoundCurrent = state.arrowSound;
     state.current.shakeScreenCurrent = state.shakeScreen;
@@ -61,8 +71,9 @@ void SaveLoad::Load() {
 void SaveLoad::Save() {
     const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
     auto& state = appState<SaveState>();
-    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(savePath());
-    state.fileIsBehind = state.fileIsUnreadable || !replaceFile(savePath(), bytes);
+    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(savePath(), "unreadable", "unreadable");
+    if (state.fileIsPartlyRead) state.fileIsPartlyRead = !setAside(savePath(), "partlyread", "partly read");
+    state.fileIsBehind = state.fileIsUnreadable || state.fileIsPartlyRead || !replaceFile(savePath(), bytes);
     if (state.fileIsBehind) logWarning("progress could not be saved to {}", savePath().string());
 }
 

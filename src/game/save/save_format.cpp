@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace game {
@@ -87,7 +88,7 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
-    Record readStream() {
+    DecodedSave readStream() {
         require(code<Tag>() == Tag::Header);
         rootId = number();
         number();  // The id of the headers, which only remote calls have.
@@ -99,17 +100,26 @@ public:
             } else if (tag == Tag::String) {
                 number();
                 text();
+                // No member of the record is a text.
+                whole = false;
             } else {
                 require(tag == Tag::Class && !members);
                 readClass();
             }
         }
         require(members.has_value());
+        if (!rest.empty()) whole = false;
 
-        Record record;
-        Record::forEachMember(record, [this](std::string_view name, auto& member) { assign(name, member); });
-        record.reloadValues();
-        return record;
+        DecodedSave decoded;
+        std::set<int> used;
+        Record::forEachMember(decoded.record, [&](std::string_view name, auto& member) {
+            if (const std::optional<int> array = assign(name, member)) used.insert(*array);
+        });
+        decoded.record.reloadValues();
+        for (const auto& [id, array] : arrays)
+            if (!used.contains(id)) whole = false;
+        decoded.readWhole = whole;
+        return decoded;
     }
 
 private:
@@ -182,6 +192,7 @@ private:
         if (type == Primitive::Boolean) return code() != 0;
         if (type == Primitive::Int32) return number();
         skip(type);
+        whole = false;
         return Other();
     }
     /// A library may be declared before any record; its name does not matter.
@@ -230,7 +241,10 @@ private:
         number();  // The library.
 
         members.emplace();
+        std::set<std::string_view> seen;
         for (const auto& [name, shape, type] : declared) {
+            // The next save would lose a member that the record lacks, and the first of two of one name.
+            if (!knownNames().contains(name) || !seen.insert(name).second) whole = false;
             if (shape == Shape::Primitive) {
                 (*members)[name] = value(type);
             } else if (const std::optional<Stored> stored = readObjectMember(shape)) {
@@ -245,7 +259,10 @@ private:
             switch (nextTag()) {
                 case Tag::Reference: {
                     const int id = number();
-                    if (shape == Shape::String) return Other();
+                    if (shape == Shape::String) {
+                        whole = false;
+                        return Other();
+                    }
                     return ArrayId{id};
                 }
                 case Tag::Array: require(shape == Shape::PrimitiveArray); return readArray();
@@ -253,6 +270,7 @@ private:
                     require(shape == Shape::String);
                     number();
                     text();
+                    whole = false;
                     return Other();
                 case Tag::Null: nullsLeft = 1; break;
                 case Tag::FewNulls: nullsLeft = code(); break;
@@ -271,20 +289,35 @@ private:
         return std::get<Wanted>(value);
     }
 
+    /// Gives the member its stored value, if any, and says which array that was.
     template <class Member>
-    void assign(std::string_view name, Member& member) const {
+    std::optional<int> assign(std::string_view name, Member& member) const {
         const auto stored = members->find(name);
-        if (stored == members->end()) return;
+        if (stored == members->end()) return std::nullopt;
         if constexpr (isList<Member>) {
-            const auto array = arrays.find(as<ArrayId>(stored->second).id);
+            const int id = as<ArrayId>(stored->second).id;
+            const auto array = arrays.find(id);
             require(array != arrays.end());
             member = as<Member>(array->second);
+            return id;
         } else {
             member = as<Member>(stored->second);
+            return std::nullopt;
         }
     }
 
+    static const std::set<std::string_view>& knownNames() {
+        static const std::set<std::string_view> names = [] {
+            std::set<std::string_view> found;
+            Record record;
+            Record::forEachMember(record, [&](std::string_view name, auto&) { found.insert(name); });
+            return found;
+        }();
+        return names;
+    }
+
     std::string_view rest;
+    bool whole = true;
     int rootId = 0;
     int nullsLeft = 0;
     std::optional<std::map<std::string_view, Stored>> members;
@@ -328,12 +361,18 @@ std::string encodeSave(const Record& record, std::string_view libraryName) {
     return file.bytes;
 }
 
-std::optional<Record> decodeSave(std::string_view bytes) {
+std::optional<DecodedSave> decodeSaveInFull(std::string_view bytes) {
     try {
         return Reader(bytes).readStream();
     } catch (const Malformed&) {
         return std::nullopt;
     }
+}
+
+std::optional<Record> decodeSave(std::string_view bytes) {
+    std::optional<DecodedSave> decoded = decodeSaveInFull(bytes);
+    if (!decoded) return std::nullopt;
+    return std::move(decoded->record);
 }
 
 }  // namespace game

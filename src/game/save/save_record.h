@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace game {
 /// The co-op fights are numbered 0 to 11: first the dark creatures, in creature order.
 inline constexpr int coopFightCount = 12;
 inline constexpr int hydraFightIndex = 8;
+
+/// Adds one to a count that a file may have left at any value: at the top of its range it stays there.
+inline void raiseCount(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 
 /// All progress that outlives a run of the app, for the versus game and the runner.
 struct savedParametersScript2 {

@@ -68,5 +68,17 @@ TEST_F(FilesTest, DraftsLeftByACrashAreClearedAtTheNextWrite) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(FilesTest, AFileLongerThanTheLimitIsNotRead) {
+    const std::string piece(100'000, 'x');
+    ASSERT_TRUE(replaceFile(file, piece));
+    EXPECT_EQ(readFile(file, piece.size()), piece);
+    EXPECT_FALSE(readFile(file, piece.size() - 1));
+    EXPECT_EQ(readFile(file), piece);
+    // Hundreds of megabytes, which take no room on the disk: reading stops at the limit.
+    fs::resize_file(file, std::uintmax_t{300} << 20);
+    EXPECT_FALSE(readFile(file, 1 << 20));
+    EXPECT_FALSE(readFile(folder, 1 << 20));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,10 @@
 // What the run makes of its enemies and critters: where and how often they come, what a kill, a combo, a coin and a
 // critter hit are worth, and how the combo shows on the display.
 
+#include <climits>
 #include <set>
 
+#include "engine/platform/files.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/hitbox.h"
@@ -10,6 +12,8 @@
 #include "game/runner/critter.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
+#include "game/save/save_file.h"
+#include "game/save/save_format.h"
 #include "game/save/save_record.h"
 #include "support/world_test.h"
 
@@ -186,6 +190,24 @@ TEST_F(RunEnemies, AKillScoresItsCategoryAndTwoMakeACombo) {
     EXPECT_EQ(director()->maxComboScore, 1);
     run(3.1f);
     EXPECT_EQ(totalText(), "");
+}
+
+// A file may hold any count: one at its top stays there as kills go on, and one below none counts from none.
+TEST_F(RunEnemies, KillsRaiseTheUnlockCountersOfAFileNoFurtherThanTheirTop) {
+    savedParametersScript2 stored;
+    stored.powerUnlockConditions = {0, 0, 0, INT_MAX, -7, 0};
+    ASSERT_TRUE(engine::replaceFile(dataFolder / "savedParameters.gd", encodeSave(stored, "Earlier")));
+    restart();
+    openAndStart(1);
+    kill(ScoreCategory::Enemy3);
+    kill(ScoreCategory::Enemy1);
+    kill(ScoreCategory::Enemy1);
+    const std::vector<int>& counters = powersUnlockConditionsStats();
+    EXPECT_EQ(counters[code(RunnerPower::Blob)], INT_MAX);
+    EXPECT_EQ(counters[code(RunnerPower::ZapCloud)], 2);
+    SaveLoad::Save();
+    restart();
+    EXPECT_EQ(savedParametersScript2::current().powerUnlockConditions[code(RunnerPower::Blob)], INT_MAX);
 }
 
 TEST_F(RunEnemies, ALongComboRisesInPitchPaysRainbowsAndShowsItsTotal) {

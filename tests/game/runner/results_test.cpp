@@ -172,7 +172,8 @@ TEST_F(RunResultsTest, ASkipIsTakenOnceAndOnlyWhileTheRowsCount) {
     scored({0, 0, 0, 0, 0, 4, 0, 0, 30});
     const Ref<SGmanagerScript> run = director();
     const float volume = run->asource->volume;
-    WorldTest::run(0.3f);  // the window has opened
+    // The window has opened, and has stood long enough to take a fresh touch.
+    WorldTest::run(0.75f);
     tap("skip");
     EXPECT_EQ(run->countDelay, 0);
     EXPECT_FLOAT_EQ(run->asource->volume, volume * 0.75f);

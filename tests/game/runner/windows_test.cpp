@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/input/controls.h"
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,26 @@ public:
     static Ref<SGmanagerScript> run() { return SGmanagerScript::mainInstance(); }
     bool reaches(int state, float seconds) {
         return runUntil([state] { return run()->mainMenuState == state; }, seconds);
+    }
+    static bool pauseButtonShows() { return run()->btn_pauseMenu->isActive(); }
+    void backKey() {
+        service<Controls>().setKey(*keyNamed("Escape"), true);
+        step();
+        service<Controls>().setKey(*keyNamed("Escape"), false);
+    }
+    /// Where the screen shows the button with `words`, in pixels with y up.
+    static std::optional<Vec2> placeOf(std::string_view words) {
+        for (const Ref<Button>& button : findAll<Button>())
+            if (button->isLive() && button->words().find(words) != std::string::npos)
+                return find<Camera>()->worldToScreen(button->position());
+        return std::nullopt;
+    }
+    /// The finger comes down on the button with `words` and lifts a frame later.
+    void tapOn(std::string_view words) {
+        const std::optional<Vec2> pixel = placeOf(words);
+        ASSERT_TRUE(pixel) << words;
+        press(*pixel);
+        lift();
     }
 };
 
@@ -370,6 +391,7 @@ TEST_F(RunWindowsTest, ALevelLeftFromThePauseMenuKeepsTheRunsCoinsAndCanNoLonger
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
     savedParametersScript2::current().coins = 5;
     run()->currentCoins = 7;
+    ASSERT_TRUE(runUntil(pauseButtonShows, 2));
     run()->backKeyPressed();
     ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
     run()->backKeyPressed();
@@ -428,6 +450,127 @@ TEST_F(RunWindowsTest, TheBlobsTipFollowsTheChangeIntoTheBall) {
     run()->buttonpress_tipsOK();
     ASSERT_TRUE(reaches(RunWindow::Playing, 2));
     EXPECT_EQ(timeScale(), 1);
+}
+
+// The back key stands in for the pause button: in the level's opening, while the display and its pause button are
+// still hidden, it would stop the game behind a window that nobody sees. There it leaves the opening going; once the
+// button shows, it pauses, with the window in sight.
+TEST_F(RunWindowsTest, TheBackKeyInTheLevelsOpeningLeavesItGoingAndPausesOnceThePauseButtonShows) {
+    for (const float pressedAt : {0.1f, 1.f, 3.f}) {
+        SCOPED_TRACE(pressedAt);
+        open();
+        WorldTest::run(pressedAt);
+        ASSERT_FALSE(pauseButtonShows());
+        backKey();
+        EXPECT_EQ(run()->mainMenuState, RunWindow::Playing);
+        ASSERT_TRUE(reaches(RunWindow::TipIdle, 20)) << "state " << run()->mainMenuState;
+        EXPECT_TRUE(isTextOnScreen("You can jump 3 times!"));
+        run()->buttonpress_tipsOK();
+        ASSERT_TRUE(runUntil(pauseButtonShows, 3));
+        backKey();
+        ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+        EXPECT_TRUE(descendant(run()->thecanvas, "pause")->isActive());
+        EXPECT_TRUE(isTextOnScreen("RESUME"));
+        restart();
+    }
+}
+
+// However and whenever the pause window is opened, by the back key or by its button, it grows in the same time to the
+// same size, in the middle of the view.
+TEST_F(RunWindowsTest, ThePauseWindowOpensAlikeByTheBackKeyAndByItsButton) {
+    struct Opening {
+        int frames;
+        Vec2 scale, offset;
+    };
+    std::vector<Opening> seen;
+    for (const bool byKey : {true, false}) {
+        runState().showedInitialJumpTip = true;
+        open();
+        ASSERT_TRUE(runUntil(pauseButtonShows, 15));
+        // Once at full speed, once in a slow motion, once again at once after a resume.
+        for (const float speed : {1.f, 0.5f, 1.f}) {
+            setTimeScale(speed);
+            if (byKey) {
+                backKey();
+            } else {
+                const Vec2 button = find<Camera>()->worldToScreen(run()->btn_pauseMenu->position());
+                press(button);
+                lift();
+            }
+            int frames = 0;
+            while (run()->mainMenuState != RunWindow::PauseIdle && frames < 100) {
+                step();
+                ++frames;
+            }
+            const Ref<Object> window = descendant(run()->thecanvas, "pause");
+            seen.push_back({frames, window->scale(), window->position() - find<Camera>()->position()});
+            run()->buttonpress_pauseMenu_resume();
+            ASSERT_TRUE(reaches(RunWindow::Playing, 2));
+        }
+        restart();
+    }
+    for (const Opening& each : seen) {
+        // The key acts in its own frame, the button as the finger lifts a frame later.
+        EXPECT_NEAR(each.frames, seen.front().frames, 1);
+        EXPECT_EQ(each.scale, (Vec2{1, 1}));
+        EXPECT_LT(length(each.offset), 0.01f);
+    }
+}
+
+// A window that comes up by itself during play, the revive offer or a tip, comes under a finger that was tapping to
+// jump: it takes no press until it has grown and stood half a second, and then only from a fresh touch.
+TEST_F(RunWindowsTest, AWindowThatComesUpByItselfTakesOnlyAFreshTouchOnceItHasStood) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    savedParametersScript2::current().coins = 500;
+    run()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(reaches(RunWindow::ReviveOpening, 10));
+    // A finger that comes down as the offer grows, on where PAY GEMS is coming, and lifts once it is live.
+    const std::optional<Vec2> gems = placeOf("PAY GEMS");
+    ASSERT_TRUE(gems);
+    press(*gems);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 1));
+    lift();
+    // The next tap, a moment after the offer has grown.
+    tapOn("PAY GEMS");
+    EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveIdle);
+    EXPECT_EQ(savedParametersScript2::current().coins, 500);
+    WorldTest::run(0.5f);
+    tapOn("PAY GEMS");
+    EXPECT_EQ(run()->mainMenuState, RunWindow::ReviveClosing);
+    EXPECT_EQ(savedParametersScript2::current().coins, 400);
+    ASSERT_TRUE(reaches(RunWindow::Playing, 10));
+
+    // The tip of a first pick-up alike.
+    run()->getPowerItem(code(RunnerPower::ZoomDash));
+    ASSERT_TRUE(reaches(RunWindow::TipIdle, 2));
+    tapOn("OK");
+    EXPECT_EQ(run()->mainMenuState, RunWindow::TipIdle);
+    WorldTest::run(0.5f);
+    tapOn("OK");
+    EXPECT_EQ(run()->mainMenuState, RunWindow::TipClosing);
+}
+
+// After WATCH AN AD the advertisement covers the offer, and when it ends the run comes back: the offer does not show
+// again between the two.
+TEST_F(RunWindowsTest, AfterTheAdvertisementTheRunComesBackWithoutTheOffer) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    run()->start(&SGmanagerScript::stopGame, 0);
+    ASSERT_TRUE(reaches(RunWindow::ReviveIdle, 10));
+    run()->buttonpress_revive_ad();
+    ASSERT_TRUE(runUntil([] { return isTextOnScreen("Advertisement break"); }, 2));
+    int offerAfterTheCard = 0;
+    for (int frame = 0; frame < 200 && run()->mainMenuState != RunWindow::Playing; ++frame) {
+        step();
+        if (!isTextOnScreen("Advertisement break") && descendant(run()->thecanvas, "revive")->isActive())
+            ++offerAfterTheCard;
+    }
+    EXPECT_EQ(run()->mainMenuState, RunWindow::Playing);
+    EXPECT_EQ(offerAfterTheCard, 0) << "frames with the offer after the advertisement";
+    EXPECT_FALSE(run()->theHeroPscript->isDead());
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ TEST_F(WindowAnimationTest, AWindowWithAnotherRestingSizeGrowsToItAndBulgesInPro
     EXPECT_EQ(source->voices().size(), 1U);  // the closing sound comes at the bulge's peak
 }
 
+// A window already taken down, as the revive offer under an advertisement, has nothing to show: no bulge, no sound.
+TEST_F(WindowAnimationTest, AWindowThatIsHiddenAlreadyClosesAtOnceUnheard) {
+    secondsFor(openWindow(window, source, Sound{}));
+    window->setActive(false);
+    EXPECT_LT(secondsFor(closeWindow(window, source, source->clip)), 0.03f);
+    EXPECT_TRUE(source->voices().empty());
+    EXPECT_FALSE(window->isActiveSelf());
+    EXPECT_EQ(window->scale(), Vec2(0, 0));
+}
+
 TEST_F(WindowAnimationTest, AWindowThatGoesMidwayEndsTheAnimationQuietly) {
     const RoutineHandle opening = source->start(openWindow(window, source, source->clip));
     step(3);

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "game/save/save_file.h"
 #include "game/save/save_format.h"
@@ -86,6 +87,45 @@ TEST(SaveFormatTest, EveryMemberSurvivesAndNoPartOfAFileIsAccepted) {
     for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(decodeSave(bytes.substr(0, size))) << size;
 }
 
+/// The bytes with one bit of the name `member` flipped, as a worn disk might leave them.
+std::string damagedName(std::string bytes, const std::string& member) {
+    const std::size_t at = bytes.find(text(member));
+    EXPECT_NE(at, std::string::npos) << member;
+    bytes[at + 2] = static_cast<char>(bytes[at + 2] ^ 0x08);
+    return bytes;
+}
+
+TEST(SaveFormatTest, AStreamIsReadWholeOnlyWhenTheRecordKeepsAllOfIt) {
+    Record record;
+    record.playerLevel = 17;
+    record.coins = 123456;
+    const std::string own = encodeSave(record, "Ours");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool whole;
+    };
+    const std::vector<Case> cases{
+        {"the game's own", own, true},
+        {"with a member of its own", foreignStream("savedParametersScript2", 2), false},
+        {"with members of types the record lacks", laterStream('\x08'), false},
+        {"with a damaged name", damagedName(own, "playerLevel"), false},
+        {"with bytes after its end", own + "\0"s, false},
+        {"with a text of its own", own.substr(0, own.size() - 1) + "\x06" + int32(99) + text("note") + "\x0b", false},
+        {"with an array that no member refers to",
+         own.substr(0, own.size() - 1) + "\x0f" + int32(99) + int32(1) + "\x08" + int32(5) + "\x0b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<DecodedSave> decoded = decodeSaveInFull(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->readWhole, c.whole);
+    }
+    // What a damaged name held is not in the record.
+    EXPECT_EQ(decodeSave(damagedName(own, "playerLevel"))->playerLevel, 0);
+    EXPECT_EQ(decodeSave(damagedName(own, "playerLevel"))->coins, 123456);
+}
+
 TEST_F(SaveTest, ProgressSurvivesRestartsAndAddsUp) {
     Record::setUnlockedPower(Record::maxUnlockablePowers, true);
     EXPECT_FALSE(std::filesystem::exists(file()));
@@ -131,6 +171,54 @@ TEST_F(SaveTest, UnreadableFilesAreSetAsideAndNeverReplaced) {
     EXPECT_EQ(engine::readFile(file(".unreadable")), "first");
     EXPECT_EQ(engine::readFile(file(".unreadable2")), "second");
     EXPECT_TRUE(decodeSave(engine::readFile(file()).value()));
+}
+
+TEST_F(SaveTest, AFileReadInPartIsKeptOnceBeforeItIsSavedOverAndNoCopyIsReplaced) {
+    Record stored;
+    stored.playerLevel = 17;
+    stored.coins = 123456;
+    const std::string damaged = damagedName(encodeSave(stored, "Ours"), "playerLevel");
+    std::vector<std::string> lines;
+    engine::listenToLog([&](std::string_view line) { lines.emplace_back(line); });
+    for (const char* copy : {".partlyread", ".partlyread2"}) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(engine::replaceFile(file(), damaged));
+        restart();
+        EXPECT_EQ(Record::current().coins, 123456);
+        Record::modifyCoins(1);
+        EXPECT_EQ(engine::readFile(file(copy)), damaged);
+        EXPECT_TRUE(decodeSaveInFull(engine::readFile(file()).value())->readWhole);
+        // Once kept, the copy is not made again.
+        Record::modifyCoins(1);
+        EXPECT_FALSE(std::filesystem::exists(file(copy + "2"s)));
+        EXPECT_FALSE(std::filesystem::exists(file(copy + "3"s)));
+    }
+    engine::listenToLog(nullptr);
+    EXPECT_EQ(engine::readFile(file(".partlyread")), damaged);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("partly read") != std::string::npos && line.find(".partlyread2") != std::string::npos;
+    }));
+    restart();
+    EXPECT_EQ(Record::current().coins, 123458);
+}
+
+TEST_F(SaveTest, AFileFarLargerThanAnySaveIsRefusedUnreadAndKept) {
+    Record stored;
+    stored.coins = 77;
+    const std::string bytes = encodeSave(stored, "Ours");
+    // A sound save with zeros after it, up to the largest file that is read and one byte beyond.
+    for (const std::size_t size : {SaveLoad::largestFile, SaveLoad::largestFile + 1}) {
+        SCOPED_TRACE(size);
+        restart();
+        for (const std::filesystem::path& old : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove(old);
+        ASSERT_TRUE(engine::replaceFile(file(), bytes + std::string(size - bytes.size(), '\0')));
+        restart();
+        const bool read = size <= SaveLoad::largestFile;
+        EXPECT_EQ(Record::current().coins, read ? 77 : 0);
+        Record::modifyCoins(1);
+        EXPECT_EQ(std::filesystem::file_size(file(read ? ".partlyread" : ".unreadable")), size);
+    }
 }
 
 TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
