@@ -15,17 +15,37 @@ struct LevelEnemies {
 };
 
 constexpr auto levelEnemies = arrayOf<LevelEnemies>({
+    // rates of kinds 0 to 4, critters, hazards
     {{{0, 0, 0, 0, 0}}, false, false},  // 1-1: its first enemies come half a minute in
-    {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 2, 0}}, false, true}, {{{1, 0, 2, 1, 0}}, true, true},
-    {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 0, 1, 0}}, true, true},  {{{1, 1, 1, 1, 0}}, true, true},
-    {{{1, 0, 0, 1, 0}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{0, 0, 0, 0, 0}}, true, true},
-    {{{1, 0, 0, 0, 0}}, true, true},   {{{1, 0, 1, 0, 0}}, true, true},  {{{1, 1, 0, 0, 0}}, true, true},
-    {{{1, 1, 2, 1, 0}}, true, true},   {{{1, 1, 2, 0, 0}}, true, true},  {{{1, 0, 1, 1, 1}}, true, true},
-    {{{1, 0, 1, 0, 1}}, true, true},   {{{1, 0, 1, 1, 1}}, true, true},  {{{1, 0, 2, 1, 1}}, true, true},
-    {{{0, 0, 0, 0, 0}}, true, true},   {{{1, 0, 0, 0, 0}}, true, true},  {{{1, 0, 1, 0, 0}}, true, true},
-    {{{2, 0, 2, 1, 0}}, true, true},   {{{1, 0, 1, 1, 0}}, true, true},  {{{1, 2, 3, 0, 0}}, true, true},
-    {{{1, 1, 1, 1, 1}}, true, true},   {{{1, 1, 1, 1, 1}}, true, true},  {{{1, 1, 1, 0, 1}}, true, true},
-    {{{1, 1, 1, 1, 1}}, true, true},   {{{0, 0, 0, 0, 0}}, true, true},
+    {{{1, 0, 0, 0, 0}}, true, true},    // 1-2
+    {{{1, 0, 0, 2, 0}}, false, true},   // 1-3
+    {{{1, 0, 2, 1, 0}}, true, true},    // 1-4
+    {{{2, 0, 1, 1, 0}}, true, true},    // 1-5
+    {{{1, 1, 0, 1, 0}}, true, true},    // 1-6
+    {{{1, 1, 1, 1, 0}}, true, true},    // 1-7
+    {{{1, 0, 0, 1, 1}}, true, true},    // 1-8
+    {{{1, 1, 1, 1, 1}}, true, true},    // 1-9
+    {{{0, 0, 0, 0, 0}}, true, true},    // 1-B
+    {{{1, 0, 0, 0, 0}}, true, true},    // 2-1
+    {{{2, 0, 0, 0, 0}}, true, true},    // 2-2
+    {{{1, 1, 0, 0, 0}}, true, true},    // 2-3
+    {{{1, 1, 2, 1, 0}}, true, true},    // 2-4
+    {{{2, 1, 3, 0, 0}}, true, true},    // 2-5
+    {{{1, 1, 2, 1, 1}}, true, true},    // 2-6
+    {{{1, 2, 2, 0, 2}}, true, true},    // 2-7
+    {{{2, 1, 3, 1, 1}}, true, true},    // 2-8
+    {{{3, 2, 8, 1, 2}}, true, true},    // 2-9
+    {{{0, 0, 0, 0, 0}}, true, true},    // 2-B
+    {{{1, 0, 0, 0, 0}}, true, true},    // 3-1
+    {{{1, 0, 1, 0, 0}}, true, true},    // 3-2
+    {{{2, 0, 2, 1, 0}}, true, true},    // 3-3
+    {{{2, 2, 0, 1, 0}}, true, true},    // 3-4
+    {{{1, 2, 3, 0, 0}}, true, true},    // 3-5
+    {{{1, 2, 1, 1, 1}}, true, true},    // 3-6
+    {{{1, 3, 1, 1, 2}}, true, true},    // 3-7
+    {{{1, 3, 1, 0, 2}}, true, true},    // 3-8
+    {{{1, 4, 2, 1, 3}}, true, true},    // 3-9
+    {{{0, 0, 0, 0, 0}}, true, true},    // 3-B
 });
 static_assert(levelEnemies.count() == runnerLevelCount);
 

@@ -62,10 +62,23 @@ TEST_F(RunEnemies, EachLevelTakesItsRatesAndSwitchesFromItsTable) {
         bool critters;
         bool hazards;
     };
+    // Every level, as the director opens it: the rates of kinds 0 to 4 (the coin's entry is never spawned).
     const List<Case> cases{
-        {0, {0, 0, 0, 0, 0, 0}, false, false}, {2, {1, 0, 0, 2, 0, 0}, false, true},
+        {0, {0, 0, 0, 0, 0, 0}, false, false}, {1, {1, 0, 0, 0, 0, 0}, true, true},
+        {2, {1, 0, 0, 2, 0, 0}, false, true},  {3, {1, 0, 2, 1, 0, 0}, true, true},
+        {4, {2, 0, 1, 1, 0, 0}, true, true},   {5, {1, 1, 0, 1, 0, 0}, true, true},
+        {6, {1, 1, 1, 1, 0, 0}, true, true},   {7, {1, 0, 0, 1, 1, 0}, true, true},
         {8, {1, 1, 1, 1, 1, 0}, true, true},   {9, {0, 0, 0, 0, 0, 0}, true, true},
-        {18, {1, 0, 2, 1, 1, 0}, true, true},  {28, {1, 1, 1, 1, 1, 0}, true, true},
+        {10, {1, 0, 0, 0, 0, 0}, true, true},  {11, {2, 0, 0, 0, 0, 0}, true, true},
+        {12, {1, 1, 0, 0, 0, 0}, true, true},  {13, {1, 1, 2, 1, 0, 0}, true, true},
+        {14, {2, 1, 3, 0, 0, 0}, true, true},  {15, {1, 1, 2, 1, 1, 0}, true, true},
+        {16, {1, 2, 2, 0, 2, 0}, true, true},  {17, {2, 1, 3, 1, 1, 0}, true, true},
+        {18, {3, 2, 8, 1, 2, 0}, true, true},  {19, {0, 0, 0, 0, 0, 0}, true, true},
+        {20, {1, 0, 0, 0, 0, 0}, true, true},  {21, {1, 0, 1, 0, 0, 0}, true, true},
+        {22, {2, 0, 2, 1, 0, 0}, true, true},  {23, {2, 2, 0, 1, 0, 0}, true, true},
+        {24, {1, 2, 3, 0, 0, 0}, true, true},  {25, {1, 2, 1, 1, 1, 0}, true, true},
+        {26, {1, 3, 1, 1, 2, 0}, true, true},  {27, {1, 3, 1, 0, 2, 0}, true, true},
+        {28, {1, 4, 2, 1, 3, 0}, true, true},  {29, {0, 0, 0, 0, 0, 0}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -106,8 +119,8 @@ TEST_F(RunEnemies, KindsComeByTheirSpacingAheadOfTheHeroAndThePoolKeepsFifty) {
     }
     const float ran = director()->theHeroTransform->position().x - startX;
     ASSERT_GT(ran, 150);
-    // Rates 1, 0, 2, 1 and 1 over spacings of 10, 50, 100, 150 and 120: one enemy every 50 units for kind 2.
-    const float expected = ran * (1.f / 10 + 2.f / 100 + 1.f / 150 + 1.f / 120);
+    // Rates 3, 2, 8, 1 and 2 over spacings of 10, 50, 100, 150 and 120: one enemy every 12.5 units for kind 2.
+    const float expected = ran * (3.f / 10 + 2.f / 50 + 8.f / 100 + 1.f / 150 + 2.f / 120);
     EXPECT_NEAR(static_cast<float>(director()->rank_enemiesSpawned - 3), expected, expected * 0.25f);
     EXPECT_GT(most, 0);
 
