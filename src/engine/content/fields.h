@@ -161,23 +161,15 @@ public:
     void optional(std::string_view name, T& field) {
         visit(source_ ? take(name, false) : nullptr, field);
     }
-    /// A list that must have an entry for each of something (`Entries`).
-    template <class T>
-    void required(std::string_view name, T& field, const Entries& rule) {
-        visitEntries(source_ ? take(name, true) : nullptr, field, rule);
+    /// A field with a rule beyond its type: a list that must have an entry for each of something (`Entries`), or a
+    /// whole number or enum that must be one of a set of `Codes`.
+    template <class T, class Rule>
+    void required(std::string_view name, T& field, const Rule& rule) {
+        visitRuled(source_ ? take(name, true) : nullptr, field, rule);
     }
-    template <class T>
-    void optional(std::string_view name, T& field, const Entries& rule) {
-        visitEntries(source_ ? take(name, false) : nullptr, field, rule);
-    }
-    /// A whole number or enum that must be one of `codes`.
-    template <class T>
-    void required(std::string_view name, T& field, const Codes& codes) {
-        visitCode(source_ ? take(name, true) : nullptr, field, codes);
-    }
-    template <class T>
-    void optional(std::string_view name, T& field, const Codes& codes) {
-        visitCode(source_ ? take(name, false) : nullptr, field, codes);
+    template <class T, class Rule>
+    void optional(std::string_view name, T& field, const Rule& rule) {
+        visitRuled(source_ ? take(name, false) : nullptr, field, rule);
     }
     /// An optional enum written as a word; `words` are in the order of its values.
     template <class Enum>
@@ -222,7 +214,7 @@ private:
     }
 
     template <class T>
-    void visitEntries(const Value* value, T& field, const Entries& rule) {
+    void visitRuled(const Value* value, T& field, const Entries& rule) {
         if (value && value->isNull()) value = nullptr;
         if (source_) {
             if (value) {
@@ -237,7 +229,7 @@ private:
     static void checkEntries(const Value& value, const Entries& rule);
 
     template <class T>
-    void visitCode(const Value* value, T& field, const Codes& codes) {
+    void visitRuled(const Value* value, T& field, const Codes& codes) {
         if (value && value->isNull()) value = nullptr;
         visit(value, field);
         if (source_ && value) codes.check(*value, static_cast<int>(field));
