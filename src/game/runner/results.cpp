@@ -62,9 +62,6 @@ long long stepToward(long long shown, long long goal, long long big, long long b
     return left < 0 ? -step : step;
 }
 
-/// The saved level can be anything a file holds, so it saturates rather than wrap.
-int raisedLevel(int level) { return level == INT_MAX ? level : level + 1; }
-
 }  // namespace
 
 void SGmanagerScript::describeResults(Fields& fields) {
@@ -370,7 +367,7 @@ void SGmanagerScript::levelUp() {
     setText(txt_previous_rbGaugeMax, RunnerConfig::getMaxRBgauge());
     show(objectOf(txt_previous_rbGaugeMax), true);
     savedParametersScript2& saved = savedParametersScript2::current();
-    saved.playerLevel = raisedLevel(saved.playerLevel);
+    raiseCount(saved.playerLevel);
     // The new level starts from none; the file must not pair it with the experience of the level before.
     saved.playerExperience = 0;
     SaveLoad::Save();
