@@ -19,6 +19,8 @@ play() {
 }
 
 play whole
+# Whole sounds are read as their lengths say.
+if grep "cannot be played" "$copy/whole.log"; then exit 1; fi
 damaged="music/results.ogg:1000 music/death_wave.ogg:1000 sounds/runner/enemies/flyer_death.flac:100"
 for cut in $damaged; do
     rm "$copy/content/${cut%:*}"
