@@ -23,6 +23,12 @@ constexpr float masterGain = 0.6f;
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// libsndfile loses a few kilobytes on each damaged Ogg file that it fails to open. The speaker tries each such file
+/// once, so the sanitizers' leak check lets that pass.
+extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }
+#endif
+
 struct Speaker::Output {
     /// Null if the device is, or cannot be used.
     static std::unique_ptr<Output> open(ALCdevice* device, std::vector<int> attributes) {
