@@ -23,6 +23,12 @@ constexpr float masterGain = 0.6f;
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// libsndfile loses a few kilobytes on each damaged Ogg file that it fails to open. The speaker tries each such file
+/// once, so the sanitizers' leak check lets that pass.
+extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }
+#endif
+
 struct Speaker::Output {
     /// Null if the device is, or cannot be used.
     static std::unique_ptr<Output> open(ALCdevice* device, std::vector<int> attributes) {
@@ -42,22 +48,56 @@ struct Speaker::Output {
 };
 
 struct Speaker::File {
-    File(const std::filesystem::path& path, int mode, SF_INFO format = {})
-        : info(format), handle(sf_open(path.c_str(), mode, &info), sf_close) {
+    /// Opens a sound to read; `error` says why it cannot be read, if so.
+    explicit File(const SoundData& sound)
+        : handle(sf_open(sound.file.c_str(), SFM_READ, &info), sf_close), length(sound.seconds) {
+        if (!handle) error = sf_strerror(nullptr);
+    }
+
+    /// Opens a recording. Throws if it cannot.
+    File(const std::filesystem::path& path, SF_INFO format)
+        : info(format), handle(sf_open(path.c_str(), SFM_WRITE, &info), sf_close) {
         if (!handle) throw std::runtime_error(fmt::format("{}: {}", path.string(), sf_strerror(nullptr)));
     }
 
-    /// Says whether there was anything left to read.
-    bool readInto(ALuint buffer, sf_count_t frames) {
-        std::vector<short> samples(frames * info.channels);
-        const sf_count_t read = sf_readf_short(handle.get(), samples.data(), frames);
-        alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(read * info.channels * sizeof(short)), info.samplerate);
-        return read > 0;
+    /// Adds up to `frames` frames to `samples`, fewer at the end, and says how many. A sound that cannot be decoded,
+    /// or ends before its length, is given an `error`: it adds nothing then, and reads no more.
+    sf_count_t readOnto(std::vector<short>& samples, sf_count_t frames) {
+        if (!error.empty()) return 0;
+        const std::size_t start = samples.size();
+        samples.resize(start + frames * info.channels);
+        const sf_count_t read = sf_readf_short(handle.get(), samples.data() + start, frames);
+        samples.resize(start + read * info.channels);
+        framesRead += read;
+        if (sf_error(handle.get()) != SF_ERR_NO_ERROR) {
+            error = sf_strerror(handle.get());
+        } else if (read < frames && static_cast<double>(framesRead) / info.samplerate < length - lengthSlack) {
+            error = fmt::format("it ends after {:.2f} of its {:.2f} seconds",
+                                static_cast<double>(framesRead) / info.samplerate, length);
+        }
+        if (error.empty()) return read;
+        samples.resize(start);
+        return 0;
     }
 
-    SF_INFO info;
+    bool rewind() {
+        framesRead = 0;
+        return sf_seek(handle.get(), 0, SEEK_SET) >= 0;
+    }
+
+    void fill(ALuint buffer, const std::vector<short>& samples) const {
+        alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
+    }
+
+    /// In seconds; the index of lengths rounds them.
+    static constexpr double lengthSlack = 0.001;
+
+    SF_INFO info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle;
+    float length = 0;  ///< seconds, as the game times the sound
+    sf_count_t framesRead = 0;
+    std::string error;
 };
 
 struct Speaker::Channel {
@@ -83,8 +123,7 @@ Speaker::Speaker() : output_(Output::open(alcOpenDevice(nullptr), {})) {
 
 Speaker::Speaker(const std::filesystem::path& recording)
     : recording_(std::make_unique<File>(
-          recording, SFM_WRITE,
-          SF_INFO{.samplerate = mixRate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16})) {
+          recording, SF_INFO{.samplerate = mixRate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16})) {
     output_ = Output::open(
         alcLoopbackOpenDeviceSOFT(nullptr),
         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, mixRate});
@@ -124,27 +163,46 @@ void Speaker::loadNewSounds() {
     for (; soundsLoaded_ < sounds.size(); ++soundsLoaded_) {
         const SoundData* sound = sounds[soundsLoaded_];
         if (sound->isStreamed) continue;
-        File file(sound->file, SFM_READ);
+        File file(*sound);
+        std::vector<short> samples;
+        while (file.readOnto(samples, streamBufferFrames) == streamBufferFrames) continue;
+        if (!file.error.empty()) {
+            silence(*sound, file.error);
+            continue;
+        }
         alGenBuffers(1, &buffers_[sound]);
-        file.readInto(buffers_[sound], file.info.frames);
+        file.fill(buffers_[sound], samples);
     }
 }
 
+void Speaker::silence(const SoundData& sound, std::string_view why) {
+    if (silent_.insert(&sound).second)
+        logWarning("The sound {} cannot be played, and stays silent: {}", sound.file.string(), why);
+}
+
 Speaker::Channel* Speaker::begin(const SoundSource::Voice& voice) {
-    if (voice.id < firstNewVoice_) return nullptr;
     const SoundData* sound = voice.sound.data();
+    if (voice.id < firstNewVoice_ || silent_.contains(sound)) return nullptr;
     // Copies that start together add up to one sound, only much louder.
     const auto copies =
         std::ranges::count_if(channels_, [&](const auto& entry) { return entry.second->sound == sound; });
     if (!voice.isClip && (channels_.size() >= mostEffects || copies >= mostCopies ||
                           std::ranges::count(begunThisFrame_, voice.sound) > 0))
         return nullptr;
-    begunThisFrame_.push_back(voice.sound);
 
+    std::unique_ptr<File> stream;
+    if (sound->isStreamed) {
+        stream = std::make_unique<File>(*sound);
+        if (!stream->error.empty()) {
+            silence(*sound, stream->error);
+            return nullptr;
+        }
+    }
+    begunThisFrame_.push_back(voice.sound);
     Channel& channel = *(channels_[voice.id] = std::make_unique<Channel>());
     channel.sound = sound;
-    if (sound->isStreamed) {
-        channel.stream = std::make_unique<File>(sound->file, SFM_READ);
+    if (stream) {
+        channel.stream = std::move(stream);
         alGenBuffers(streamBuffers, channel.buffers.data());
         channel.emptyBuffers.assign(channel.buffers.begin(), channel.buffers.end());
     } else {
@@ -162,7 +220,12 @@ void Speaker::follow(const SoundSource& source, const SoundSource::Voice& voice)
     alSourcef(channel->source, AL_PITCH, audiblePitch(source.pitch));
     const bool loops = voice.isClip && source.loop;
     if (channel->stream) {
-        feed(*channel, loops);
+        if (!feed(*channel, loops)) {
+            // What it has queued is cut too.
+            silence(*channel->sound, channel->stream->error);
+            channels_.erase(voice.id);
+            return;
+        }
     } else {
         alSourcei(channel->source, AL_LOOPING, loops);
     }
@@ -176,19 +239,26 @@ void Speaker::follow(const SoundSource& source, const SoundSource::Voice& voice)
     }
 }
 
-void Speaker::feed(Channel& channel, bool loops) {
+bool Speaker::feed(Channel& channel, bool loops) {
     ALint played = 0;
     alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &played);
     for (; played > 0; --played) alSourceUnqueueBuffers(channel.source, 1, &channel.emptyBuffers.emplace_back());
 
+    std::vector<short> samples;
     for (; !channel.emptyBuffers.empty(); channel.emptyBuffers.pop_back()) {
-        const ALuint buffer = channel.emptyBuffers.back();
-        if (!channel.stream->readInto(buffer, streamBufferFrames)) {
-            if (!loops || sf_seek(channel.stream->handle.get(), 0, SEEK_SET) < 0) return;
-            channel.stream->readInto(buffer, streamBufferFrames);
+        File& stream = *channel.stream;
+        samples.clear();
+        if (stream.readOnto(samples, streamBufferFrames) == 0) {
+            if (!stream.error.empty()) return false;
+            if (!loops || !stream.rewind()) return true;
+            stream.readOnto(samples, streamBufferFrames);
+            if (!stream.error.empty()) return false;
         }
+        const ALuint buffer = channel.emptyBuffers.back();
+        stream.fill(buffer, samples);
         alSourceQueueBuffers(channel.source, 1, &buffer);
     }
+    return true;
 }
 
 void Speaker::record() {

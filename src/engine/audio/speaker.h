@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/audio.h"
 
@@ -27,14 +28,19 @@ private:
 
     void close();
     void loadNewSounds();
+    /// Names the sound in the log, once, and plays it no more.
+    void silence(const SoundData& sound, std::string_view why);
     void follow(const SoundSource& source, const SoundSource::Voice& voice);
     Channel* begin(const SoundSource::Voice& voice);
-    static void feed(Channel& channel, bool loops);
+    /// Says whether the stream still reads.
+    static bool feed(Channel& channel, bool loops);
     void record();
 
     std::unique_ptr<Output> output_;  ///< null while there is no sound
     std::unique_ptr<File> recording_;
     std::unordered_map<const SoundData*, unsigned> buffers_;
+    /// Those that cannot be read.
+    std::unordered_set<const SoundData*> silent_;
     std::size_t soundsLoaded_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Channel>> channels_;  ///< by voice
     std::uint64_t firstNewVoice_ = 0;
