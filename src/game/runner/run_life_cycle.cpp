@@ -240,8 +240,8 @@ Routine SGmanagerScript::death_emphasizeRBgauge() {
 }
 
 void SGmanagerScript::endRBgaugeEmphasis() {
-    // The revive offer stops the game's clock in the middle of a pulse; the gauge must not stay swollen over its
-    // frame and the coins beside it while the offer stands.
+    // The revive offer stops the game's clock in the middle of a pulse; the gauge must not stay swollen, reaching
+    // under the score and the coins beside it, while the offer stands.
     stop(&SGmanagerScript::death_emphasizeRBgauge);
     restoreRBgauge();
 }

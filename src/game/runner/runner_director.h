@@ -560,7 +560,7 @@ public:
     Ref<Object> btn_pauseMenu;
     Ref<Slider> levelProgressSlider;
     Ref<Slider> RBgaugeSlider;
-    /// While the lost run's pulse swells the gauge: its own scale and its groove's own colour, to go back to.
+    /// While the lost run's pulse swells the gauge: its own scale and its frame's own colour, to go back to.
     bool emphasizingRBgauge = false;
     Vec2 RBgaugeOgScale{1, 1};
     Color RBgaugeOgColor = Color::white;

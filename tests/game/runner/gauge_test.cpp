@@ -1,5 +1,8 @@
 // The match director's share of a run (its rainbow gauge and run score) and the camera's runner view.
 
+#include <array>
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/ui/font.h"
 #include "game/match/camera.h"
@@ -124,24 +127,87 @@ TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
     EXPECT_EQ(gauge(), 0);
 }
 
-// The lost run's pulse swells the empty gauge; the offer that follows stops the clock, and the gauge that it shows
-// is its own size again, in its frame and clear of the coins.
-TEST_F(RunGauge, TheEmptyGaugeUnderTheReviveOfferFitsItsFrameInItsOwnColour) {
+// The lost run's pulse swells the empty gauge as one piece: its frame, sign and groove grow together about the
+// frame's middle, so that the groove never leaves the frame. The offer that follows stops the clock, and the gauge
+// that it shows is its own size and colour again.
+TEST_F(RunGauge, TheEmptyGaugePulsesAsOnePieceAndIsItselfAgainUnderTheReviveOffer) {
     openAndStart();
     const Ref<Slider> bar = theRun()->RBgaugeSlider;
-    const Ref<Picture> groove = bar->get<Picture>();
-    const Ref<Picture> frame = bar->object()->parent()->get<Picture>();
-    ASSERT_TRUE(groove && frame);
-    const Vec2 ownScale = bar->scale();
-    const Color ownColor = groove->color;
+    // The gauge is what the display holds of the slider; its first picture, drawn behind the rest, is its frame.
+    Ref<Object> gauge = bar->object();
+    while (gauge->parent() && !gauge->parent()->get<Canvas>()) gauge = gauge->parent();
+    const Ref<Object> canvas = gauge->parent();
+    ASSERT_TRUE(canvas);
+    const Ref<Picture> frame = gauge->getInChildren<Picture>();
+    const Ref<Picture> groove = bar->fill()->object()->parent()->get<Picture>();
+    const Ref<Picture> sign = gauge->findChild("sign")->get<Picture>();
+    ASSERT_TRUE(frame && groove && sign);
+    // The groove must stay inside the frame; the sign's picture has room around its drawing that reaches above it.
+    const std::array<Ref<Picture>, 3> pieces{frame, groove, sign};
+    constexpr std::size_t inFrame = 2;
+    // In the display's own units, which the camera's moves and zoom leave alone.
+    const auto drawn = [&](const Ref<Picture>& picture) {
+        const Bounds world = picture->bounds();
+        return Bounds{canvas->toLocal(world.min), canvas->toLocal(world.max)};
+    };
+    std::array<Bounds, pieces.size()> own;
+    std::array<Color, pieces.size()> ownColors;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        own[piece] = drawn(pieces[piece]);
+        ownColors[piece] = pieces[piece]->color;
+    }
+    const Vec2 middle = own[0].center();
+
+    // What else of the display the swollen gauge reaches and covers, since it is drawn earlier.
+    const auto coveredBy = [&](const Bounds& swollen) {
+        List<std::string> covered;
+        bool beforeGauge = true;
+        for (const Ref<Object>& object : canvas->subtree()) {
+            bool inGauge = false;
+            for (Ref<Object> above = object; above && !inGauge; above = above->parent()) inGauge = above == gauge;
+            if (inGauge) beforeGauge = false;
+            const Ref<Picture> picture = object->get<Picture>();
+            if (beforeGauge && !inGauge && picture && drawn(picture).overlaps(swollen))
+                covered.push_back(object->name());
+        }
+        return covered;
+    };
+    std::optional<List<std::string>> covered;
+
     director()->changeRainbowGauge(-1000, false);
-    ASSERT_TRUE(runUntil([] { return theRun()->mainMenuState == RunWindow::ReviveIdle; }, 10));
+    float mostSwollen = 1;
+    for (int frameCount = 0; theRun()->mainMenuState != RunWindow::ReviveIdle; ++frameCount) {
+        ASSERT_LT(frameCount, 500) << "no revive offer";
+        step();
+        const Bounds frameNow = drawn(frame);
+        const float swell = frameNow.size().x / own[0].size().x;
+        mostSwollen = std::max(mostSwollen, swell);
+        if (swell > 1.49f && !covered) covered = coveredBy(frameNow);
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const Bounds now = drawn(pieces[piece]);
+            for (const auto& [corner, ownCorner] : {std::pair(now.min, own[piece].min), {now.max, own[piece].max}}) {
+                const Vec2 expected = middle + (ownCorner - middle) * swell;
+                ASSERT_NEAR(corner.x, expected.x, 0.05f) << "piece " << piece << ", frame " << frameCount;
+                ASSERT_NEAR(corner.y, expected.y, 0.05f) << "piece " << piece << ", frame " << frameCount;
+            }
+            if (piece >= inFrame) continue;
+            ASSERT_GE(now.min.x, frameNow.min.x) << "piece " << piece << ", frame " << frameCount;
+            ASSERT_GE(now.min.y, frameNow.min.y) << "piece " << piece << ", frame " << frameCount;
+            ASSERT_LE(now.max.x, frameNow.max.x) << "piece " << piece << ", frame " << frameCount;
+            ASSERT_LE(now.max.y, frameNow.max.y) << "piece " << piece << ", frame " << frameCount;
+        }
+    }
+    EXPECT_NEAR(mostSwollen, 1.5f, 0.01f) << "half as big again at the height of a pulse";
+    EXPECT_EQ(covered, List<std::string>{}) << "it passes beneath the panels around it";
+
     for (int frameCount = 0; frameCount < 25; ++frameCount) {
         step();
-        EXPECT_EQ(bar->scale(), ownScale);
-        EXPECT_EQ(groove->color, ownColor);
-        EXPECT_GE(groove->bounds().min.x, frame->bounds().min.x);
-        EXPECT_LE(groove->bounds().max.x, frame->bounds().max.x);
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const Bounds now = drawn(pieces[piece]);
+            EXPECT_LT(distance(now.min, own[piece].min), 0.05f) << "piece " << piece;
+            EXPECT_LT(distance(now.max, own[piece].max), 0.05f) << "piece " << piece;
+            EXPECT_EQ(pieces[piece]->color, ownColors[piece]) << "piece " << piece;
+        }
     }
 }
 
