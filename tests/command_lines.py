@@ -101,11 +101,16 @@ TOOLS_REFUSED = [
     ("soak --matches -1", "soak: error: argument --matches: must be a whole number of 0 or more, not -1"),
     ("soak --jobs 0", "soak: error: argument --jobs: must be a whole number of 1 or more, not 0"),
     ("balance --duels 1.5", "balance: error: argument --duels: must be a whole number of 0 or more, not 1.5"),
+    ("FABLEFRAY_JOBS=0 soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not 0"),
+    ("FABLEFRAY_JOBS=many soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not many"),
+    ("FABLEFRAY_BUILD=/nowhere soak", "soak: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
+    ("FABLEFRAY_BUILD=/nowhere bench", "bench: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
 ]
 
 
-def run(command, **options):
-    return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=NO_DISPLAY, **options)
+def run(command, env=None, **options):
+    return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=env or NO_DISPLAY,
+                          **options)
 
 
 class PlayFixture:
@@ -175,9 +180,16 @@ class BadCommandLines(unittest.TestCase):
     def test_the_tools_refuse_them(self):
         for arguments, message in TOOLS_REFUSED:
             with self.subTest(arguments):
-                tool, *rest = arguments.split()
-                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest])
+                words = arguments.split()
+                # Settings of the environment come first, as in a shell; the build is this one unless one is named.
+                settings = {"FABLEFRAY_BUILD": str(BUILD)}
+                while "=" in words[0]:
+                    name, value = words.pop(0).split("=", 1)
+                    settings[name] = value
+                tool, *rest = words
+                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest], env={**NO_DISPLAY, **settings})
                 self.assertRefused(result, message)
+                self.assertNotIn("Traceback", result.stderr)
 
 
 class GoodCommandLines(unittest.TestCase):
