@@ -152,8 +152,9 @@ int main(int count, char** words) try {
         ->excludes(runScript);
     runLevel
         ->add_option("--highest", runner.highest,
-                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
-                     "as for a player who has got that far")
+                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock "
+                     "and the player level that clearing the levels below it brings, as for a player who has got "
+                     "that far. It is saved, over a save that the data folder holds")
         ->transform(drive::wholeNumber(0, 29));
     runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
         ->transform(drive::wholeNumber(0))
