@@ -6,6 +6,7 @@ ones show that ./play without a display still picks the stand-in that the argume
 """
 
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -34,6 +35,10 @@ REFUSED = [
     ("--runner --scene MainMenu", "--runner and --scene MainMenu contradict each other: MainMenu belongs to the"),
     ("--scene Scene1 --runner", "--runner and --scene Scene1 contradict each other"),
     ("--save-dir", "--save-dir: 1 required DIR missing"),
+    ("--save-dir ''", "--save-dir: must name a folder, not nothing"),
+    ("--save-dir /etc/passwd", "--save-dir: /etc/passwd is a file, not a folder"),
+    ("--save-dir /etc/passwd/saves", "--save-dir: /etc/passwd/saves cannot be a folder: /etc/passwd is a file"),
+    ("--version stray", "the following argument was not expected: stray"),
 ]
 
 DRIVE_REFUSED = [
@@ -70,7 +75,25 @@ DRIVE_REFUSED = [
     ("run --level 0 --revive -1", "--revive: must be a whole number of 0 or more, not -1"),
     ("run --level 0 --finger thumb", "--finger: must be player or taps, not thumb"),
     ("run --level 0 --finger 1", "--finger: must be player or taps, not 1"),
-    ("--scene NoSuchScene monkey --seconds 1", 'there is no scene "NoSuchScene"'),
+    ("--scene NoSuchScene monkey --seconds 1", '--scene: there is no scene "NoSuchScene"; there are Arena, '),
+    ("--scene ../../elsewhere/Evil monkey --seconds 1", '--scene: there is no scene "../../elsewhere/Evil"'),
+    ("--save-dir /etc/passwd run --level 0", "--save-dir: /etc/passwd is a file, not a folder"),
+    ("--save-dir '' run --level 0", "--save-dir: must name a folder, not nothing"),
+    ("match --fighters 0:5 --shots /etc/passwd", "--shots: /etc/passwd is a file, not a folder"),
+    ("run --level 0 --shots /etc/passwd/shots", "--shots: /etc/passwd/shots cannot be a folder: /etc/passwd is a file"),
+    ("--wav /missing/dir/x.wav run --level 0", "--wav: /missing/dir/x.wav cannot be written: there is no folder /missing/dir"),
+    ("--wav /tmp run --level 0", "--wav: /tmp is a folder, not a file"),
+    # What cannot be played as asked, rather than played otherwise.
+    ("match --fighters 0:5", "--fighters: a match needs two fighters or more; one alone can only fight the Hydra"),
+    ("match --fighters 0:5 --mode 103,0 --repeat 2 --limit 1", "--fighters: a match needs two fighters or more"),
+    ("match --fighters 0:5,1:5 --dark 0 --mode 1", "--mode excludes --dark"),
+    ("run --level 0 --script tip.script --finger taps", "--script excludes --finger"),
+    ("run --level 0 --script tip.script --revive 1", "--script excludes --revive"),
+    # A second command is named as such, rather than taken for the first one's values or options.
+    ("match --fighters 0:5,1:5 run --level 25", "run after match: drive does one command at a time"),
+    ("match --fighters 0:5,1:5 --limit 5 run --level 3", "run after match: drive does one command at a time"),
+    ("run --level 3 match --fighters 0:5,1:5", "match after run: drive does one command at a time"),
+    ("match --fighters 0:5,1:5 match", "match twice: drive does one command at a time"),
 ]
 
 # The tools that drive drive, which refuse theirs before they play anything.
@@ -78,11 +101,16 @@ TOOLS_REFUSED = [
     ("soak --matches -1", "soak: error: argument --matches: must be a whole number of 0 or more, not -1"),
     ("soak --jobs 0", "soak: error: argument --jobs: must be a whole number of 1 or more, not 0"),
     ("balance --duels 1.5", "balance: error: argument --duels: must be a whole number of 0 or more, not 1.5"),
+    ("FABLEFRAY_JOBS=0 soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not 0"),
+    ("FABLEFRAY_JOBS=many soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not many"),
+    ("FABLEFRAY_BUILD=/nowhere soak", "soak: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
+    ("FABLEFRAY_BUILD=/nowhere bench", "bench: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
 ]
 
 
-def run(command, **options):
-    return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=NO_DISPLAY, **options)
+def run(command, env=None, **options):
+    return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=env or NO_DISPLAY,
+                          **options)
 
 
 class PlayFixture:
@@ -107,7 +135,7 @@ class PlayFixture:
 
     def play(self, arguments):
         environment = {**NO_DISPLAY, "PATH": f"{self.root / 'bin'}:{os.environ['PATH']}"}
-        return subprocess.run([str(self.root / "play"), *arguments.split()], capture_output=True, text=True,
+        return subprocess.run([str(self.root / "play"), *shlex.split(arguments)], capture_output=True, text=True,
                               check=False, timeout=120, env=environment)
 
     def remove(self):
@@ -122,7 +150,7 @@ class BadCommandLines(unittest.TestCase):
     def test_the_game_refuses_them(self):
         for arguments, message in REFUSED:
             with self.subTest(arguments):
-                result = run([str(BUILD / "fablefray"), *arguments.split()])
+                result = run([str(BUILD / "fablefray"), *shlex.split(arguments)])
                 self.assertRefused(result, "fablefray: " + message)
 
     def test_play_without_a_display_refuses_them_as_the_game_does(self):
@@ -139,16 +167,29 @@ class BadCommandLines(unittest.TestCase):
     def test_drive_refuses_them(self):
         for arguments, message in DRIVE_REFUSED:
             with self.subTest(arguments):
-                result = run([str(BUILD / "drive"), *arguments.split()])
+                result = run([str(BUILD / "drive"), *shlex.split(arguments)])
                 self.assertRefused(result, "drive: " + message)
                 self.assertEqual(result.stdout, "")
+
+    def test_drive_opens_no_scene_from_outside_its_content(self):
+        with tempfile.TemporaryDirectory() as elsewhere:
+            shutil.copy(BUILD / "content" / "scenes" / "MainMenu.yaml", Path(elsewhere) / "Evil.yaml")
+            result = run([str(BUILD / "drive"), "--scene", f"{elsewhere}/Evil", "monkey", "--seconds", "1"])
+            self.assertRefused(result, f'drive: --scene: there is no scene "{elsewhere}/Evil"')
 
     def test_the_tools_refuse_them(self):
         for arguments, message in TOOLS_REFUSED:
             with self.subTest(arguments):
-                tool, *rest = arguments.split()
-                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest])
+                words = arguments.split()
+                # Settings of the environment come first, as in a shell; the build is this one unless one is named.
+                settings = {"FABLEFRAY_BUILD": str(BUILD)}
+                while "=" in words[0]:
+                    name, value = words.pop(0).split("=", 1)
+                    settings[name] = value
+                tool, *rest = words
+                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest], env={**NO_DISPLAY, **settings})
                 self.assertRefused(result, message)
+                self.assertNotIn("Traceback", result.stderr)
 
 
 class GoodCommandLines(unittest.TestCase):
@@ -162,6 +203,9 @@ class GoodCommandLines(unittest.TestCase):
                 ("--scene IntroScene", "drive run --level 0 "),
                 ("--runner --scene SGmainMenuScene", "drive run --level 0 "),
                 ("--scene RunArea1", "drive run --level 0 "),
+                # The save folder goes on to drive, which plays on it.
+                ("--save-dir saves", "drive --save-dir saves match --level 1 "),
+                ("--runner --save-dir=my\\ saves", "drive --save-dir my saves run --level 0 "),
             ]:
                 with self.subTest(arguments):
                     result = fixture.play(arguments)
@@ -175,6 +219,17 @@ class GoodCommandLines(unittest.TestCase):
                     self.assertNotIn("drive", result.stdout)
         finally:
             fixture.remove()
+
+    def test_drive_takes_what_it_can_play(self):
+        # One fighter for a co-op fight; a dark creature; a save folder that is still to be made.
+        with tempfile.TemporaryDirectory() as folder:
+            for arguments in ["match --fighters 0:5 --mode 103", "match --fighters 0:5 --dark 2",
+                              f"--save-dir {folder}/new/saves run --level 0"]:
+                with self.subTest(arguments):
+                    result = run([str(BUILD / "drive"), *arguments.split(), "--limit", "0.1"])
+                    # The limit ends it, unfinished, after it has played.
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertTrue(result.stdout.startswith("{"), result.stdout)
 
     def test_drive_reads_a_number_as_it_is_written(self):
         # CLI11 alone would take 010 for 8.

@@ -35,6 +35,19 @@ def positive(text):
     return whole_number(text, 1)
 
 
+def check_environment(parser, runs_at_once=True):
+    """Stops with the parser's word on what is wrong, and exit code 2, if FABLEFRAY_BUILD holds no drive to run or,
+    for a tool that runs several at once, FABLEFRAY_JOBS is no number of runs. Either may be left unset."""
+    try:
+        if runs_at_once and os.environ.get("FABLEFRAY_JOBS"):
+            positive(os.environ["FABLEFRAY_JOBS"])
+    except argparse.ArgumentTypeError as wrong:
+        parser.error(f"FABLEFRAY_JOBS {wrong}")
+    drive_program = BUILD / "drive"
+    if not (drive_program.is_file() and os.access(drive_program, os.X_OK)):
+        parser.error(f"FABLEFRAY_BUILD: there is no drive in {BUILD}: build it there, or name another build folder")
+
+
 def match(seed, creatures, levels, *options):
     """The arguments for a match of computer players. `levels` is one for all, or one each."""
     levels = levels if isinstance(levels, list) else [levels] * len(creatures)
@@ -64,7 +77,7 @@ def drive(arguments):
 
 def drive_all(runs, jobs=None):
     """Runs them, `jobs` or FABLEFRAY_JOBS at a time and else one a core, and prints each failure."""
-    jobs = jobs or int(os.environ.get("FABLEFRAY_JOBS", os.cpu_count()))
+    jobs = jobs or int(os.environ.get("FABLEFRAY_JOBS") or os.cpu_count())
     with ThreadPoolExecutor(jobs) as pool:
         reports = []
         for report in pool.map(drive, runs):

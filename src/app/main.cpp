@@ -1,9 +1,7 @@
 #include <random>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
-#include "engine/content/library.h"
 #include "engine/platform/app.h"
 #include "engine/platform/command_line.h"
 
@@ -19,9 +17,7 @@ bool isRunnerScene(const std::string& name) {
 
 /// What is wrong with opening this scene, with the runner or without it; nothing if it can be opened.
 std::string sceneProblem(const std::string& scene, bool runner, const std::filesystem::path& content) {
-    const std::vector<std::string> scenes = engine::Library({content}).fileNames("scenes", ".yaml");
-    if (!std::ranges::binary_search(scenes, scene))
-        return fmt::format("--scene: there is no scene \"{}\"; there are {}", scene, fmt::join(scenes, ", "));
+    if (std::string problem = engine::sceneProblem(scene, {content}); !problem.empty()) return problem;
     if (runner && !isRunnerScene(scene))
         return fmt::format("--runner and --scene {0} contradict each other: {0} belongs to the versus game", scene);
     return "";
@@ -33,7 +29,10 @@ int main(int count, char** words) try {
     engine::AppOptions options{.title = "Fablefray", .scene = "MainMenu"};
     std::string size = "1280x720";
     CLI::App line("Fablefray: up to eight mythical creatures fight on one screen.");
-    line.set_version_flag("--version", "Fablefray " FABLEFRAY_VERSION);
+    // A plain flag, read once the whole line is: CLI11's own would print the version before it saw the rest, and take
+    // any stray word after it.
+    bool version = false;
+    line.add_flag("--version", version, "Print the version and exit");
     CLI::Option* scene =
         line.add_option("--scene", options.scene, "Open this scene instead of the title")->type_name("NAME");
     bool runner = false;
@@ -42,12 +41,18 @@ int main(int count, char** words) try {
         "Open the runner, the one-unicorn rush, instead of the versus game; with --scene, in that scene of it");
     line.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
     line.add_option("--size", size, "The window's size")->type_name("WxH")->check(engine::windowSizeCheck());
-    line.add_option("--save-dir", options.world.dataFolder, "Keep progress and bindings here")->type_name("DIR");
+    line.add_option("--save-dir", options.world.dataFolder, "Keep progress and bindings here")
+        ->type_name("DIR")
+        ->check(engine::folderCheck());
     // For ./play, which has no display to open the game on but checks its options all the same: it says which game
     // they open, and opens nothing.
     bool dryRun = false;
     line.add_flag("--dry-run", dryRun)->group("");
     if (const std::optional<int> exit = engine::readCommandLine(line, "fablefray", count, words)) return *exit;
+    if (version) {
+        fmt::print("Fablefray " FABLEFRAY_VERSION "\n");
+        return 0;
+    }
 
     if (runner && !*scene) options.scene = runnerScene;
     options.world.contentFolders = {engine::findContentFolder()};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -95,6 +96,22 @@ CLI::Validator wordOf(const std::map<std::string, int>& words) {
             return std::string();
         },
         list);
+}
+
+CLI::Validator fileToWrite() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            namespace fs = std::filesystem;
+            if (text.empty()) return "must name a file, not nothing";
+            std::error_code unreadable;
+            if (fs::is_directory(text, unreadable)) return fmt::format("{} is a folder, not a file", text);
+            const fs::path folder = fs::path(text).parent_path();
+            if (folder.empty() || fs::is_directory(folder, unreadable)) return "";
+            if (fs::exists(folder, unreadable))
+                return fmt::format("{} cannot be written: {} is a file", text, folder.string());
+            return fmt::format("{} cannot be written: there is no folder {}", text, folder.string());
+        },
+        "");
 }
 
 }  // namespace drive

@@ -23,5 +23,7 @@ CLI::Validator positiveSeconds();
 CLI::Validator oneOf(const std::vector<int>& numbers);
 /// One of these words, which it turns into the number that CLI11 reads as the option's enum.
 CLI::Validator wordOf(const std::map<std::string, int>& words);
+/// A file to write, new or not: in a folder that is there, and no folder itself.
+CLI::Validator fileToWrite();
 
 }  // namespace drive

@@ -60,14 +60,17 @@ int main(int count, char** words) try {
     drive::RunOptions options;
     std::string size = "1280x720";
     CLI::App line("Runs Fablefray without a window, as fast as it can.");
-    // At most one command; none is refused below, with a word that names them.
-    line.require_subcommand(-1)->fallthrough();
+    // One command: none is refused below, and a second as it begins, so that neither is taken for the first one's
+    // values nor has its options read as the first one's.
+    line.fallthrough();
     line.add_option("--seed", options.seed, "The same seed and input give the same run")
         ->transform(drive::seedNumber());
     line.add_option("--scene", options.scene, "Start a script or the monkey in this scene")->type_name("NAME");
-    line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")->type_name("DIR");
+    line.add_option("--save-dir", options.saveDir, "The data folder; by default a temporary one")
+        ->type_name("DIR")
+        ->check(engine::folderCheck());
     line.add_option("--size", size, "The size of pictures")->type_name("WxH")->check(engine::windowSizeCheck());
-    line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE");
+    line.add_option("--wav", options.wav, "Record the mixed sound")->type_name("FILE")->check(drive::fileToWrite());
     line.add_flag("--draw", options.draw, "Draw every frame, and report how long it takes");
     line.add_flag("--window", options.window, "Draw in a window on the display and show each picture; implies --draw");
 
@@ -85,9 +88,9 @@ int main(int count, char** words) try {
 
     drive::MatchOptions rules;
     CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
-    match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
-        ->delimiter(',')
-        ->transform(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+    CLI::Option* modes = match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
+                             ->delimiter(',')
+                             ->transform(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
     match
         ->add_option("--level", rules.levels,
                      "1 to 12 are the stages, each large and then small; a list is taken in turn")
@@ -103,9 +106,14 @@ int main(int count, char** words) try {
         ->delimiter(',')
         ->transform(drive::wholeNumber(0, 7));
     match->add_option("--difficulty", rules.difficulty, "Of a challenge")->transform(drive::wholeNumber(0, 5));
-    match->add_option("--dark", rules.dark, "Fight this dark creature")->transform(drive::wholeNumber(0, 5));
+    // A dark creature is fought in Boss Mode, whatever the mode would be.
+    match->add_option("--dark", rules.dark, "Fight this dark creature")
+        ->transform(drive::wholeNumber(0, 5))
+        ->excludes(modes);
     match->add_option("--limit", rules.limit, "Fail after this many game seconds")->check(drive::positiveSeconds());
-    match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")->type_name("DIR");
+    match->add_option("--shots", rules.shots, "Save a picture every 5 seconds")
+        ->type_name("DIR")
+        ->check(engine::folderCheck());
     match->add_option("--repeat", rules.repeat, "Play this many matches, each back through the main menu")
         ->transform(drive::wholeNumber(1));
     match->add_option("--script", rules.script, "Drives the people; without it they act at random")->type_name("FILE");
@@ -126,28 +134,34 @@ int main(int count, char** words) try {
         ->transform(drive::wholeNumber(1));
     runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")
         ->check(drive::positiveSeconds());
-    runLevel
-        ->add_option("--script", runner.script,
-                     "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
-                     "touch X Y, slide X1 Y1 X2 Y2 SECONDS and untouch are in screen pixels of 1280 x 720, "
-                     "from the upper left corner, y down")
-        ->type_name("FILE");
+    CLI::Option* runScript =
+        runLevel
+            ->add_option("--script", runner.script,
+                         "Drives the finger in place of --finger; without it the finger also presses the results' OK. "
+                         "touch X Y, slide X1 Y1 X2 Y2 SECONDS and untouch are in screen pixels of 1280 x 720, "
+                         "from the upper left corner, y down")
+            ->type_name("FILE");
+    // The script plays the finger's part, answers included.
     runLevel
         ->add_option("--finger", runner.finger,
                      "player (the default) plays as a person would: it looks at what lies ahead, taps to jump over "
                      "hazards, gaps and enemies and onto ledges, and slides to fire each power, once its gauge is "
                      "full, toward an enemy that it reaches. taps taps every 0.8 s")
         ->transform(drive::wordOf(
-            {{"player", static_cast<int>(drive::Finger::player)}, {"taps", static_cast<int>(drive::Finger::taps)}}));
+            {{"player", static_cast<int>(drive::Finger::player)}, {"taps", static_cast<int>(drive::Finger::taps)}}))
+        ->excludes(runScript);
     runLevel
         ->add_option("--highest", runner.highest,
-                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock, "
-                     "as for a player who has got that far")
+                     "Play on a save in which levels up to this one are unlocked, with the powers that they unlock "
+                     "and the player level that clearing the levels below it brings, as for a player who has got "
+                     "that far. It is saved, over a save that the data folder holds")
         ->transform(drive::wholeNumber(0, 29));
     runLevel->add_option("--revive", runner.revives, "Take up this many revive offers, by the advertisement's stand-in")
-        ->transform(drive::wholeNumber(0));
+        ->transform(drive::wholeNumber(0))
+        ->excludes(runScript);
     runLevel->add_option("--shots", runner.shots, "Save a picture every 5 seconds, and one at the end")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(engine::folderCheck());
     runLevel
         ->add_option("--limit", runner.limit,
                      "Fail after this many seconds, counted on while a window or the pause freezes the game")
@@ -157,7 +171,22 @@ int main(int count, char** words) try {
     runLevel->add_option("--repeat", runner.repeat, "Play this many runs in a row, each on the level after the last")
         ->transform(drive::wholeNumber(1));
 
+    const std::vector<CLI::App*> commands{script, monkey, match, runLevel};
+    for (CLI::App* command : commands)
+        command->preparse_callback([&line, command](std::size_t) {
+            if (const std::vector<CLI::App*> given = line.get_subcommands(); given.size() > 1)
+                throw CLI::ValidationError(fmt::format("{} after {}: drive does one command at a time",
+                                                       command->get_name(), given.front()->get_name()));
+        });
+
     if (const std::optional<int> exit = engine::readCommandLine(line, "drive", count, words)) return *exit;
+    // CLI11 reads the options of a command named again as more of the first one's.
+    for (const CLI::App* command : commands) {
+        if (command->count() > 1) {
+            engine::logWarning("drive: {} twice: drive does one command at a time", command->get_name());
+            return engine::badCommandLine;
+        }
+    }
     if (line.get_subcommands().empty()) {
         engine::logWarning("drive: name what to do: script, monkey, match or run");
         return engine::badCommandLine;
@@ -165,6 +194,9 @@ int main(int count, char** words) try {
     // A match or a run in another scene never comes to its end, or seems to have ended before it began.
     if (!options.scene.empty() && (*match || *runLevel))
         throw std::runtime_error("--scene: a match or a run opens its own scene; --scene is for script and monkey");
+    if (!options.scene.empty())
+        if (const std::string problem = engine::sceneProblem(options.scene, drive::contentFolders()); !problem.empty())
+            throw std::runtime_error(problem);
     options.size = engine::WindowSize::parse(size);
     options.draw = options.draw || options.window;
 

@@ -34,8 +34,13 @@ LineUp lineUpOf(const MatchOptions& options, int match) {
                   .difficulty = options.difficulty,
                   .dark = static_cast<Creature>(options.dark)};
     for (const std::string& fighter : options.fighters) lineUp.seats.push_back(seatOf(fighter));
-    if (lineUp.seats.count() + (options.dark >= 0 ? 1 : 0) > slotCount)
-        throw std::runtime_error("--fighters: there are eight seats");
+    const int fighters = lineUp.seats.count() + (options.dark >= 0 ? 1 : 0);
+    if (fighters > slotCount) throw std::runtime_error("--fighters: there are eight seats");
+    // As character select has it: alone, one can only take on a co-op fight.
+    if (fighters < 2 && lineUp.mode < GameMode::FirstCoop)
+        throw std::runtime_error(
+            "--fighters: a match needs two fighters or more; one alone can only fight the Hydra (--mode 103) or a "
+            "dark creature (--dark)");
     if (lineUp.mode == GameMode::MergedPair && lineUp.seats.count() < 3)
         throw std::runtime_error("--mode 8: the first two fighters merge, so it needs a third to fight them");
     if (!lineUp.teams.empty() && lineUp.teams.size() != lineUp.seats.size())
@@ -173,6 +178,9 @@ bool returnToMainMenu(Run& run, const MatchOptions& options) {
 }  // namespace
 
 void playMatch(Run& run, const MatchOptions& options) {
+    // The line-up of each mode that will be played is checked before the first match plays.
+    for (int match = 0; match < std::min(options.repeat, static_cast<int>(options.modes.size())); ++match)
+        lineUpOf(options, match);
     std::optional<Script> script;
     if (!options.script.empty()) script.emplace(options.script);
 

@@ -69,20 +69,22 @@ float Timings::percentile(std::size_t percent) const {
     return std::min(static_cast<float>(bucket) / bucketsPerMillisecond, longest_);
 }
 
-Run::Run(RunOptions options) : options_(std::move(options)) {
+std::vector<fs::path> contentFolders() {
     const fs::path content = findContentFolder();
+    return {content, content.parent_path() / "test-content"};
+}
+
+Run::Run(RunOptions options) : options_(std::move(options)), contentFolders_(contentFolders()) {
     if (options_.saveDir.empty()) {
         std::string pattern = fs::temp_directory_path() / "fablefray-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         options_.saveDir = temporaryFolder_ = pattern;
     }
-    content_ = content;
     launch();
 }
 
 void Run::launch() {
-    world_ = std::make_unique<World>(
-        WorldOptions{{content_, content_.parent_path() / "test-content"}, options_.saveDir, options_.seed + launches_});
+    world_ = std::make_unique<World>(WorldOptions{contentFolders_, options_.saveDir, options_.seed + launches_});
     if (!options_.wav.empty()) speaker_ = std::make_unique<Speaker>(options_.wav);
     setServices(nullptr, nullptr, std::make_unique<LoggedDevice>());
     // As the app does before its first frame: the bindings and the services are read at launch, not during play.

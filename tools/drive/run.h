@@ -28,6 +28,9 @@ private:
     float longest_ = 0;
 };
 
+/// Where drive finds the game's content, and the tests' beside it.
+std::vector<std::filesystem::path> contentFolders();
+
 struct RunOptions {
     std::uint64_t seed = 1;
     std::string scene;  ///< empty leaves the choice to the command
@@ -80,7 +83,7 @@ private:
     void draw();
 
     RunOptions options_;
-    std::filesystem::path content_;
+    std::vector<std::filesystem::path> contentFolders_;
     int launches_ = 0;
     struct {
         std::int64_t frames = 0;

@@ -11,6 +11,7 @@
 #include "game/match/director.h"
 #include "game/runner/runner_director.h"
 #include "game/runner_shared/runner_config.h"
+#include "game/save/save_file.h"
 #include "game/save/save_record.h"
 #include "player.h"
 #include "script.h"
@@ -27,6 +28,10 @@ constexpr int framesBetweenShots = 250;
 constexpr Vec2 tapPlace{640, 300};
 /// A hurt takes a tenth of the rainbow gauge at once; the drain takes a single unit at a time.
 constexpr float longestDrainStep = 1.5f;
+/// The experience that clearing a level brings, which is the score of each run on it, lost ones included. Drive's
+/// player, on a save where the level is the highest, scores about 3250 a run over the thirty levels, and needs about
+/// 1.3 runs to clear one.
+constexpr int experiencePerClearedLevel = 4000;
 
 /// What the report gives of the run; read in every frame, since the results may leave the scene.
 struct Outcome {
@@ -50,6 +55,8 @@ struct Outcome {
     float drySeconds = -1;
     /// What the boss had left, as its bar shows it; -1 on a level without a boss.
     float bossLeft = -1;
+    /// The rainbow gauge's maximum while the run was on.
+    float gaugeMax = 0;
     /// The powers whose unlock message was shown, in order.
     std::vector<int> announced;
 };
@@ -134,6 +141,21 @@ struct Played {
     int mostEnemies = 0;
 };
 
+/// Raises the player level and experience to those of a player who has cleared every level below `highest`, their
+/// experience poured in up the game's own curve. A save that is further on keeps its own.
+void raisePlayerLevel(savedParametersScript2& save, int highest) {
+    const std::pair saved{save.playerLevel, save.playerExperience};
+    save.playerLevel = 0;
+    int experience = experiencePerClearedLevel * highest;
+    while (experience >= RunnerConfig::getExpToNextLevel()) {
+        experience -= RunnerConfig::getExpToNextLevel();
+        ++save.playerLevel;
+    }
+    save.playerExperience = experience;
+    if (saved > std::pair{save.playerLevel, save.playerExperience})
+        std::tie(save.playerLevel, save.playerExperience) = saved;
+}
+
 /// Sets up the run as the level select's GO leaves it: a fresh score, nothing carried, the chosen level and unicorn.
 void setUp(const RunnerOptions& options, int level) {
     RunTestSetup& setup = runTestSetup();
@@ -151,13 +173,17 @@ void setUp(const RunnerOptions& options, int level) {
     runState().selectedSubLevel = level;
     runnerConfig().selectedUnicorn = options.unicorn;
     if (options.highest < 0) return;
-    // As for a player who has got that far: the levels up to it open, and the powers that they unlock.
+    // As for a player who has got that far: the levels up to it open, the powers that they unlock, and the player
+    // level of their experience. It is saved, as the player's own progress would be: the run scene, and the menus on
+    // each visit, read the save file.
     savedParametersScript2& save = savedParametersScript2::current();
     save.unlockedSubLevel = std::max(save.unlockedSubLevel, options.highest);
     RunnerConfig::initializePowerUnlockScoreList();
     const List<int>& unlockedAt = runnerConfig().powersUnlockConditionsLvlList;
     for (int power = 0; power < unlockedAt.count() && power < static_cast<int>(save.unlockedPowers.size()); ++power)
         if (save.unlockedSubLevel >= unlockedAt[power]) save.unlockedPowers[power] = true;
+    raisePlayerLevel(save, options.highest);
+    SaveLoad::Save();
 }
 
 /// Plays the run scene until its results are done, it leaves the scene or the limit comes. The limit counts the
@@ -215,6 +241,7 @@ Played playOne(Run& run, const RunnerOptions& options, Script* script, std::opti
                 outcome.seconds = gameTime() - startGameTime;
                 firstTime(outcome.firstRainbowSeconds, outcome.rainbows > 0, outcome.seconds);
                 if (director->bossPhase) outcome.bossLeft = bossBarOf(*director).value_or(outcome.bossLeft);
+                if (const Ref<Slider>& gauge = director->RBgaugeSlider) outcome.gaugeMax = gauge->maximum();
             }
             // A revive counts once its advertisement is on: a tap that came too soon after the offer came up
             // pressed nothing.
@@ -324,6 +351,7 @@ void playRunner(Run& run, const RunnerOptions& options) {
     run.report("first_rainbow_seconds", fmt::format("{:.1f}", outcome.firstRainbowSeconds));
     run.report("dry_seconds", fmt::format("{:.1f}", outcome.drySeconds));
     run.report("boss_left", fmt::format("{:g}", outcome.bossLeft));
+    run.report("rainbow_gauge_max", fmt::format("{:g}", outcome.gaugeMax));
     run.report("peak_pool", std::to_string(played.mostPooled));
     run.report("peak_enemies", std::to_string(played.mostEnemies));
     run.report("unlockedSubLevel", std::to_string(save.unlockedSubLevel));

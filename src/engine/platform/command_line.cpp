@@ -1,7 +1,12 @@
 #include "engine/platform/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/content/library.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 
@@ -33,6 +38,32 @@ CLI::Validator windowSizeCheck() {
             }
         },
         "");
+}
+
+CLI::Validator folderCheck() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            namespace fs = std::filesystem;
+            if (text.empty()) return "must name a folder, not nothing";
+            // The nearest of it and the folders around it that is there must be a folder, or none can be made.
+            for (fs::path place = text; !place.empty(); place = place.parent_path()) {
+                std::error_code unreadable;
+                const fs::file_status status = fs::status(place, unreadable);
+                if (fs::is_directory(status)) return "";
+                if (fs::exists(status))
+                    return place == text ? fmt::format("{} is a file, not a folder", text)
+                                         : fmt::format("{} cannot be a folder: {} is a file", text, place.string());
+                if (place == place.parent_path()) break;
+            }
+            return "";
+        },
+        "");
+}
+
+std::string sceneProblem(const std::string& scene, const std::vector<std::filesystem::path>& contentFolders) {
+    const std::vector<std::string> scenes = Library(contentFolders).fileNames("scenes", ".yaml");
+    if (std::ranges::binary_search(scenes, scene)) return "";
+    return fmt::format("--scene: there is no scene \"{}\"; there are {}", scene, fmt::join(scenes, ", "));
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -16,5 +18,13 @@ std::optional<int> readCommandLine(CLI::App& line, const std::string& program, i
 
 /// Checks the text of a `WindowSize` option, as "1280x720".
 CLI::Validator windowSizeCheck();
+
+/// Checks the text of an option that names a folder, which is made if it is missing: it must say where, and be
+/// neither a file nor inside one.
+CLI::Validator folderCheck();
+
+/// What is wrong with the scene that `--scene` names, or nothing. It must be one of the scenes in these content
+/// folders by its name alone, as "MainMenu": a path would open a file from anywhere.
+std::string sceneProblem(const std::string& scene, const std::vector<std::filesystem::path>& contentFolders);
 
 }  // namespace engine
