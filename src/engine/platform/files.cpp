@@ -94,9 +94,21 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t limit) {
     return bytes;
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes) {
+std::optional<fs::path> followLinks(const fs::path& path) {
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    fs::path file = fs::canonical(path, error);
+    if (error || !fs::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+bool replaceFile(const fs::path& named, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(named.parent_path(), error);
+    // Renaming the draft over a link would put a plain file in its place.
+    const std::optional<fs::path> followed = followLinks(named);
+    if (!followed) return false;
+    const fs::path& path = *followed;
     const FolderLock lock(path.parent_path());
     if (!lock) return false;
     removeLeftDrafts(path);

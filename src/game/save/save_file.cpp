@@ -27,9 +27,10 @@ struct SaveState {
 
 fs::path savePath() { return dataFolder() / "savedParameters.gd"; }
 
+/// A link counts by itself, wherever it leads.
 bool isTaken(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 /// Under a name of its own: an earlier copy is never replaced.
@@ -59,6 +60,8 @@ void SaveLoad::Load() {
         std::error_code error;
         if (state.fileIsUnreadable && fs::file_size(savePath(), error) > SaveLoad::largestFile && !error)
             logWarning("{} is too large to be a save, and is not read", savePath().string());
+        else if (state.fileIsUnreadable && !followLinks(savePath()))
+            logWarning("{} is a link that cannot be followed to a file", savePath().string());
         else if (state.fileIsUnreadable)
             logWarning("{} cannot be read", savePath().string());
         if (state.fileIsPartlyRead)
@@ -71,9 +74,16 @@ void SaveLoad::Load() {
 void SaveLoad::Save() {
     const std::string bytes = encodeSave(savedParametersScript2::current(), FABLEFRAY_SAVE_LIBRARY);
     auto& state = appState<SaveState>();
-    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(savePath(), "unreadable", "unreadable");
-    if (state.fileIsPartlyRead) state.fileIsPartlyRead = !setAside(savePath(), "partlyread", "partly read");
-    state.fileIsBehind = state.fileIsUnreadable || state.fileIsPartlyRead || !replaceFile(savePath(), bytes);
+    // Through a link, the file that it names is the save, so that one kept in a synced folder stays there, and what
+    // is set aside is kept beside it. A link that leads to no file, also one that broke since the load, is kept
+    // aside like an unreadable file, and a plain file takes its place.
+    const std::optional<fs::path> followed = followLinks(savePath());
+    const fs::path file = followed.value_or(savePath());
+    const std::string_view why = followed ? "unreadable" : "link that cannot be followed";
+    if (!followed) state.fileIsUnreadable = true;
+    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(file, "unreadable", why);
+    if (state.fileIsPartlyRead) state.fileIsPartlyRead = !setAside(file, "partlyread", "partly read");
+    state.fileIsBehind = state.fileIsUnreadable || state.fileIsPartlyRead || !replaceFile(file, bytes);
     if (state.fileIsBehind) logWarning("progress could not be saved to {}", savePath().string());
 }
 

@@ -13,7 +13,8 @@ public:
     static constexpr std::size_t largestFile = std::size_t{1} << 20;
 
     /// Whenever it is interrupted, the file is either the old one or the new one. One that could not be read, or
-    /// not all of it, is kept under another name.
+    /// not all of it, is kept under another name. A save that is a link is saved into the file that it names, and
+    /// one that leads to no file is kept aside like an unreadable file.
     static void Save();
     /// A missing or unreadable file leaves the record as it is, and so does a file that the last save could not
     /// bring up to date.

@@ -80,5 +80,40 @@ TEST_F(FilesTest, AFileLongerThanTheLimitIsNotRead) {
     EXPECT_FALSE(readFile(folder, 1 << 20));
 }
 
+/// Where the link leads, or nothing for a plain file.
+fs::path linkedTo(const fs::path& link) {
+    std::error_code error;
+    return fs::read_symlink(link, error);
+}
+
+TEST_F(FilesTest, ThroughLinksTheFileThatTheyNameIsReplacedAndTheLinksStay) {
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    ASSERT_TRUE(replaceFile(elsewhere / "kept.gd", "old"));
+    fs::create_symlink("kept.gd", elsewhere / "hop");
+    fs::create_symlink(elsewhere / "hop", file);
+    EXPECT_EQ(followLinks(file), fs::canonical(elsewhere) / "kept.gd");
+    EXPECT_EQ(followLinks(folder / "plain.gd"), folder / "plain.gd");
+    ASSERT_TRUE(replaceFile(file, "new"));
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(linkedTo(file), elsewhere / "hop");
+    EXPECT_EQ(linkedTo(elsewhere / "hop"), "kept.gd");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 2);
+
+    // Links that lead to no file are neither written through nor replaced.
+    fs::create_symlink("missing.gd", folder / "dangling");
+    fs::create_symlink("loop", folder / "loop");
+    fs::create_symlink("elsewhere", folder / "to a folder");
+    for (const char* name : {"dangling", "loop", "to a folder"}) {
+        SCOPED_TRACE(name);
+        const fs::path link = folder / name;
+        const fs::path target = linkedTo(link);
+        EXPECT_FALSE(followLinks(link));
+        EXPECT_FALSE(replaceFile(link, "lost"));
+        EXPECT_EQ(linkedTo(link), target);
+    }
+    EXPECT_FALSE(fs::exists(folder / "missing.gd"));
+}
+
 }  // namespace
 }  // namespace engine

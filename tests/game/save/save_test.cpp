@@ -221,6 +221,86 @@ TEST_F(SaveTest, AFileFarLargerThanAnySaveIsRefusedUnreadAndKept) {
     }
 }
 
+/// Where the link leads, or nothing for a plain file.
+std::filesystem::path linkedTo(const std::filesystem::path& link) {
+    std::error_code error;
+    return std::filesystem::read_symlink(link, error);
+}
+
+/// A save kept in another folder, as a synced one, by a link in the data folder: directly or by a link to a link.
+TEST_F(SaveTest, ASaveThatIsALinkIsSavedWhereItLeadsAndStaysALink) {
+    namespace fs = std::filesystem;
+    const fs::path synced = dataFolder / "synced";
+    const fs::path kept = synced / "progress.gd";
+    for (const bool byAHop : {false, true}) {
+        SCOPED_TRACE(byAHop ? "a link to a link" : "a link");
+        fs::remove_all(synced);
+        fs::remove(file());
+        fs::create_directories(synced);
+        Record stored;
+        stored.coins = 40;
+        ASSERT_TRUE(engine::replaceFile(kept, encodeSave(stored, "Ours")));
+        if (byAHop) fs::create_symlink("progress.gd", synced / "hop");
+        const fs::path link = byAHop ? fs::path("synced/hop") : kept;
+        fs::create_symlink(link, file());
+        restart();
+        EXPECT_EQ(Record::current().coins, 40);
+        Record::modifyCoins(2);
+        EXPECT_EQ(linkedTo(file()), link);
+        EXPECT_EQ(decodeSave(engine::readFile(kept).value())->coins, 42);
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), fs::directory_iterator()), byAHop ? 2 : 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder), fs::directory_iterator()), 2);
+    }
+    // What cannot be read there is set aside there, and the link goes on leading to the new save.
+    ASSERT_TRUE(engine::replaceFile(kept, "junk"));
+    restart();
+    Record::modifyCoins(1);
+    EXPECT_EQ(engine::readFile(synced / "progress.gd.unreadable"), "junk");
+    EXPECT_EQ(decodeSave(engine::readFile(file()).value())->coins, 1);
+    EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+TEST_F(SaveTest, ALinkThatLeadsToNoFileIsNamedAndSetAsideBeforeAPlainFileIsSaved) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        fs::path to;
+        bool breaksAfterTheLoad = false;
+    };
+    const std::vector<Case> cases{
+        {"a dangling link", "gone/progress.gd"},
+        {"a loop", "savedParameters.gd.loop"},
+        {"a link to a folder", "."},
+        {"a link whose file goes after the load", "progress.gd", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& old : fs::directory_iterator(dataFolder)) fs::remove(old);
+        fs::create_symlink(c.to, file());
+        fs::create_symlink("savedParameters.gd", file(".loop"));
+        Record stored;
+        stored.coins = 40;
+        if (c.breaksAfterTheLoad) {
+            ASSERT_TRUE(engine::replaceFile(dataFolder / c.to, encodeSave(stored, "Ours")));
+        }
+        std::vector<std::string> lines;
+        engine::listenToLog([&](std::string_view line) { lines.emplace_back(line); });
+        restart();
+        EXPECT_EQ(Record::current().coins, c.breaksAfterTheLoad ? 40 : 0);
+        if (c.breaksAfterTheLoad) fs::remove(dataFolder / c.to);
+        Record::modifyCoins(1);
+        engine::listenToLog(nullptr);
+        EXPECT_EQ(linkedTo(file(".unreadable")), c.to);
+        EXPECT_FALSE(fs::is_symlink(file()));
+        EXPECT_EQ(decodeSave(engine::readFile(file()).value_or("")).value_or(stored).coins,
+                  c.breaksAfterTheLoad ? 41 : 1);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find("link") != std::string::npos && line.find(file().string() + " ") != std::string::npos &&
+                   line.find(".unreadable") != std::string::npos;
+        }));
+    }
+}
+
 TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
     Record::modifyCoins(30);
     {
