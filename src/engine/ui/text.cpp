@@ -1,7 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/content/fields.h"
@@ -48,6 +50,20 @@ void Text::describe(Fields& fields) {
 }
 
 Vec2 Text::measure() const { return appState<Font>().layOut(*this).size * fontSize; }
+
+Bounds Text::bounds() const {
+    const Font::Layout layout = appState<Font>().layOut(*this);
+    const Affine inEms = owner().worldMatrix() * Affine{{fontSize, 0}, {0, fontSize}};
+    // A glyph's box also holds the fading distances round its letter; the outline covers part of them.
+    const float margin = Font::spread - std::min(outline, Font::spread);
+    std::optional<Bounds> inked;
+    for (const auto& [glyph, origin] : layout.glyphs) {
+        const Bounds letter = inEms.apply(Bounds{glyph->box.min + origin + margin, glyph->box.max + origin - margin});
+        inked = inked ? Bounds{glm::min(inked->min, letter.min), glm::max(inked->max, letter.max)} : letter;
+    }
+    const Vec2 origin = owner().worldMatrix().origin;
+    return inked.value_or(Bounds{origin, origin});
+}
 
 bool isTextOnScreen(std::string_view words) {
     const Ref<Camera> camera = Camera::main();

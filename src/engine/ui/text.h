@@ -25,6 +25,8 @@ public:
     void describe(Fields& fields) override;
     /// The extent of the laid-out lines, in the object's own units.
     Vec2 measure() const;
+    /// The letters as drawn, with their outline, in the world; an empty text is a point at its origin.
+    Bounds bounds() const;
 
     std::string text;
     float fontSize = 30;          ///< the height of an em

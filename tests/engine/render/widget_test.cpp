@@ -184,6 +184,36 @@ TEST_F(Widgets, TextLiesInItsBoxByItsAnchor) {
     EXPECT_EQ(text->measure(), size);
 }
 
+TEST_F(Widgets, ATextsBoundsAreItsInkWhereItsObjectDrawsIt) {
+    const Ref<Object> label = make(R"(
+        position: [50, 20]
+        scale: 2
+        components: {Text: {text: "OK", fontSize: 10, outline: 0}})");
+    const Ref<Text> text = label->get<Text>();
+    const Bounds centred = text->bounds();
+    const Vec2 line = text->measure() * 2.f;
+    // Capitals stand in the middle of the line, and their ink is narrower and lower than the line's box.
+    EXPECT_NEAR(centred.center().x, 50, 1);
+    EXPECT_NEAR(centred.center().y, 20, 1.5f);
+    EXPECT_GT(centred.size().x, line.x * 0.8f);
+    EXPECT_LE(centred.size().x, line.x);
+    EXPECT_GT(centred.size().y, line.y * 0.5f);
+    EXPECT_LT(centred.size().y, line.y * 0.8f);
+
+    text->align = Text::Align::Left;
+    EXPECT_NEAR(text->bounds().min.x, 50, 1.5f);
+    text->align = Text::Align::Right;
+    EXPECT_NEAR(text->bounds().max.x, 50, 1.5f);
+    // An outline of 0.1 em widens the ink by that much on every side: 2 units at this size.
+    const Bounds bare = text->bounds();
+    text->outline = 0.1f;
+    EXPECT_NEAR(text->bounds().min.y, bare.min.y - 2, 0.01f);
+    EXPECT_NEAR(text->bounds().max.x, bare.max.x + 2, 0.01f);
+    text->text.clear();
+    EXPECT_EQ(text->bounds().min, Vec2(50, 20));
+    EXPECT_EQ(text->bounds().max, Vec2(50, 20));
+}
+
 TEST_F(Widgets, LetteringIsReadAlsoWhenEachLetterIsAnObject) {
     make("components: {Camera: {size: 10}}");
     make(R"(

@@ -1,4 +1,7 @@
 #include <climits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/content/library.h"
@@ -218,6 +221,140 @@ TEST_F(RunResultsTest, TheWindowAndItsButtonsLeaveTheHeadsUpsBottomRowInSight) {
     EXPECT_FALSE(descendant(director()->thecanvas, "powersWindowObj")->isActive());
     EXPECT_TRUE(clearOfTheBottomRow("ok"));
     EXPECT_FALSE(drawn(part("ok")).overlaps(drawn(part("experience/bar"))));
+}
+
+std::string describe(const Bounds& box) {
+    return fmt::format("({:.0f}, {:.0f})..({:.0f}, {:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+Bounds joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// What `object` draws with what shows below it, in the results window's units. It counts the object itself even
+/// while hidden, so that a button's place can be held to the layout before the button shows.
+std::optional<Bounds> drawnInWindow(const Ref<Object>& object, const Object& window) {
+    std::optional<Bounds> drawn;
+    const auto add = [&drawn](const Bounds& box) { drawn = drawn ? joined(*drawn, box) : box; };
+    const auto inWindow = [&window](const Bounds& world) {
+        return Bounds{window.toLocal(world.min), window.toLocal(world.max)};
+    };
+    if (const Ref<Picture> picture = object->get<Picture>()) add(inWindow(picture->bounds()));
+    if (const Ref<Text> text = object->get<Text>(); text && !text->text.empty()) add(inWindow(text->bounds()));
+    for (int index = 0; index < object->childCount(); ++index) {
+        const Ref<Object> child = object->child(index);
+        if (!child->isActiveSelf()) continue;
+        if (const std::optional<Bounds> below = drawnInWindow(child, window)) add(*below);
+    }
+    return drawn;
+}
+
+// Each state of the window, with every row that it can show, the boss's bonus, a level gained and the longest
+// texts: what shows at once stands apart from the rest and inside the plate. Only the title's ribbon straddles the
+// plate's edge.
+TEST_F(RunResultsTest, EachPartOfTheWindowStandsApartInsideThePlate) {
+    struct Case {
+        const char* what;
+        int level;
+        Array<int, scoreCategoryCount> tallies;
+        int playerLevel, experience, longestCombo;
+    };
+    const auto cases = std::to_array<Case>({
+        {"a cleared level", 0, {3, 2, 1, 1, 2, 5, 1, 1, 12}, 4, 0, 0},
+        {"a level gained", 1, {2, 1, 0, 0, 0, 4, 0, 0, 12}, 0, 790, 0},
+        {"a boss beaten", 9, {1, 1, 1, 1, 1, 0, 1, 1, 20}, 4, 0, 0},
+        // The longest rank title, three figures in the counts, six in a row's points and seven in the score, and a
+        // level gained with five-figure gauges.
+        {"the longest texts", 29, {999, 999, 999, 999, 999, 0, 99, 99, 999}, 997, 798399, 40},
+    });
+    // Closer than this, in the canvas's units, two parts read as one. Pictures count with their clear margins.
+    constexpr float apart = 4;
+    // The plate's rim, inside which everything lies.
+    constexpr float rim = 12;
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        saved().playerLevel = each.playerLevel;
+        saved().playerExperience = each.experience;
+        clearLevel(each.level);
+        const Ref<SGmanagerScript> run = director();
+        for (int kind = 0; kind < 5; ++kind) run->enemyAppearRate[kind] = 1;
+        scored(each.tallies);
+        if (each.longestCombo > 0) {
+            // None of them killed, but a long combo: the slaughter's title.
+            run->maxComboScore = each.longestCombo;
+            run->rank_enemiesSpawned = 40;
+        }
+        const Object& window = *part("");
+
+        // What shows together, by the names of the window's parts; each is checked against the others.
+        const auto expectApart = [&](const std::vector<std::string>& names, std::string_view moment) {
+            SCOPED_TRACE(moment);
+            const Bounds plate = *drawnInWindow(part("plate"), window);
+            const Bounds inside{plate.min + rim, plate.max - rim};
+            std::vector<std::pair<std::string, Bounds>> shown;
+            for (const std::string& name : names) {
+                const std::optional<Bounds> drawn = drawnInWindow(part(name), window);
+                ASSERT_TRUE(drawn) << name;
+                shown.emplace_back(name, *drawn);
+                if (name != "title") {
+                    EXPECT_TRUE(inside.contains(drawn->min) && inside.contains(drawn->max))
+                        << name << " reaches out of the plate: " << describe(*drawn) << " in " << describe(inside);
+                }
+            }
+            for (std::size_t a = 0; a < shown.size(); ++a)
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    const auto& [firstName, first] = shown[a];
+                    const auto& [secondName, second] = shown[b];
+                    const Vec2 gaps = glm::max(first.min - second.max, second.min - first.max);
+                    EXPECT_GE(std::max(gaps.x, gaps.y), apart)
+                        << firstName << " " << describe(first) << " and " << secondName << " " << describe(second);
+                }
+        };
+        const auto active = [](std::string_view name) { return part(name)->isActive(); };
+        // Every kind of enemy can come; a boss level counts no combo.
+        std::vector<std::string> rows;
+        for (const char* row :
+             {"enemy0", "enemy1", "enemy2", "enemy3", "enemy4", "combo", "critters", "hurts", "coins"})
+            if (!(run->bossLevel && std::string_view(row) == "combo")) rows.push_back(fmt::format("rows/{}", row));
+
+        // The rows count beside the skip button.
+        run->buttonpress_scoreSkip();
+        const bool bonus = run->bossLevel;
+        const int finalScore = runState().SGscore + (bonus ? 2000 : 0);
+        ASSERT_TRUE(runUntil([&] { return shown("score") == std::to_string(finalScore); }, 60));
+        WorldTest::run(0.45f);  // the score has swollen and settled again
+        ASSERT_NEAR(part("score")->scale().x, 1, 0.01f);
+        ASSERT_EQ(active("bossBonus"), bonus);
+        ASSERT_FALSE(active("rank"));
+        for (const std::string& row : rows) ASSERT_TRUE(active(row)) << row;
+        std::vector<std::string> counting{"title", "skip"};
+        counting.insert(counting.end(), rows.begin(), rows.end());
+        expectApart(counting, "while the rows count");
+        std::vector<std::string> scoring{"title", "scoreTitle", "score"};
+        scoring.insert(scoring.end(), rows.begin(), rows.end());
+        if (bonus) scoring.emplace_back("bossBonus");
+        expectApart(scoring, "once the score is in");
+
+        // Then the rows go, and the rank, the experience and the OK take the window. The OK's place counts before it
+        // shows, as the longest score takes minutes to pour.
+        ASSERT_TRUE(runUntil([&] { return active("experience"); }, 10));
+        WorldTest::run(2);  // the score has flown and a level gained has swollen and settled
+        ASSERT_EQ(active("experience/previousMax"), each.experience > 0);
+        std::vector<std::string> last{"title",
+                                      "rank",
+                                      "experience/badge",
+                                      "experience/bar",
+                                      "experience/gaugeLabel",
+                                      "experience/gaugeMax",
+                                      "scoreTitle",
+                                      "score",
+                                      "ok"};
+        for (const char* name : {"experience/previousMax", "bossBonus"})
+            if (active(name)) last.emplace_back(name);
+        expectApart(last, "at the end");
+        if (each.longestCombo > 0) {
+            EXPECT_EQ(shown("rank/title"), "Serial Killer Unicorn");
+        }
+    }
 }
 
 TEST_F(RunResultsTest, TheResultsThemeWaitsForTheVictoryTuneButNotAfterALoss) {
