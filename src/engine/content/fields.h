@@ -72,6 +72,10 @@ struct Entries {
     bool mayBeEmpty = false;
 };
 
+/// A size, radius or other length in a file that cannot be below 0; of a vector, neither side.
+struct NotNegative {};
+inline constexpr NotNegative notNegative;
+
 /// The codes from `first` to `last`, both included.
 struct CodeRange {
     int first = 0;
@@ -161,8 +165,8 @@ public:
     void optional(std::string_view name, T& field) {
         visit(source_ ? take(name, false) : nullptr, field);
     }
-    /// A field with a rule beyond its type: a list that must have an entry for each of something (`Entries`), or a
-    /// whole number or enum that must be one of a set of `Codes`.
+    /// A field with a rule beyond its type: a list that must have an entry for each of something (`Entries`), a whole
+    /// number or enum that must be one of a set of `Codes`, or a length that cannot be below 0 (`notNegative`).
     template <class T, class Rule>
     void required(std::string_view name, T& field, const Rule& rule) {
         visitRuled(source_ ? take(name, true) : nullptr, field, rule);
@@ -234,6 +238,14 @@ private:
         visit(value, field);
         if (source_ && value) codes.check(*value, static_cast<int>(field));
     }
+
+    template <class T>
+    void visitRuled(const Value* value, T& field, NotNegative) {
+        if (value && value->isNull()) value = nullptr;
+        visit(value, field);
+        if (source_ && value) checkNotNegative(*value);
+    }
+    static void checkNotNegative(const Value& value);
 
     template <class T>
     void walkAsset(const T& asset) {

@@ -38,9 +38,12 @@ REGISTER_COMPONENT(Text, .early = true);
 
 void Text::describe(Fields& fields) {
     Drawable::describe(fields);
-    OPTIONAL_FIELDS(fields, text, fontSize);
+    OPTIONAL_FIELDS(fields, text);
+    fields.optional("fontSize", fontSize, notNegative);
     fields.choice("align", align, {"left", "center", "right"});
-    OPTIONAL_FIELDS(fields, hangs, wrapWidth, box);
+    OPTIONAL_FIELDS(fields, hangs);
+    fields.optional("wrapWidth", wrapWidth, notNegative);
+    fields.optional("box", box, notNegative);
     fields.choice("anchor", anchor,
                   {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft",
                    "lowerCenter", "lowerRight"});
