@@ -83,10 +83,18 @@ void Fields::checkEntries(const Value& value, const Entries& rule) {
     const std::size_t count = value.list().size();
     if (count != static_cast<std::size_t>(rule.count))
         value.fail(fmt::format("needs {} entries, {}; it has {}", rule.count, rule.each, count));
-    if (rule.mayBeEmpty) return;
-    for (std::size_t index = 0; index < count; ++index)
-        if (value.items[index].isNull())
-            value.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
+    if (!rule.mayBeEmpty) checkNoneLeftEmpty(value);
+}
+
+void Fields::checkEntries(const Value& value, const SomeEntries& rule) {
+    if (value.list().empty()) value.fail(fmt::format("needs at least one entry, {}; it has none", rule.what));
+    checkNoneLeftEmpty(value);
+}
+
+void Fields::checkNoneLeftEmpty(const Value& list) {
+    for (std::size_t index = 0; index < list.items.size(); ++index)
+        if (list.items[index].isNull())
+            list.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
 }
 
 void Fields::checkNotNegative(const Value& value) {
