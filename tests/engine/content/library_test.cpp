@@ -1,9 +1,14 @@
 #include "engine/content/library.h"
 
+#include <fstream>
+
 #include "engine/physics/physics.h"
+#include "engine/platform/app.h"
+#include "engine/platform/window.h"
 #include "support/world_test.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -134,6 +139,38 @@ materials: {}
         ADD_FAILURE() << "a layer 40 was accepted";
     } catch (const ContentError& error) {
         EXPECT_STREQ(error.what(), "physics.yaml:3: Prop: layers go from 0 to 31");
+    }
+}
+
+TEST_F(LibraryTest, ABakedIndexThatWasEditedIsBlamedWithItsFileAndLine) {
+    const auto cases = std::to_array<std::array<const char*, 3>>({
+        {"art/test/yard.sheet",
+         "ground  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\nlog  0 x 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\n",
+         ":2: \"x\" stands where a number belongs"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1\n",
+         ":1: needs a name and 17 numbers; it has 16 numbers"},
+        {"font.glyphs", "", ": holds no letters"},
+        {"font.glyphs", "65 0.5  0 0 1 1  0 0 1 1\n", ": has no \"?\", which stands in for any letter that it lacks"},
+        {"font.glyphs", "63 0.5  0 0 1 1  0 0 1 1\nB 0.5  0 0 1 1  0 0 1 1\n",
+         ":2: \"B\" stands where a letter's code belongs"},
+    });
+    const fs::path shipped = findContentFolder();
+    const fs::path over = dataFolder / "over";
+    for (const auto& [file, text, problem] : cases) {
+        // As a build whose baked file was edited: it lies over the rest.
+        world.reset();
+        fs::remove_all(over);
+        fs::create_directories((over / file).parent_path());
+        std::ofstream(over / file) << text;
+        world = std::make_unique<World>(
+            WorldOptions{{over, shipped, shipped.parent_path() / "test-content"}, dataFolder, 1});
+        try {
+            readLaunchSettings();
+            make("components: {Sprite: {image: test/yard/star}}");
+            ADD_FAILURE() << file << " was read as it is: " << text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), (over / file).string() + problem);
+        }
     }
 }
 
