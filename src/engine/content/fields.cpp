@@ -1,6 +1,7 @@
 #include "engine/content/fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -11,13 +12,18 @@ namespace engine {
 
 void readField(const Value& value, bool& field) { field = value.flag(); }
 void readField(const Value& value, int& field) { field = value.integer(); }
-void readField(const Value& value, float& field) { field = static_cast<float>(value.number()); }
+void readField(const Value& value, float& field) {
+    // A number that a double holds may still be too large for a float, and would reach the game as infinity.
+    field = static_cast<float>(value.number());
+    if (!std::isfinite(field)) value.fail("must be a number from -3.4e38 to 3.4e38");
+}
 void readField(const Value& value, double& field) { field = value.number(); }
 void readField(const Value& value, std::string& field) { field = value.text(); }
 
 void readField(const Value& value, Vec2& field) {
     if (!value.isList() || value.items.size() != 2) value.fail("must be [x, y]");
-    field = {value.items[0].number(), value.items[1].number()};
+    readField(value.items[0], field.x);
+    readField(value.items[1], field.y);
 }
 
 void readField(const Value& value, Color& field) {
@@ -42,7 +48,8 @@ void readField(const Value& value, LayerId& field) {
         number = physics ? physics->at("layers").find(value.text()) : nullptr;
         if (!number) value.fail(fmt::format("there is no layer \"{}\"", value.text()));
     }
-    if (number->integer() < 0 || number->integer() >= layerCount) value.fail("layers go from 0 to 31");
+    // A name is blamed where physics.yaml gives it its number.
+    if (number->integer() < 0 || number->integer() >= layerCount) number->fail("layers go from 0 to 31");
     field = LayerId{number->integer()};
 }
 
@@ -76,10 +83,26 @@ void Fields::checkEntries(const Value& value, const Entries& rule) {
     const std::size_t count = value.list().size();
     if (count != static_cast<std::size_t>(rule.count))
         value.fail(fmt::format("needs {} entries, {}; it has {}", rule.count, rule.each, count));
-    if (rule.mayBeEmpty) return;
-    for (std::size_t index = 0; index < count; ++index)
-        if (value.items[index].isNull())
-            value.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
+    if (!rule.mayBeEmpty) checkNoneLeftEmpty(value);
+}
+
+void Fields::checkEntries(const Value& value, const SomeEntries& rule) {
+    if (value.list().empty()) value.fail(fmt::format("needs at least one entry, {}; it has none", rule.what));
+    checkNoneLeftEmpty(value);
+}
+
+void Fields::checkNoneLeftEmpty(const Value& list) {
+    for (std::size_t index = 0; index < list.items.size(); ++index)
+        if (list.items[index].isNull())
+            list.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
+}
+
+void Fields::checkNotNegative(const Value& value) {
+    if (value.isList()) {
+        for (const Value& item : value.items) checkNotNegative(item);
+    } else if (value.number() < 0) {
+        value.fail(fmt::format("is {}, and it cannot be below 0", value.scalar));
+    }
 }
 
 PressHandler findPressHandler(Component& component, std::string_view name) {

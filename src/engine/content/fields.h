@@ -72,6 +72,16 @@ struct Entries {
     bool mayBeEmpty = false;
 };
 
+/// What a list in a file that code draws from must hold: at least one entry, `what` saying what they are (as in "the
+/// boxes that the level draws from"), and none of them `~`.
+struct SomeEntries {
+    std::string_view what;
+};
+
+/// A size, radius or other length in a file that cannot be below 0; of a vector, neither side.
+struct NotNegative {};
+inline constexpr NotNegative notNegative;
+
 /// The codes from `first` to `last`, both included.
 struct CodeRange {
     int first = 0;
@@ -161,8 +171,9 @@ public:
     void optional(std::string_view name, T& field) {
         visit(source_ ? take(name, false) : nullptr, field);
     }
-    /// A field with a rule beyond its type: a list that must have an entry for each of something (`Entries`), or a
-    /// whole number or enum that must be one of a set of `Codes`.
+    /// A field with a rule beyond its type: a list that must have an entry for each of something (`Entries`) or at
+    /// least one (`SomeEntries`), a whole number or enum that must be one of a set of `Codes`, or a length that
+    /// cannot be below 0 (`notNegative`).
     template <class T, class Rule>
     void required(std::string_view name, T& field, const Rule& rule) {
         visitRuled(source_ ? take(name, true) : nullptr, field, rule);
@@ -229,11 +240,28 @@ private:
     static void checkEntries(const Value& value, const Entries& rule);
 
     template <class T>
+    void visitRuled(const Value* value, T& field, const SomeEntries& rule) {
+        if (value && value->isNull()) value = nullptr;
+        if (source_ && value) checkEntries(*value, rule);
+        visit(value, field);
+    }
+    static void checkEntries(const Value& value, const SomeEntries& rule);
+    static void checkNoneLeftEmpty(const Value& list);
+
+    template <class T>
     void visitRuled(const Value* value, T& field, const Codes& codes) {
         if (value && value->isNull()) value = nullptr;
         visit(value, field);
         if (source_ && value) codes.check(*value, static_cast<int>(field));
     }
+
+    template <class T>
+    void visitRuled(const Value* value, T& field, NotNegative) {
+        if (value && value->isNull()) value = nullptr;
+        visit(value, field);
+        if (source_ && value) checkNotNegative(*value);
+    }
+    static void checkNotNegative(const Value& value);
 
     template <class T>
     void walkAsset(const T& asset) {

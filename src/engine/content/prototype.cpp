@@ -40,7 +40,9 @@ void Prototype::loadNode(const Value& source, int parent, std::vector<PendingLin
     readIfGiven(source, "angle", node.angle);
     readIfGiven(source, "active", node.active);
     if (const Value* scale = source.find("scale"); scale && scale->isScalar()) {
-        node.scale = Vec2(static_cast<float>(scale->number()));
+        float both = 1;
+        readField(*scale, both);
+        node.scale = Vec2(both);
     } else {
         readIfGiven(source, "scale", node.scale);
     }

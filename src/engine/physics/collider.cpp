@@ -113,7 +113,7 @@ void ignoreContacts(Ref<Collider> first, Ref<Collider> second, bool ignore) {
 
 void CircleCollider::describe(Fields& fields) {
     Collider::describe(fields);
-    fields.required("radius", radius_);
+    fields.required("radius", radius_, notNegative);
 }
 
 Outline CircleCollider::outline(Vec2 worldScale) const {
@@ -128,7 +128,7 @@ void CircleCollider::setRadius(float radius) {
 
 void BoxCollider::describe(Fields& fields) {
     Collider::describe(fields);
-    fields.optional("size", size_);
+    fields.optional("size", size_, notNegative);
 }
 
 void BoxCollider::onCreate() {

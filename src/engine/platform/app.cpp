@@ -10,6 +10,7 @@
 #include "engine/platform/pacer.h"
 #include "engine/render/renderer.h"
 #include "engine/services/services.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::chrono::milliseconds shortestPicture{4};
 void readLaunchSettings() {
     service<Controls>();
     serviceSettings();
+    appState<Font>();
 }
 
 void runApp(const AppOptions& options) {

@@ -13,9 +13,9 @@ struct AppOptions {
     WorldOptions world;
 };
 
-/// Reads the settings files that the game needs before its first frame, the bindings and the phone's services, so
-/// that a broken one stops it at launch, as a broken scene does, with the file, the line and the field, and not in
-/// the middle of play. Throws `ContentError`.
+/// Reads the settings files that the game needs before its first frame, the bindings, the phone's services and the
+/// font's index, so that a broken one stops it at launch, as a broken scene does, with the file, the line and the
+/// field, and not in the middle of play. Throws `ContentError`.
 void readLaunchSettings();
 
 /// Opens a window and plays until the game or the user quits. Throws if it cannot start.

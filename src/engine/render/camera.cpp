@@ -11,7 +11,7 @@ REGISTER_COMPONENT(Camera, .early = true);
 Ref<Camera> Camera::main() { return appState<Ref<Camera>>(); }
 
 void Camera::describe(Fields& fields) {
-    fields.optional("size", size_);
+    fields.optional("size", size_, notNegative);
     fields.optional("background", background);
 }
 

@@ -1,14 +1,44 @@
 #include "engine/render/sheets.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/content/library.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
-std::istream& operator>>(std::istream& in, Bounds& box) {
-    return in >> box.min.x >> box.min.y >> box.max.x >> box.max.y;
+Bounds IndexLine::box(std::size_t first) const {
+    return {{numbers.at(first), numbers.at(first + 1)}, {numbers.at(first + 2), numbers.at(first + 3)}};
+}
+
+void IndexLine::fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}:{}: {}", file->string(), line, problem));
+}
+
+std::vector<IndexLine> readIndex(const std::filesystem::path& file, std::size_t count) {
+    std::vector<IndexLine> lines;
+    std::ifstream in(file);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::istringstream words(text);
+        std::string name;
+        if (!(words >> name)) continue;
+        IndexLine& read = lines.emplace_back(IndexLine{.name = name, .file = &file, .line = number});
+        for (std::string word; words >> word;) {
+            float value = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+                read.fail(fmt::format("\"{}\" stands where a number belongs", word));
+            read.numbers.push_back(value);
+        }
+        if (read.numbers.size() != count)
+            read.fail(fmt::format("needs a name and {} numbers; it has {} numbers", count, read.numbers.size()));
+    }
+    return lines;
 }
 
 Image Image::load(const Value& name) {
@@ -59,11 +89,15 @@ Sheets::Sheet Sheets::readSheet(const Value& name, const std::string& sheet, con
     }
 
     Sheet result{{.file = *page, .isSkin = !skin.empty()}, {}};
-    std::ifstream in(*index);
-    std::string id;
-    ImageData image;
-    while (in >> id >> image.cell >> image.inked >> image.stretch >> image.texture >> image.isOpaque)
-        result.images[id] = image;
+    // Four boxes, then 1 for a picture with no transparent pixel.
+    constexpr std::size_t numbers = 17;
+    for (const IndexLine& line : readIndex(*index, numbers)) {
+        result.images[line.name] = {.cell = line.box(0),
+                                    .inked = line.box(4),
+                                    .stretch = line.box(8),
+                                    .texture = line.box(12),
+                                    .isOpaque = line.numbers[16] != 0};
+    }
     return result;
 }
 

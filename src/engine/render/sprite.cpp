@@ -12,7 +12,8 @@ void Drawable::describe(Fields& fields) { OPTIONAL_FIELDS(fields, color, order);
 
 void ImageDrawable::describe(Fields& fields) {
     Drawable::describe(fields);
-    OPTIONAL_FIELDS(fields, image, flipX, flipY, size);
+    OPTIONAL_FIELDS(fields, image, flipX, flipY);
+    fields.optional("size", size, notNegative);
     fields.choice("mode", mode, {"simple", "sliced", "tiled"});
 }
 

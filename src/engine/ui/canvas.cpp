@@ -48,7 +48,7 @@ void Slider::show() {
 }
 
 void Button::describe(Fields& fields) {
-    fields.required("size", size);
+    fields.required("size", size, notNegative);
     fields.binding(binding);
 }
 

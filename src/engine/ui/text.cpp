@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
+#include <charconv>
 #include <optional>
 #include <set>
 
@@ -40,9 +40,12 @@ REGISTER_COMPONENT(Text, .early = true);
 
 void Text::describe(Fields& fields) {
     Drawable::describe(fields);
-    OPTIONAL_FIELDS(fields, text, fontSize);
+    OPTIONAL_FIELDS(fields, text);
+    fields.optional("fontSize", fontSize, notNegative);
     fields.choice("align", align, {"left", "center", "right"});
-    OPTIONAL_FIELDS(fields, hangs, wrapWidth, box);
+    OPTIONAL_FIELDS(fields, hangs);
+    fields.optional("wrapWidth", wrapWidth, notNegative);
+    fields.optional("box", box, notNegative);
     fields.choice("anchor", anchor,
                   {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft",
                    "lowerCenter", "lowerRight"});
@@ -102,13 +105,19 @@ Font::Font() {
     const auto index = World::current().library().locate("font.glyphs");
     if (!index) throw ContentError("font.glyphs is missing");
     page_.file = index->parent_path() / "font.png";
-    std::ifstream in(*index);
-    unsigned letter = 0;
-    Glyph read;
-    while (in >> letter >> read.advance >> read.box >> read.texture) {
-        read.advance += tracking;
-        glyphs_[letter] = read;
+    // A letter's code, then its advance and two boxes.
+    constexpr std::size_t numbers = 9;
+    for (const IndexLine& line : readIndex(*index, numbers)) {
+        std::uint32_t letter = 0;
+        const auto [end, error] = std::from_chars(line.name.data(), line.name.data() + line.name.size(), letter);
+        if (error != std::errc() || end != line.name.data() + line.name.size())
+            line.fail(fmt::format("\"{}\" stands where a letter's code belongs", line.name));
+        glyphs_[letter] = {.advance = line.numbers[0] + tracking, .box = line.box(1), .texture = line.box(5)};
     }
+    // Every letter that the font lacks is drawn as a question mark.
+    if (glyphs_.empty()) throw ContentError(index->string() + ": holds no letters");
+    if (!glyphs_.contains(U'?'))
+        throw ContentError(index->string() + ": has no \"?\", which stands in for any letter that it lacks");
 }
 
 const Font::Glyph& Font::glyph(char32_t letter) const {

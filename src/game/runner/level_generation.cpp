@@ -34,6 +34,11 @@ constexpr float platformClimb = 5;
 constexpr float removalDistance = 80;
 constexpr float cleanUpStep = 0.5f;
 
+/// Every ground segment carries one of its world's decor items, and one of its boxes comes every few seconds: a world
+/// with none would go bare, or, as the boxes hold its rainbows, run its gauge dry with no way to win.
+constexpr SomeEntries decorToDraw{"the decor that each ground segment carries"};
+constexpr SomeEntries boxesToDraw{"the boxes that hold the world's rainbows"};
+
 /// Sky Terrace's items stand at these heights above their platform's pivot, by index.
 constexpr Array<float, 5> skyTerraceLift{0, 1, 1.25f, 0, 1};
 constexpr float otherWorldsLift = 0.5f;
@@ -58,12 +63,16 @@ float tiltOf(int range) { return static_cast<float>(randomInt(-range, range)); }
 }  // namespace
 
 void SGmanagerScript::describeLevelGeneration(Fields& fields) {
-    REQUIRED_FIELDS(fields, listOfDecor, listOfBoxes);
     fields.required("prePlatforms", prePlatforms, forEachWorld);
     fields.required("preHighPlatforms", preHighPlatforms, forEachWorld);
     fields.required("listOfHazards", listOfHazards, forEachWorld);
-    OPTIONAL_FIELDS(fields, listOfDecor1, listOfDecor2, listOfBoxes1, listOfBoxes2, myLayerMask,
-                    canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
+    fields.required("listOfDecor", listOfDecor, decorToDraw);
+    fields.required("listOfDecor1", listOfDecor1, decorToDraw);
+    fields.required("listOfDecor2", listOfDecor2, decorToDraw);
+    fields.required("listOfBoxes", listOfBoxes, boxesToDraw);
+    fields.required("listOfBoxes1", listOfBoxes1, boxesToDraw);
+    fields.required("listOfBoxes2", listOfBoxes2, boxesToDraw);
+    OPTIONAL_FIELDS(fields, myLayerMask, canvasIndicatorPositionParent, tutorialBreakPreObj, tutorialRidePreObj);
 }
 
 void SGmanagerScript::toggleObjectsSpawning(bool thetoggle) {

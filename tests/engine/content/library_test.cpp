@@ -1,8 +1,14 @@
 #include "engine/content/library.h"
 
+#include <fstream>
+
+#include "engine/physics/physics.h"
+#include "engine/platform/app.h"
+#include "engine/platform/window.h"
 #include "support/world_test.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,6 +82,16 @@ TEST_F(LibraryTest, ErrorsNameTheFileTheLineAndTheField) {
          "colour: 5 is not a code here: it must be 0 to 2 or 7"},
         {"components: {Pantry: {jars: [jar/plain, jar/plain, jar/plain], colour: -1}}",
          "colour: -1 is not a code here: it must be 0 to 2 or 7"},
+        // A double holds these, but a float would take them as infinity.
+        {"components: {CircleCollider: {radius: 1e39}}", "radius: must be a number from -3.4e38 to 3.4e38"},
+        {"position: [0, -1e39]", "position: must be a number from -3.4e38 to 3.4e38"},
+        {"scale: 4e38", "scale: must be a number from -3.4e38 to 3.4e38"},
+        {"components: {Sprite: {color: [1, 1, 1e300, 1]}}", "color: must be a number from -3.4e38 to 3.4e38"},
+        {"components: {CircleCollider: {radius: -0.75}}", "radius: is -0.75, and it cannot be below 0"},
+        {"components: {BoxCollider: {size: [2, -1]}}", "size: is -1, and it cannot be below 0"},
+        {"components: {Sprite: {size: [-0.5, 1]}}", "size: is -0.5, and it cannot be below 0"},
+        {"components: {Text: {fontSize: -30}}", "fontSize: is -30, and it cannot be below 0"},
+        {"components: {Camera: {size: -8}}", "size: is -8, and it cannot be below 0"},
     });
     for (const auto& [line, problem] : cases) {
         world->library().addDocument("templates/bad.yaml", fmt::format("thing:\n  {}\n", line));
@@ -107,6 +123,55 @@ lit:
     EXPECT_FALSE(pantry->lamps[0]);
     EXPECT_EQ(pantry->lamps[1], lit->child(0)) << "a copy's entries are its own parts";
     EXPECT_EQ(pantry->lamps[2], lit);
+}
+
+TEST_F(LibraryTest, ALayerOutOfRangeIsBlamedWhereItIsNumbered) {
+    world->library().addDocument("physics.yaml", R"(layers:
+  Ground: 8
+  Prop: 40
+meets:
+  Ground: [Prop]
+hiddenFromCasts: []
+materials: {}
+)");
+    try {
+        service<Physics>();
+        ADD_FAILURE() << "a layer 40 was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "physics.yaml:3: Prop: layers go from 0 to 31");
+    }
+}
+
+TEST_F(LibraryTest, ABakedIndexThatWasEditedIsBlamedWithItsFileAndLine) {
+    const auto cases = std::to_array<std::array<const char*, 3>>({
+        {"art/test/yard.sheet",
+         "ground  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\nlog  0 x 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\n",
+         ":2: \"x\" stands where a number belongs"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1\n",
+         ":1: needs a name and 17 numbers; it has 16 numbers"},
+        {"font.glyphs", "", ": holds no letters"},
+        {"font.glyphs", "65 0.5  0 0 1 1  0 0 1 1\n", ": has no \"?\", which stands in for any letter that it lacks"},
+        {"font.glyphs", "63 0.5  0 0 1 1  0 0 1 1\nB 0.5  0 0 1 1  0 0 1 1\n",
+         ":2: \"B\" stands where a letter's code belongs"},
+    });
+    const fs::path shipped = findContentFolder();
+    const fs::path over = dataFolder / "over";
+    for (const auto& [file, text, problem] : cases) {
+        // As a build whose baked file was edited: it lies over the rest.
+        world.reset();
+        fs::remove_all(over);
+        fs::create_directories((over / file).parent_path());
+        std::ofstream(over / file) << text;
+        world = std::make_unique<World>(
+            WorldOptions{{over, shipped, shipped.parent_path() / "test-content"}, dataFolder, 1});
+        try {
+            readLaunchSettings();
+            make("components: {Sprite: {image: test/yard/star}}");
+            ADD_FAILURE() << file << " was read as it is: " << text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), (over / file).string() + problem);
+        }
+    }
 }
 
 TEST_F(LibraryTest, BytesThatAreNotUtf8AreNamedWithTheirLineAndColumn) {

@@ -76,6 +76,26 @@ TEST_F(RunnerContentTest, ARunSceneWithAListTooShortForEveryWorldPowerOrKindIsRe
     }
 }
 
+TEST_F(RunnerContentTest, AListThatTheLevelDrawsFromMustNameSomething) {
+    const auto cases = std::to_array<std::array<const char*, 3>>({
+        {"listOfBoxes2: [runner/world2/level/jar, runner/world2/level/sand_crate]", "listOfBoxes2: []",
+         "listOfBoxes2: needs at least one entry, the boxes that hold the world's rainbows; it has none"},
+        {"listOfDecor1:\n          [runner/world1/level/crystal_cluster, runner/world1/level/glow_shroom, "
+         "runner/world1/level/fern_stump,\n           runner/world1/level/fern, runner/world1/level/toadstools]",
+         "listOfDecor1: []",
+         "listOfDecor1: needs at least one entry, the decor that each ground segment carries; it has none"},
+        {"runner/world2/level/emerald_rocks, runner/world2/level/cactus]", "~, runner/world2/level/cactus]",
+         "listOfDecor2: entry 1 is empty, and it must name something"},
+    });
+    for (const auto& [from, to, problem] : cases) {
+        const auto [said, line] = loadRunSceneWith(from, to);
+        EXPECT_EQ(said, fmt::format("scenes/BrokenRun{}.yaml:{}: {}", loads, line, problem));
+    }
+    const std::string leftOut =
+        loadRunSceneWith("listOfBoxes1: [runner/world1/level/geode, runner/world1/level/log_crate]", "").first;
+    EXPECT_TRUE(leftOut.ends_with(": SGmanagerScript: needs the field \"listOfBoxes1\"")) << leftOut;
+}
+
 TEST_F(RunnerContentTest, AnEntryThatTheRunCanGoWithoutMayStayEmpty) {
     const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {"levelBGs: [camera/sky_terrace, camera/crystal_forest, camera/emerald_dunes]", "levelBGs: [~, ~, ~]"},
