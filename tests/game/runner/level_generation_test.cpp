@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
@@ -204,6 +206,32 @@ TEST_F(LevelGenerationTest, ABoxBreaksIntoARainbowAndTheRainbowIsRidden) {
     EXPECT_TRUE(hero()->speedBoosting);
     EXPECT_EQ(powersUnlockConditionsStats()[1], ridden + 1);
     EXPECT_GT(GMscript::mainInstance()->getRainbowGauge(), gauge);
+}
+
+// The forest's swarms keep the hero jumping and flying well above the branches, so its boxes stand as tall as it flies:
+// a hero passing anywhere along a spire strikes it and gets its three rainbows, and one passing over its tip does not.
+TEST_F(LevelGenerationTest, ACrystalForestSpireBreaksAlongItsWholeHeightAndNotAboveIt) {
+    constexpr float spireHeight = 8;
+    const auto rainbows = [] {
+        return std::ranges::count_if(findAll<collCryAppearScript>(), [](const Ref<collCryAppearScript>& pickup) {
+            return pickup->getType() == PickupType::RunnerRainbow;
+        });
+    };
+    openAndStart(firstLevelOf(RunnerWorld::CrystalForest) + 1);
+    for (const std::string_view spire : {"runner/world1/level/spire", "runner/world1/level/twin_spire"}) {
+        SCOPED_TRACE(spire);
+        // Stood in the ground, so that the running hero meets its upper part, or passes over it.
+        const Vec2 nearTop = hero()->position() + Vec2{6, 1 - spireHeight};
+        const Vec2 belowHero = hero()->position() + Vec2{6, -spireHeight - 3};
+        const auto before = rainbows();
+        const Ref<Object> struck = place(spire, nearTop);
+        const Ref<Object> passed = place(spire, belowHero);
+        ASSERT_TRUE(runUntil([&] { return !struck; }, 3));
+        EXPECT_EQ(rainbows() - before, 3);
+        ASSERT_TRUE(runUntil([&] { return hero()->position().x > belowHero.x + 3; }, 3));
+        EXPECT_TRUE(passed);
+        passed->destroy();
+    }
 }
 
 }  // namespace
