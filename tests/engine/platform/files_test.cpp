@@ -42,7 +42,7 @@ public:
 TEST_F(FilesTest, AWriterWaitsWhileAnotherHoldsTheFolderAndLeavesItsDraftAlone) {
     ASSERT_TRUE(replaceFile(file, "old"));
     ASSERT_TRUE(replaceFile(fs::path(file.string() + ".new"), "another program's half-written draft"));
-    std::future<bool> replaced;
+    std::future<Written> replaced;
     {
         const OtherWriter other(folder);
         replaced = std::async(std::launch::async, [&] { return replaceFile(file, "new"); });
