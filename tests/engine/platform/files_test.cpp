@@ -137,7 +137,7 @@ TEST_F(FilesTest, AFolderThatIsALinkToNothingYetIsMadeWhereItLeads) {
         fs::create_symlink(c.to, folder / c.link);
         const fs::path named = c.link == "above" ? folder / "above/below" : folder / c.link;
         std::error_code error;
-        EXPECT_EQ(whereLinksLead(named, error), fs::absolute(folder / c.saved).lexically_normal());
+        EXPECT_EQ(whereLinksLead(named, error), fs::canonical(folder) / c.saved);
         EXPECT_FALSE(error);
         const Written written = replaceFile(named / "progress.gd", "kept");
         EXPECT_TRUE(written) << written.failure;
