@@ -42,7 +42,7 @@ bool setAside(const fs::path& file, std::string_view ending, std::string_view wh
     if (!error) logWarning("the {} {} is kept as {}", why, file.string(), aside.string());
     if (!isTaken(file)) return true;
     failure = fmt::format("the {} {} cannot be kept as {}: {}", why, file.string(), aside.string(),
-                          error ? error.message() : "it is back");
+                          error ? error.message() : "another file took its place");
     return false;
 }
 
