@@ -5,6 +5,7 @@ ones show that ./play without a display still picks the stand-in that the argume
     python3 command_lines.py SOURCE_FOLDER BUILD_FOLDER
 """
 
+import atexit
 import os
 import shlex
 import shutil
@@ -17,6 +18,13 @@ from pathlib import Path
 SOURCE = Path(sys.argv[1]).resolve()
 BUILD = Path(sys.argv[2]).resolve()
 BAD = 2
+
+# Links that no folder can be made through: a loop, and one into a file.
+LINKS = Path(tempfile.mkdtemp(prefix="links."))
+atexit.register(shutil.rmtree, LINKS)
+(LINKS / "loop").symlink_to("loop")
+(LINKS / "into-a-file").symlink_to("/etc/passwd/saves")
+LOOP = "is a link that cannot be followed: Too many levels of symbolic links"
 
 # Without a display, so that a good line that slipped through would fail to open a window rather than open one.
 DISPLAYS = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
@@ -38,6 +46,9 @@ REFUSED = [
     ("--save-dir ''", "--save-dir: must name a folder, not nothing"),
     ("--save-dir /etc/passwd", "--save-dir: /etc/passwd is a file, not a folder"),
     ("--save-dir /etc/passwd/saves", "--save-dir: /etc/passwd/saves cannot be a folder: /etc/passwd is a file"),
+    (f"--save-dir {LINKS}/loop", f"--save-dir: {LINKS}/loop {LOOP}"),
+    (f"--save-dir {LINKS}/loop/saves", f"--save-dir: {LINKS}/loop/saves {LOOP}"),
+    (f"--save-dir {LINKS}/into-a-file", f"--save-dir: {LINKS}/into-a-file cannot be a folder: /etc/passwd is a file"),
     ("--version stray", "the following argument was not expected: stray"),
 ]
 
@@ -79,6 +90,9 @@ DRIVE_REFUSED = [
     ("--scene ../../elsewhere/Evil monkey --seconds 1", '--scene: there is no scene "../../elsewhere/Evil"'),
     ("--save-dir /etc/passwd run --level 0", "--save-dir: /etc/passwd is a file, not a folder"),
     ("--save-dir '' run --level 0", "--save-dir: must name a folder, not nothing"),
+    (f"--save-dir {LINKS}/loop run --level 0", f"--save-dir: {LINKS}/loop {LOOP}"),
+    (f"--save-dir {LINKS}/into-a-file run --level 0",
+     f"--save-dir: {LINKS}/into-a-file cannot be a folder: /etc/passwd is a file"),
     ("match --fighters 0:5 --shots /etc/passwd", "--shots: /etc/passwd is a file, not a folder"),
     ("run --level 0 --shots /etc/passwd/shots", "--shots: /etc/passwd/shots cannot be a folder: /etc/passwd is a file"),
     ("--wav /missing/dir/x.wav run --level 0", "--wav: /missing/dir/x.wav cannot be written: there is no folder /missing/dir"),
@@ -171,6 +185,12 @@ class BadCommandLines(unittest.TestCase):
                 self.assertRefused(result, "drive: " + message)
                 self.assertEqual(result.stdout, "")
 
+    def test_the_game_refuses_a_data_folder_that_loops(self):
+        with tempfile.TemporaryDirectory() as data:
+            (Path(data) / "Fablefray").symlink_to("Fablefray")
+            result = run([str(BUILD / "fablefray")], env={**NO_DISPLAY, "XDG_DATA_HOME": data})
+            self.assertRefused(result, f"fablefray: progress cannot be kept: {data}/Fablefray/ {LOOP}")
+
     def test_drive_opens_no_scene_from_outside_its_content(self):
         with tempfile.TemporaryDirectory() as elsewhere:
             shutil.copy(BUILD / "content" / "scenes" / "MainMenu.yaml", Path(elsewhere) / "Evil.yaml")
@@ -230,6 +250,16 @@ class GoodCommandLines(unittest.TestCase):
                     # The limit ends it, unfinished, after it has played.
                     self.assertEqual(result.returncode, 1, result.stderr)
                     self.assertTrue(result.stdout.startswith("{"), result.stdout)
+
+    def test_drive_saves_through_a_link_to_a_folder_still_to_be_made(self):
+        with tempfile.TemporaryDirectory() as folder:
+            (Path(folder) / "saves").symlink_to("synced/Fablefray")
+            result = run([str(BUILD / "drive"), "--save-dir", f"{folder}/saves", "run", "--level", "0",
+                          "--level-length", "10"])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertNotIn("could not be saved", result.stderr)
+            self.assertTrue((Path(folder) / "synced" / "Fablefray" / "savedParameters.gd").is_file())
+            self.assertTrue((Path(folder) / "saves").is_symlink())
 
     def test_drive_reads_a_number_as_it_is_written(self):
         # CLI11 alone would take 010 for 8.

@@ -66,7 +66,14 @@ int main(int count, char** words) try {
         return 0;
     }
     options.size = engine::WindowSize::parse(size);
-    if (options.world.dataFolder.empty()) options.world.dataFolder = engine::defaultDataFolder();
+    if (options.world.dataFolder.empty()) {
+        options.world.dataFolder = engine::defaultDataFolder();
+        // It is checked as --save-dir is, so that progress is never played and then lost for a folder that cannot be.
+        if (const std::string problem = engine::folderProblem(options.world.dataFolder); !problem.empty()) {
+            engine::logWarning("fablefray: progress cannot be kept: {}", problem);
+            return engine::badCommandLine;
+        }
+    }
     options.world.seed = std::random_device()();
     engine::runApp(options);
 } catch (const std::exception& error) {

@@ -21,6 +21,21 @@ constexpr int streamBufferFrames = 8192;
 /// limiter catches the rest.
 constexpr float masterGain = 0.6f;
 
+/// Why the file is not one to read a sound from, or nothing if it is.
+std::string notAPlainFile(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    switch (type) {
+        case fs::file_type::regular: return "";
+        case fs::file_type::fifo: return "it is a named pipe, not a file";
+        case fs::file_type::directory: return "it is a folder, not a file";
+        case fs::file_type::character:
+        case fs::file_type::block: return "it is a device, not a file";
+        default: return error ? error.message() : "it is not a plain file";
+    }
+}
+
 }  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
@@ -48,9 +63,12 @@ struct Speaker::Output {
 };
 
 struct Speaker::File {
-    /// Opens a sound to read; `error` says why it cannot be read, if so.
-    explicit File(const SoundData& sound)
-        : handle(sf_open(sound.file.c_str(), SFM_READ, &info), sf_close), length(sound.seconds) {
+    /// Opens a sound to read; `error` says why it cannot be read, if so. Only a plain file is opened, also through
+    /// links: a named pipe would hold the game until something wrote into it, and a device may never end.
+    explicit File(const SoundData& sound) : handle(nullptr, sf_close), length(sound.seconds) {
+        error = notAPlainFile(sound.file);
+        if (!error.empty()) return;
+        handle.reset(sf_open(sound.file.c_str(), SFM_READ, &info));
         if (!handle) error = sf_strerror(nullptr);
     }
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/library.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -40,24 +41,29 @@ CLI::Validator windowSizeCheck() {
         "");
 }
 
+std::string folderProblem(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    if (folder.empty()) return "must name a folder, not nothing";
+    std::error_code error;
+    const fs::path leads = whereLinksLead(folder, error);
+    if (error) return fmt::format("{} is a link that cannot be followed: {}", folder.string(), error.message());
+    // Without links on the way, it is named as it was given.
+    const fs::path walked = leads == fs::absolute(folder).lexically_normal() ? folder : leads;
+    // The nearest of it and the folders around it that is there must be a folder, or none can be made.
+    for (fs::path place = walked; !place.empty(); place = place.parent_path()) {
+        const fs::file_status status = fs::status(place, error);
+        if (fs::is_directory(status)) return "";
+        if (fs::exists(status))
+            return place == folder
+                       ? fmt::format("{} is a file, not a folder", folder.string())
+                       : fmt::format("{} cannot be a folder: {} is a file", folder.string(), place.string());
+        if (place == place.parent_path()) break;
+    }
+    return "";
+}
+
 CLI::Validator folderCheck() {
-    return CLI::Validator(
-        [](const std::string& text) -> std::string {
-            namespace fs = std::filesystem;
-            if (text.empty()) return "must name a folder, not nothing";
-            // The nearest of it and the folders around it that is there must be a folder, or none can be made.
-            for (fs::path place = text; !place.empty(); place = place.parent_path()) {
-                std::error_code unreadable;
-                const fs::file_status status = fs::status(place, unreadable);
-                if (fs::is_directory(status)) return "";
-                if (fs::exists(status))
-                    return place == text ? fmt::format("{} is a file, not a folder", text)
-                                         : fmt::format("{} cannot be a folder: {} is a file", text, place.string());
-                if (place == place.parent_path()) break;
-            }
-            return "";
-        },
-        "");
+    return CLI::Validator([](const std::string& text) { return folderProblem(text); }, "");
 }
 
 std::string sceneProblem(const std::string& scene, const std::vector<std::filesystem::path>& contentFolders) {

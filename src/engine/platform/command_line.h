@@ -19,8 +19,11 @@ std::optional<int> readCommandLine(CLI::App& line, const std::string& program, i
 /// Checks the text of a `WindowSize` option, as "1280x720".
 CLI::Validator windowSizeCheck();
 
-/// Checks the text of an option that names a folder, which is made if it is missing: it must say where, and be
-/// neither a file nor inside one.
+/// What is wrong with a folder that is made if it is missing, or nothing: it must say where, and be neither a file
+/// nor inside one. A link to a folder that is still to be made is a folder; links that loop are not.
+std::string folderProblem(const std::filesystem::path& folder);
+
+/// Checks the text of an option that names such a folder, by `folderProblem`.
 CLI::Validator folderCheck();
 
 /// What is wrong with the scene that `--scene` names, or nothing. It must be one of the scenes in these content

@@ -1,10 +1,13 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -21,16 +24,29 @@ namespace {
 /// freeze the game.
 constexpr auto longestWait = std::chrono::seconds(1);
 
+/// The system's reason for the call that has just failed.
+std::string systemReason() { return std::generic_category().message(errno); }
+
 /// Holds a folder for one writer at a time, among all programs that take it so.
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder)
         : descriptor(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor < 0) {
+            failure = systemReason();
+            return;
+        }
         const auto deadline = std::chrono::steady_clock::now() + longestWait;
-        while (descriptor >= 0 && !held) {
-            held = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-            if (!held && std::chrono::steady_clock::now() > deadline) break;
-            if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) {
+                failure = systemReason();
+                return;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                failure = fmt::format("another program has held {} for more than a second", folder.string());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -39,11 +55,11 @@ public:
         if (descriptor >= 0) close(descriptor);
     }
 
-    explicit operator bool() const { return held; }
+    /// Empty once the folder is held.
+    std::string failure;
 
 private:
     int descriptor;
-    bool held = false;
 };
 
 /// Never one that another writer uses, in this program or another.
@@ -60,17 +76,22 @@ void removeLeftDrafts(const fs::path& path) {
         if (entry.path().filename().string().starts_with(start)) fs::remove(entry.path(), error);
 }
 
-bool writeToDisk(const fs::path& path, std::string_view bytes) {
+/// Says why not, if it could not.
+std::string writeToDisk(const fs::path& path, std::string_view bytes) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return systemReason();
     std::FILE* file = fdopen(descriptor, "wb");
     if (!file) {
+        std::string failure = systemReason();
         close(descriptor);
-        return false;
+        return failure;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    std::string failure;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
+        fsync(fileno(file)) != 0)
+        failure = systemReason();
+    if (std::fclose(file) != 0 && failure.empty()) failure = systemReason();
+    return failure;
 }
 }  // namespace
 
@@ -102,23 +123,67 @@ std::optional<fs::path> followLinks(const fs::path& path) {
     return file;
 }
 
-bool replaceFile(const fs::path& named, std::string_view bytes) {
+fs::path whereLinksLead(const fs::path& path, std::error_code& error) {
+    // As many as the system follows in one path before it takes them for a loop.
+    constexpr int mostLinks = 40;
+    const fs::path whole = fs::absolute(path.empty() ? "." : path, error);
+    if (error) return {};
+    // What is still to be walked, the next part last.
+    const fs::path walked = whole.relative_path();
+    std::vector<fs::path> ahead(walked.begin(), walked.end());
+    std::ranges::reverse(ahead);
+    fs::path reached = whole.root_path();
+    for (int links = 0; !ahead.empty();) {
+        const fs::path part = std::move(ahead.back());
+        ahead.pop_back();
+        if (part.empty() || part == ".") continue;
+        // What has been reached holds no link, so its parent is the one that the system would go up to.
+        if (part == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / part;
+        std::error_code missing;
+        if (!fs::is_symlink(fs::symlink_status(next, missing))) {
+            reached = next;
+            continue;
+        }
+        if (++links > mostLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const fs::path target = fs::read_symlink(next, error);
+        if (error) return {};
+        if (target.is_absolute()) reached = target.root_path();
+        const fs::path relative = target.relative_path();
+        const std::vector<fs::path> parts(relative.begin(), relative.end());
+        ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
+    }
+    return reached;
+}
+
+Written replaceFile(const fs::path& named, std::string_view bytes) {
     std::error_code error;
-    fs::create_directories(named.parent_path(), error);
+    const fs::path folder = named.parent_path();
+    const fs::path made = whereLinksLead(folder, error);
+    if (!error) fs::create_directories(made, error);
+    if (error) return {fmt::format("the folder {} cannot be made: {}", folder.string(), error.message())};
     // Renaming the draft over a link would put a plain file in its place.
     const std::optional<fs::path> followed = followLinks(named);
-    if (!followed) return false;
+    if (!followed) return {fmt::format("{} is a link that cannot be followed to a file", named.string())};
     const fs::path& path = *followed;
     const FolderLock lock(path.parent_path());
-    if (!lock) return false;
+    if (!lock.failure.empty()) return {lock.failure};
     removeLeftDrafts(path);
     const fs::path draft = draftFor(path);
-    if (writeToDisk(draft, bytes)) {
+    std::string failure = writeToDisk(draft, bytes);
+    if (failure.empty()) {
         fs::rename(draft, path, error);
-        if (!error) return true;
+        if (!error) return {};
+        failure = error.message();
     }
     fs::remove(draft, error);
-    return false;
+    return {failure};
 }
 
 }  // namespace engine

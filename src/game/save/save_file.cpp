@@ -33,14 +33,17 @@ bool isTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// Under a name of its own: an earlier copy is never replaced.
-bool setAside(const fs::path& file, std::string_view ending, std::string_view why) {
+/// Under a name of its own: an earlier copy is never replaced. If the file cannot be moved, `failure` says why.
+bool setAside(const fs::path& file, std::string_view ending, std::string_view why, std::string& failure) {
     fs::path aside = fmt::format("{}.{}", file.string(), ending);
     for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.{}{}", file.string(), ending, number);
     std::error_code error;
     fs::rename(file, aside, error);
     if (!error) logWarning("the {} {} is kept as {}", why, file.string(), aside.string());
-    return !isTaken(file);
+    if (!isTaken(file)) return true;
+    failure = fmt::format("the {} {} cannot be kept as {}: {}", why, file.string(), aside.string(),
+                          error ? error.message() : "another file took its place");
+    return false;
 }
 
 }  // namespace
@@ -81,10 +84,12 @@ void SaveLoad::Save() {
     const fs::path file = followed.value_or(savePath());
     const std::string_view why = followed ? "unreadable" : "link that cannot be followed";
     if (!followed) state.fileIsUnreadable = true;
-    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(file, "unreadable", why);
-    if (state.fileIsPartlyRead) state.fileIsPartlyRead = !setAside(file, "partlyread", "partly read");
-    state.fileIsBehind = state.fileIsUnreadable || state.fileIsPartlyRead || !replaceFile(file, bytes);
-    if (state.fileIsBehind) logWarning("progress could not be saved to {}", savePath().string());
+    std::string failure;
+    if (state.fileIsUnreadable) state.fileIsUnreadable = !setAside(file, "unreadable", why, failure);
+    if (state.fileIsPartlyRead) state.fileIsPartlyRead = !setAside(file, "partlyread", "partly read", failure);
+    if (!state.fileIsUnreadable && !state.fileIsPartlyRead) failure = replaceFile(file, bytes).failure;
+    state.fileIsBehind = !failure.empty();
+    if (state.fileIsBehind) logWarning("progress could not be saved to {}: {}", savePath().string(), failure);
 }
 
 savedParametersScript2& savedParametersScript2::current() {

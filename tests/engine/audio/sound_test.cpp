@@ -1,4 +1,5 @@
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include "engine/audio/speaker.h"
 #include "engine/platform/window.h"
@@ -89,12 +90,15 @@ public:
 
 TEST_F(DamagedSoundTest, ASoundThatCannotBeReadIsNamedOnceAndStaysSilent) {
     namespace fs = std::filesystem;
+    /// What stands in the sound's place.
+    enum class Kind { Copy, LinkToCopy, NamedPipe, Folder, LinkToDevice };
     struct Damage {
         const char* sound;
         const char* file;
         const char* index;
-        std::uintmax_t cutTo;  ///< bytes; 0 leaves the file whole
+        std::uintmax_t cutTo;  ///< bytes; 0 leaves the copy whole
         const char* why;
+        Kind kind = Kind::Copy;
     };
     const auto cases = std::to_array<Damage>({
         {"music/results", "music/results.ogg", "music/results.clips", 0, ""},
@@ -105,16 +109,31 @@ TEST_F(DamagedSoundTest, ASoundThatCannotBeReadIsNamedOnceAndStaysSilent) {
          "lost sync"},
         {"runner/enemies/flyer_death", "sounds/runner/enemies/flyer_death.flac", "sounds/runner/enemies.clips", 5000,
          "lost sync"},
+        // Anything but a plain file, which opening might wait on for ever; a link to a plain one plays.
+        {"music/results", "music/results.ogg", "music/results.clips", 0, "", Kind::LinkToCopy},
+        {"music/results", "music/results.ogg", "music/results.clips", 0, "named pipe", Kind::NamedPipe},
+        {"runner/enemies/flyer_death", "sounds/runner/enemies/flyer_death.flac", "sounds/runner/enemies.clips", 0,
+         "named pipe", Kind::NamedPipe},
+        {"runner/enemies/flyer_death", "sounds/runner/enemies/flyer_death.flac", "sounds/runner/enemies.clips", 0,
+         "folder", Kind::Folder},
+        {"runner/enemies/flyer_death", "sounds/runner/enemies/flyer_death.flac", "sounds/runner/enemies.clips", 0,
+         "device", Kind::LinkToDevice},
     });
     for (std::size_t at = 0; at < cases.size(); ++at) {
         const Damage& damage = cases[at];
-        SCOPED_TRACE(fmt::format("{} cut to {} bytes", damage.file, damage.cutTo));
+        SCOPED_TRACE(fmt::format("case {}: {} cut to {} bytes", at, damage.file, damage.cutTo));
         // A content folder that holds the damaged copy, in front of the shipped one.
         const fs::path damaged = dataFolder / fmt::format("damaged{}", at);
         const fs::path copy = damaged / damage.file;
         fs::create_directories(copy.parent_path());
         fs::copy_file(findContentFolder() / damage.index, damaged / damage.index);
-        fs::copy_file(findContentFolder() / damage.file, copy);
+        switch (damage.kind) {
+            case Kind::Copy: fs::copy_file(findContentFolder() / damage.file, copy); break;
+            case Kind::LinkToCopy: fs::create_symlink(findContentFolder() / damage.file, copy); break;
+            case Kind::NamedPipe: ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); break;
+            case Kind::Folder: fs::create_directory(copy); break;
+            case Kind::LinkToDevice: fs::create_symlink("/dev/zero", copy); break;
+        }
         if (damage.cutTo > 0) fs::resize_file(copy, damage.cutTo);
         world.reset();
         world = std::make_unique<World>(WorldOptions{{damaged, findContentFolder()}, dataFolder, 1});
@@ -140,7 +159,7 @@ TEST_F(DamagedSoundTest, ASoundThatCannotBeReadIsNamedOnceAndStaysSilent) {
                              [&](const std::string& line) { return line.find(copy.string()) != std::string::npos; });
         // Silence is dithered into the last bit of each sample.
         constexpr double lastBit = 1.0 / 32768;
-        if (damage.cutTo == 0) {
+        if (*damage.why == '\0') {
             EXPECT_GT(mix.peak, 100 * lastBit);
             EXPECT_EQ(naming, std::vector<std::string>{});
             continue;

@@ -42,7 +42,7 @@ public:
 TEST_F(FilesTest, AWriterWaitsWhileAnotherHoldsTheFolderAndLeavesItsDraftAlone) {
     ASSERT_TRUE(replaceFile(file, "old"));
     ASSERT_TRUE(replaceFile(fs::path(file.string() + ".new"), "another program's half-written draft"));
-    std::future<bool> replaced;
+    std::future<Written> replaced;
     {
         const OtherWriter other(folder);
         replaced = std::async(std::launch::async, [&] { return replaceFile(file, "new"); });
@@ -113,6 +113,59 @@ TEST_F(FilesTest, ThroughLinksTheFileThatTheyNameIsReplacedAndTheLinksStay) {
         EXPECT_EQ(linkedTo(link), target);
     }
     EXPECT_FALSE(fs::exists(folder / "missing.gd"));
+}
+
+/// A data folder kept elsewhere by a link, where the folder is still to be made: it is made where the links lead, with
+/// the folders around it, and the links stay. Links that loop make nothing, and say so.
+TEST_F(FilesTest, AFolderThatIsALinkToNothingYetIsMadeWhereItLeads) {
+    struct Case {
+        const char* what;
+        fs::path link;  ///< in the test's folder
+        fs::path to;
+        fs::path saved;  ///< the folder in which the file is to be found, in the test's folder
+    };
+    const fs::path absolute = folder / "absolute";
+    const std::vector<Case> cases{
+        {"a link to a folder not yet made", "saves", "synced/deeper", "synced/deeper"},
+        {"a link to a link to one", "hop", "saves", "synced/deeper"},
+        {"a link named by its full path", "full", absolute / "saves", "absolute/saves"},
+        {"a link above the folder", "above", "made", "made/below"},
+        {"a link that goes up and back", "around", "../" / folder.filename() / "up", "up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_symlink(c.to, folder / c.link);
+        const fs::path named = c.link == "above" ? folder / "above/below" : folder / c.link;
+        std::error_code error;
+        EXPECT_EQ(whereLinksLead(named, error), fs::canonical(folder) / c.saved);
+        EXPECT_FALSE(error);
+        const Written written = replaceFile(named / "progress.gd", "kept");
+        EXPECT_TRUE(written) << written.failure;
+        EXPECT_EQ(readFile(folder / c.saved / "progress.gd"), "kept");
+        EXPECT_EQ(linkedTo(folder / c.link), c.to);
+    }
+
+    fs::create_symlink("loop", folder / "loop");
+    fs::create_symlink("loop/inside", folder / "into a loop");
+    for (const char* name : {"loop", "into a loop"}) {
+        SCOPED_TRACE(name);
+        std::error_code error;
+        EXPECT_EQ(whereLinksLead(folder / name, error), fs::path());
+        EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+        const Written written = replaceFile(folder / name / "progress.gd", "lost");
+        EXPECT_FALSE(written);
+        EXPECT_NE(written.failure.find(error.message()), std::string::npos) << written.failure;
+    }
+}
+
+/// What stopped a write is said, in the system's words where it has any.
+TEST_F(FilesTest, AFailedWriteSaysWhy) {
+    ASSERT_TRUE(replaceFile(folder / "a file", ""));
+    const Written inAFile = replaceFile(folder / "a file/progress.gd", "lost");
+    EXPECT_NE(inAFile.failure.find("Not a directory"), std::string::npos) << inAFile.failure;
+    const OtherWriter other(folder);
+    const Written held = replaceFile(file, "lost");
+    EXPECT_NE(held.failure.find("another program has held"), std::string::npos) << held.failure;
 }
 
 }  // namespace

@@ -301,8 +301,10 @@ TEST_F(SaveTest, ALinkThatLeadsToNoFileIsNamedAndSetAsideBeforeAPlainFileIsSaved
     }
 }
 
-TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
+TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     Record::modifyCoins(30);
+    std::vector<std::string> lines;
+    engine::listenToLog([&](std::string_view line) { lines.emplace_back(line); });
     {
         // Another copy of the game that never lets go of the folder.
         const int other = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -310,8 +312,33 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFile) {
         Record::modifyCoins(30);
         close(other);
     }
+    engine::listenToLog(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{fmt::format(
+                         "progress could not be saved to {}: another program has held {} for more than a second",
+                         file().string(), dataFolder.string())});
     restart();
     EXPECT_EQ(Record::current().coins, 30);
+}
+
+/// A data folder that is a link to one that is still to be made, as a synced folder not yet there.
+TEST_F(SaveTest, ADataFolderThatIsALinkToNothingYetIsMadeAndSavedInto) {
+    namespace fs = std::filesystem;
+    const fs::path home = dataFolder;
+    const fs::path synced = home / "synced/Fablefray";
+    fs::create_symlink("synced/Fablefray", home / "link");
+    dataFolder = home / "link";
+    restart();
+    std::vector<std::string> lines;
+    engine::listenToLog([&](std::string_view line) { lines.emplace_back(line); });
+    Record::modifyCoins(5);
+    engine::listenToLog(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    EXPECT_EQ(decodeSave(engine::readFile(synced / "savedParameters.gd").value_or("")).value_or(Record{}).coins, 5);
+    EXPECT_TRUE(fs::is_symlink(home / "link"));
+    restart();
+    EXPECT_EQ(Record::current().coins, 5);
+    // The fixture removes its own folder, and with it all that the link led to.
+    dataFolder = home;
 }
 
 TEST_F(SaveTest, ProgressThatCouldNotBeSavedIsNotTakenBackByTheNextRead) {
