@@ -67,6 +67,13 @@ DRIVE_REFUSED = [
     ("match --fighters 0:5,1:5 --dark 6", "--dark: must be a whole number from 0 to 5, not 6"),
     ("match --fighters 9:9", '--fighters: "9:9" must be a creature 0-5, a colon, and a level 0-5 or h'),
     ("match --limit 1", "--fighters is required"),
+    ("script", "FILE is required"),
+    # An empty entry in a list is refused with the list, rather than dropped.
+    ("match --fighters 0:5,,1:5 --limit 1", '--fighters: "0:5,,1:5" has an empty entry'),
+    ("match --fighters 0:5,1:5 --level 1,,2 --limit 1", '--level: "1,,2" has an empty entry'),
+    ("match --fighters 0:5,1:5 --mode 0,,1 --limit 1", '--mode: "0,,1" has an empty entry'),
+    ("match --fighters 0:5,1:5 --teams 0,1, --limit 1", '--teams: "0,1," has an empty entry'),
+    ("run --level 0 --powers ,1 --limit 1", '--powers: ",1" has an empty entry'),
     ("run --level 30", "--level: must be a whole number from 0 to 29, not 30"),
     ("run --level 0 --unicorn 10", "--unicorn: must be a whole number from 0 to 9, not 10"),
     ("run --level 0 --powers 0,6", "--powers: must be a whole number from 0 to 5, not 6"),
