@@ -112,12 +112,33 @@ TOOLS_REFUSED = [
     ("FABLEFRAY_JOBS=many soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not many"),
     ("FABLEFRAY_BUILD=/nowhere soak", "soak: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
     ("FABLEFRAY_BUILD=/nowhere bench", "bench: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
+    # An option given twice, where the last alone would have been taken, and nothing played.
+    ("soak --monkeys 0 --in-one-process 0 --runs 0 --runner-monkeys 0 --runs-in-one-process 0 --matches 1 --matches 0",
+     "soak: error: argument --matches: given twice: give it once"),
+    ("balance --brawls 0 --duels 1 --duel=0", "balance: error: argument --duels: given twice: give it once"),
 ]
+
+
+# A drive that plays nothing, and reports the heap after each of its --repeat matches or runs as growing by
+# HEAP_GROWTH MiB each time, or, when that is 0, as a build with the sanitizers does: as nothing.
+FAKE_DRIVE = """#!/usr/bin/env python3
+import json, os, sys
+count = int(sys.argv[sys.argv.index("--repeat") + 1])
+growth = float(os.environ["HEAP_GROWTH"])
+heap = [50 + growth * each if growth else 0.0 for each in range(count)]
+print(json.dumps({"game_seconds": 1, "heap_mib": heap, "resident_mib": [60.0] * count}))
+"""
 
 
 def run(command, env=None, **options):
     return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=env or NO_DISPLAY,
                           **options)
+
+
+def run_tool(tool, arguments, **settings):
+    """Runs one of the tools on this build, unless the settings of its environment name another."""
+    return run([sys.executable, str(SOURCE / "tools" / tool), *arguments],
+               env={**NO_DISPLAY, "FABLEFRAY_BUILD": str(BUILD), **settings})
 
 
 class PlayFixture:
@@ -188,15 +209,39 @@ class BadCommandLines(unittest.TestCase):
         for arguments, message in TOOLS_REFUSED:
             with self.subTest(arguments):
                 words = arguments.split()
-                # Settings of the environment come first, as in a shell; the build is this one unless one is named.
-                settings = {"FABLEFRAY_BUILD": str(BUILD)}
+                # Settings of the environment come first, as in a shell.
+                settings = {}
                 while "=" in words[0]:
                     name, value = words.pop(0).split("=", 1)
                     settings[name] = value
                 tool, *rest = words
-                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest], env={**NO_DISPLAY, **settings})
+                result = run_tool(tool, rest, **settings)
                 self.assertRefused(result, message)
                 self.assertNotIn("Traceback", result.stderr)
+
+
+class WhatTheSoakSaysOfMemory(unittest.TestCase):
+    def test_it_says_when_memory_is_not_measured_and_fails_when_it_grows(self):
+        nothing_else = ["--matches", "0", "--monkeys", "0", "--runs", "0", "--runner-monkeys", "0"]
+        with tempfile.TemporaryDirectory() as build:
+            drive = Path(build, "drive")
+            drive.write_text(FAKE_DRIVE)
+            drive.chmod(0o755)
+            for counts, growth, code, words in [
+                ((30, 20), 0, 0, ["30 matches in one process: memory is not measured in a build with the sanitizers",
+                                  "20 runs in one process: memory is not measured in a build with the sanitizers"]),
+                ((5, 5), 0.01, 0, ["5 matches in one process: memory is not measured in fewer than 23",
+                                   "5 runs in one process: memory is not measured in fewer than 20"]),
+                ((30, 20), 0.2, 1, ["FAILED: the heap grew by 1.6 MiB after the warm-up",
+                                    "FAILED: the heap grew by 3.8 MiB over the runs"]),
+            ]:
+                with self.subTest(counts=counts, growth=growth):
+                    options = ["--in-one-process", str(counts[0]), "--runs-in-one-process", str(counts[1])]
+                    result = run_tool("soak", nothing_else + options, FABLEFRAY_BUILD=build, HEAP_GROWTH=str(growth))
+                    self.assertEqual(result.returncode, code, result.stdout + result.stderr)
+                    for line in words:
+                        self.assertIn(line, result.stdout)
+                    self.assertNotIn("heap 0.0", result.stdout)
 
 
 class GoodCommandLines(unittest.TestCase):
