@@ -5,6 +5,7 @@ ones show that ./play without a display still picks the stand-in that the argume
     python3 command_lines.py SOURCE_FOLDER BUILD_FOLDER
 """
 
+import json
 import os
 import shlex
 import shutil
@@ -118,6 +119,12 @@ TOOLS_REFUSED = [
     ("balance --brawls 0 --duels 1 --duel=0", "balance: error: argument --duels: given twice: give it once"),
 ]
 
+
+# What ./play without a display plays for a scene that is not a stage: the title and the results stand either side of
+# a match on the first stage, and the runner's scenes lead to its first level.
+STAND_IN_SCENES = {"MainMenu": "Scene1", "WinScreen": "Scene1", "IntroScene": "RunArea1", "SGmainMenuScene": "RunArea1"}
+# Where no computer players fight, which it says rather than play something else.
+SCENES_WITHOUT_A_MATCH = {"BossFightKraken", "BossFightPlant"}
 
 # A drive that plays nothing, and reports the heap after each of its --repeat matches or runs as growing by
 # HEAP_GROWTH MiB each time, or, when that is 0, as a build with the sanitizers does: as nothing.
@@ -250,7 +257,7 @@ class GoodCommandLines(unittest.TestCase):
         try:
             for arguments, stand_in in [
                 ("", "drive match --level 1 "),
-                ("--scene Scene3s --size 1920x1080 --fullscreen", "drive match --level 1 "),
+                ("--scene Scene3s --size 1920x1080 --fullscreen", "drive match --level 6 "),
                 ("--runner", "drive run --level 0 "),
                 ("--scene IntroScene", "drive run --level 0 "),
                 ("--runner --scene SGmainMenuScene", "drive run --level 0 "),
@@ -269,6 +276,28 @@ class GoodCommandLines(unittest.TestCase):
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertIn(words, result.stdout)
                     self.assertNotIn("drive", result.stdout)
+        finally:
+            fixture.remove()
+
+    def test_play_without_a_display_plays_each_scene_or_says_that_it_cannot(self):
+        fixture = PlayFixture()
+        try:
+            for scene in sorted(path.stem for path in (BUILD / "content" / "scenes").glob("*.yaml")):
+                with self.subTest(scene):
+                    result = fixture.play(f"--scene {scene}")
+                    if scene in SCENES_WITHOUT_A_MATCH:
+                        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                        self.assertIn(f"{scene} holds no match for computer players", result.stderr)
+                        self.assertNotIn("drive", result.stdout)
+                        continue
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    # The real drive plays a moment of what ./play asked its stand-in for.
+                    asked = next(line for line in result.stdout.splitlines() if line.startswith("drive ")).split()[1:]
+                    with tempfile.TemporaryDirectory() as shots:
+                        asked[asked.index("--shots") + 1] = shots
+                        played = run([str(BUILD / "drive"), *asked, "--limit", "0.1"])
+                    self.assertEqual(played.returncode, 1, played.stderr)
+                    self.assertEqual(json.loads(played.stdout)["scene"], STAND_IN_SCENES.get(scene, scene))
         finally:
             fixture.remove()
 
