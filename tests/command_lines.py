@@ -6,6 +6,7 @@ ones show that ./play without a display still picks the stand-in that the argume
 """
 
 import atexit
+import json
 import os
 import shlex
 import shutil
@@ -78,6 +79,13 @@ DRIVE_REFUSED = [
     ("match --fighters 0:5,1:5 --dark 6", "--dark: must be a whole number from 0 to 5, not 6"),
     ("match --fighters 9:9", '--fighters: "9:9" must be a creature 0-5, a colon, and a level 0-5 or h'),
     ("match --limit 1", "--fighters is required"),
+    ("script", "FILE is required"),
+    # An empty entry in a list is refused with the list, rather than dropped.
+    ("match --fighters 0:5,,1:5 --limit 1", '--fighters: "0:5,,1:5" has an empty entry'),
+    ("match --fighters 0:5,1:5 --level 1,,2 --limit 1", '--level: "1,,2" has an empty entry'),
+    ("match --fighters 0:5,1:5 --mode 0,,1 --limit 1", '--mode: "0,,1" has an empty entry'),
+    ("match --fighters 0:5,1:5 --teams 0,1, --limit 1", '--teams: "0,1," has an empty entry'),
+    ("run --level 0 --powers ,1 --limit 1", '--powers: ",1" has an empty entry'),
     ("run --level 30", "--level: must be a whole number from 0 to 29, not 30"),
     ("run --level 0 --unicorn 10", "--unicorn: must be a whole number from 0 to 9, not 10"),
     ("run --level 0 --powers 0,6", "--powers: must be a whole number from 0 to 5, not 6"),
@@ -119,12 +127,39 @@ TOOLS_REFUSED = [
     ("FABLEFRAY_JOBS=many soak", "soak: error: FABLEFRAY_JOBS must be a whole number of 1 or more, not many"),
     ("FABLEFRAY_BUILD=/nowhere soak", "soak: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
     ("FABLEFRAY_BUILD=/nowhere bench", "bench: error: FABLEFRAY_BUILD: there is no drive in /nowhere"),
+    # An option given twice, where the last alone would have been taken, and nothing played.
+    ("soak --monkeys 0 --in-one-process 0 --runs 0 --runner-monkeys 0 --runs-in-one-process 0 --matches 1 --matches 0",
+     "soak: error: argument --matches: given twice: give it once"),
+    ("balance --brawls 0 --duels 1 --duel=0", "balance: error: argument --duels: given twice: give it once"),
 ]
+
+
+# What ./play without a display plays for a scene that is not a stage: the title and the results stand either side of
+# a match on the first stage, and the runner's scenes lead to its first level.
+STAND_IN_SCENES = {"MainMenu": "Scene1", "WinScreen": "Scene1", "IntroScene": "RunArea1", "SGmainMenuScene": "RunArea1"}
+# Where no computer players fight, which it says rather than play something else.
+SCENES_WITHOUT_A_MATCH = {"BossFightKraken", "BossFightPlant"}
+
+# A drive that plays nothing, and reports the heap after each of its --repeat matches or runs as growing by
+# HEAP_GROWTH MiB each time, or, when that is 0, as a build with the sanitizers does: as nothing.
+FAKE_DRIVE = """#!/usr/bin/env python3
+import json, os, sys
+count = int(sys.argv[sys.argv.index("--repeat") + 1])
+growth = float(os.environ["HEAP_GROWTH"])
+heap = [50 + growth * each if growth else 0.0 for each in range(count)]
+print(json.dumps({"game_seconds": 1, "heap_mib": heap, "resident_mib": [60.0] * count}))
+"""
 
 
 def run(command, env=None, **options):
     return subprocess.run(command, capture_output=True, text=True, check=False, timeout=120, env=env or NO_DISPLAY,
                           **options)
+
+
+def run_tool(tool, arguments, **settings):
+    """Runs one of the tools on this build, unless the settings of its environment name another."""
+    return run([sys.executable, str(SOURCE / "tools" / tool), *arguments],
+               env={**NO_DISPLAY, "FABLEFRAY_BUILD": str(BUILD), **settings})
 
 
 class PlayFixture:
@@ -201,15 +236,39 @@ class BadCommandLines(unittest.TestCase):
         for arguments, message in TOOLS_REFUSED:
             with self.subTest(arguments):
                 words = arguments.split()
-                # Settings of the environment come first, as in a shell; the build is this one unless one is named.
-                settings = {"FABLEFRAY_BUILD": str(BUILD)}
+                # Settings of the environment come first, as in a shell.
+                settings = {}
                 while "=" in words[0]:
                     name, value = words.pop(0).split("=", 1)
                     settings[name] = value
                 tool, *rest = words
-                result = run([sys.executable, str(SOURCE / "tools" / tool), *rest], env={**NO_DISPLAY, **settings})
+                result = run_tool(tool, rest, **settings)
                 self.assertRefused(result, message)
                 self.assertNotIn("Traceback", result.stderr)
+
+
+class WhatTheSoakSaysOfMemory(unittest.TestCase):
+    def test_it_says_when_memory_is_not_measured_and_fails_when_it_grows(self):
+        nothing_else = ["--matches", "0", "--monkeys", "0", "--runs", "0", "--runner-monkeys", "0"]
+        with tempfile.TemporaryDirectory() as build:
+            drive = Path(build, "drive")
+            drive.write_text(FAKE_DRIVE)
+            drive.chmod(0o755)
+            for counts, growth, code, words in [
+                ((30, 20), 0, 0, ["30 matches in one process: memory is not measured in a build with the sanitizers",
+                                  "20 runs in one process: memory is not measured in a build with the sanitizers"]),
+                ((5, 5), 0.01, 0, ["5 matches in one process: memory is not measured in fewer than 23",
+                                   "5 runs in one process: memory is not measured in fewer than 20"]),
+                ((30, 20), 0.2, 1, ["FAILED: the heap grew by 1.6 MiB after the warm-up",
+                                    "FAILED: the heap grew by 3.8 MiB over the runs"]),
+            ]:
+                with self.subTest(counts=counts, growth=growth):
+                    options = ["--in-one-process", str(counts[0]), "--runs-in-one-process", str(counts[1])]
+                    result = run_tool("soak", nothing_else + options, FABLEFRAY_BUILD=build, HEAP_GROWTH=str(growth))
+                    self.assertEqual(result.returncode, code, result.stdout + result.stderr)
+                    for line in words:
+                        self.assertIn(line, result.stdout)
+                    self.assertNotIn("heap 0.0", result.stdout)
 
 
 class GoodCommandLines(unittest.TestCase):
@@ -218,7 +277,7 @@ class GoodCommandLines(unittest.TestCase):
         try:
             for arguments, stand_in in [
                 ("", "drive match --level 1 "),
-                ("--scene Scene3s --size 1920x1080 --fullscreen", "drive match --level 1 "),
+                ("--scene Scene3s --size 1920x1080 --fullscreen", "drive match --level 6 "),
                 ("--runner", "drive run --level 0 "),
                 ("--scene IntroScene", "drive run --level 0 "),
                 ("--runner --scene SGmainMenuScene", "drive run --level 0 "),
@@ -237,6 +296,28 @@ class GoodCommandLines(unittest.TestCase):
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertIn(words, result.stdout)
                     self.assertNotIn("drive", result.stdout)
+        finally:
+            fixture.remove()
+
+    def test_play_without_a_display_plays_each_scene_or_says_that_it_cannot(self):
+        fixture = PlayFixture()
+        try:
+            for scene in sorted(path.stem for path in (BUILD / "content" / "scenes").glob("*.yaml")):
+                with self.subTest(scene):
+                    result = fixture.play(f"--scene {scene}")
+                    if scene in SCENES_WITHOUT_A_MATCH:
+                        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                        self.assertIn(f"{scene} holds no match for computer players", result.stderr)
+                        self.assertNotIn("drive", result.stdout)
+                        continue
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    # The real drive plays a moment of what ./play asked its stand-in for.
+                    asked = next(line for line in result.stdout.splitlines() if line.startswith("drive ")).split()[1:]
+                    with tempfile.TemporaryDirectory() as shots:
+                        asked[asked.index("--shots") + 1] = shots
+                        played = run([str(BUILD / "drive"), *asked, "--limit", "0.1"])
+                    self.assertEqual(played.returncode, 1, played.stderr)
+                    self.assertEqual(json.loads(played.stdout)["scene"], STAND_IN_SCENES.get(scene, scene))
         finally:
             fixture.remove()
 

@@ -35,6 +35,30 @@ def positive(text):
     return whole_number(text, 1)
 
 
+class OptionOnce(argparse.Action):
+    """Takes an option's value as argparse's own store does, but only once: argparse would keep the last of two without
+    a word, and `--matches 1 --matches 0` would play nothing."""
+
+    def __call__(self, parser, namespace, values, option_string=None):
+        if self.dest in parser.given:
+            parser.error(f"argument {'/'.join(self.option_strings)}: given twice: give it once")
+        parser.given.add(self.dest)
+        setattr(namespace, self.dest, values)
+
+
+class Parser(argparse.ArgumentParser):
+    """The tools' command line, on which each option is given at most once."""
+
+    def add_argument(self, *names, **settings):
+        if names and names[0].startswith("-") and "action" not in settings:
+            settings["action"] = OptionOnce
+        return super().add_argument(*names, **settings)
+
+    def parse_known_args(self, args=None, namespace=None):
+        self.given = set()
+        return super().parse_known_args(args, namespace)
+
+
 def check_environment(parser, runs_at_once=True):
     """Stops with the parser's word on what is wrong, and exit code 2, if FABLEFRAY_BUILD holds no drive to run or,
     for a tool that runs several at once, FABLEFRAY_JOBS is no number of runs. Either may be left unset."""

@@ -45,7 +45,7 @@ int main(int count, char** words) try {
         ->type_name("DIR")
         ->check(engine::folderCheck());
     // For ./play, which has no display to open the game on but checks its options all the same: it says which game
-    // they open, and opens nothing.
+    // they open and in which scene, and opens nothing.
     bool dryRun = false;
     line.add_flag("--dry-run", dryRun)->group("");
     if (const std::optional<int> exit = engine::readCommandLine(line, "fablefray", count, words)) return *exit;
@@ -62,7 +62,7 @@ int main(int count, char** words) try {
         return engine::badCommandLine;
     }
     if (dryRun) {
-        fmt::print("{}\n", isRunnerScene(options.scene) ? "runner" : "versus");
+        fmt::print("{} {}\n", isRunnerScene(options.scene) ? "runner" : "versus", options.scene);
         return 0;
     }
     options.size = engine::WindowSize::parse(size);

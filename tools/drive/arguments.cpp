@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,49 @@ std::string wholeNumberProblem(std::string& text, Number least, Number most) {
     if (most == std::numeric_limits<Number>::max() && !isTooLarge)
         return fmt::format("must be a whole number of {} or more, not {}", least, text);
     return fmt::format("must be a whole number from {} to {}, not {}", least, most, text);
+}
+
+/// The entries between the commas, the empty ones too, even at the end.
+std::vector<std::string> entriesOf(const std::string& list) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    for (std::size_t comma = list.find(','); comma != std::string::npos; comma = list.find(',', start)) {
+        entries.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    entries.push_back(list.substr(start));
+    return entries;
+}
+
+/// Checks each entry of a list with `entry`, and writes the list back with the entries as `entry` wrote them.
+CLI::Validator listOf(const CLI::Validator& entry) {
+    return CLI::Validator(
+        [entry](std::string& text) -> std::string {
+            std::vector<std::string> entries = entriesOf(text);
+            if (entries.size() > 1 && std::ranges::count(entries, "") > 0)
+                return fmt::format("\"{}\" has an empty entry", text);
+            for (std::string& each : entries)
+                if (std::string problem = entry(each); !problem.empty()) return problem;
+            text = fmt::format("{}", fmt::join(entries, ","));
+            return "";
+        },
+        entry.get_description());
+}
+
+/// The option behind `addList`, with what turns an entry into its value.
+template <class Entry, class Read>
+CLI::Option* addListOf(CLI::App& command, const std::string& name, std::vector<Entry>& entries,
+                       const std::string& description, const CLI::Validator& entry, Read read) {
+    return command
+        .add_option_function<std::vector<std::string>>(
+            name,
+            [&entries, read](const std::vector<std::string>& lists) {
+                entries.clear();
+                for (const std::string& list : lists)
+                    for (const std::string& each : entriesOf(list)) entries.push_back(read(each));
+            },
+            description)
+        ->transform(listOf(entry));
 }
 
 }  // namespace
@@ -112,6 +156,21 @@ CLI::Validator fileToWrite() {
             return fmt::format("{} cannot be written: there is no folder {}", text, folder.string());
         },
         "");
+}
+
+CLI::Option* addList(CLI::App& command, const std::string& name, std::vector<int>& entries,
+                     const std::string& description, const CLI::Validator& entry) {
+    // The entries have passed `entry`, which writes a number as plain decimals.
+    return addListOf(command, name, entries, description, entry,
+                     [](const std::string& each) { return std::stoi(each); })
+        ->type_name("INT");
+}
+
+CLI::Option* addList(CLI::App& command, const std::string& name, std::vector<std::string>& entries,
+                     const std::string& description) {
+    return addListOf(command, name, entries, description, CLI::Validator(),
+                     [](const std::string& each) { return each; })
+        ->type_name("TEXT");
 }
 
 }  // namespace drive

@@ -26,4 +26,12 @@ CLI::Validator wordOf(const std::map<std::string, int>& words);
 /// A file to write, new or not: in a folder that is there, and no folder itself.
 CLI::Validator fileToWrite();
 
+/// Adds a list option, as in 1,4,2, whose entries must each pass `entry`. An empty entry, as in 1,,2 or 1, is refused
+/// with the list, where CLI11 would drop it without a word. A list given again adds to the first.
+CLI::Option* addList(CLI::App& command, const std::string& name, std::vector<int>& entries,
+                     const std::string& description, const CLI::Validator& entry);
+/// The same for a list of words, which are checked once they are read.
+CLI::Option* addList(CLI::App& command, const std::string& name, std::vector<std::string>& entries,
+                     const std::string& description);
+
 }  // namespace drive

@@ -88,23 +88,16 @@ int main(int count, char** words) try {
 
     drive::MatchOptions rules;
     CLI::App* match = line.add_subcommand("match", "Play a match to its results, or several in a row");
-    CLI::Option* modes = match->add_option("--mode", rules.modes, "The game mode; a list is taken in turn")
-                             ->delimiter(',')
-                             ->transform(drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
-    match
-        ->add_option("--level", rules.levels,
-                     "1 to 12 are the stages, each large and then small; a list is taken in turn")
-        ->delimiter(',')
-        ->transform(drive::oneOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, game::Level::rainbowRace,
-                                  game::Level::biggestOne, game::Level::cows, game::Level::hydra}));
-    match
-        ->add_option("--fighters", rules.fighters,
-                     "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
-        ->required()
-        ->delimiter(',');
-    match->add_option("--teams", rules.teams, "A team for each fighter")
-        ->delimiter(',')
-        ->transform(drive::wholeNumber(0, 7));
+    CLI::Option* modes = drive::addList(*match, "--mode", rules.modes, "The game mode; a list is taken in turn",
+                                        drive::oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 103}));
+    drive::addList(*match, "--level", rules.levels,
+                   "1 to 12 are the stages, each large and then small; a list is taken in turn",
+                   drive::oneOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, game::Level::rainbowRace,
+                                 game::Level::biggestOne, game::Level::cows, game::Level::hydra}));
+    drive::addList(*match, "--fighters", rules.fighters,
+                   "Creature 0-5 and computer level 0-5, or h for a person, as in 0:5,3:h")
+        ->required();
+    drive::addList(*match, "--teams", rules.teams, "A team for each fighter", drive::wholeNumber(0, 7));
     match->add_option("--difficulty", rules.difficulty, "Of a challenge")->transform(drive::wholeNumber(0, 5));
     // A dark creature is fought in Boss Mode, whatever the mode would be.
     match->add_option("--dark", rules.dark, "Fight this dark creature")
@@ -127,9 +120,8 @@ int main(int count, char** words) try {
         ->required()
         ->transform(drive::wholeNumber(0, 29));
     runLevel->add_option("--unicorn", runner.unicorn, "The unicorn, 0 to 9")->transform(drive::wholeNumber(0, 9));
-    runLevel->add_option("--powers", runner.powers, "Powers to carry in, 0 to 5, as in 0,2")
-        ->delimiter(',')
-        ->transform(drive::wholeNumber(0, 5));
+    drive::addList(*runLevel, "--powers", runner.powers, "Powers to carry in, 0 to 5, as in 0,2",
+                   drive::wholeNumber(0, 5));
     runLevel->add_option("--level-length", runner.levelLength, "Seconds of the level clock, in place of the level's")
         ->transform(drive::wholeNumber(1));
     runLevel->add_option("--gauge-delay", runner.gaugeDelay, "Seconds between the rainbow gauge's drain steps")

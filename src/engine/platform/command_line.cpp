@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -21,8 +22,14 @@ std::optional<int> readCommandLine(CLI::App& line, const std::string& program, i
         // The help and the version are successes, and print themselves.
         if (error.get_exit_code() == 0) return line.exit(error);
         std::string what = error.what();
-        // CLI11 begins some of its sentences with a capital, which reads oddly after the program's name.
-        if (!what.empty() && what[0] != '-') what[0] = static_cast<char>(std::tolower(what[0]));
+        // CLI11 begins some of its sentences with a capital, which reads oddly after the program's name. A sentence
+        // may also begin with a name in capitals, as an argument's FILE, which stays as it is.
+        const std::string_view firstWord = std::string_view(what).substr(0, what.find(' '));
+        const bool isName = firstWord.size() > 1 && std::ranges::all_of(firstWord, [](char letter) {
+                                return std::isupper(static_cast<unsigned char>(letter)) != 0;
+                            });
+        if (!what.empty() && what[0] != '-' && !isName)
+            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
         logWarning("{}: {}", program, what);
         return badCommandLine;
     }
