@@ -281,11 +281,11 @@ TEST_F(RunWindowsTest, ThePauseWindowsButtonsShowAtTheirOwnSizeAfterTheirPress) 
     open();
     ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
     const auto expectOwnSizes = [](std::string_view when) {
-        for (const Ref<Button>& button : findAll<Button>())
-            if (button->isLive() && button->object()->get<effectsScript>())
-                EXPECT_TRUE(button->object()->scale() == Vec2(1, 1))
-                    << button->words() << " is " << button->object()->scale().x << " x " << button->object()->scale().y
-                    << " " << when;
+        for (const Ref<Button>& button : findAll<Button>()) {
+            if (!button->isLive() || !button->object()->get<effectsScript>()) continue;
+            const Vec2 scale = button->object()->scale();
+            EXPECT_TRUE(scale == Vec2(1, 1)) << button->words() << " is " << scale.x << " x " << scale.y << " " << when;
+        }
     };
     run()->buttonpress_pauseMenu();
     ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
