@@ -3,7 +3,12 @@
 #include <array>
 #include <optional>
 
+#include <GLES3/gl3.h>
+
 #include "engine/audio/audio.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/match/camera.h"
 #include "game/match/director.h"
@@ -128,9 +133,13 @@ TEST_F(RunGauge, AnEmptyGaugeLosesTheRunButOnlyOnceTheRunIsOn) {
 }
 
 // The lost run's pulse swells the empty gauge as one piece: its frame, sign and groove grow together about the
-// frame's middle, so that the groove never leaves the frame. The offer that follows stops the clock, and the gauge
-// that it shows is its own size and colour again.
+// frame's middle, so that the groove never leaves the frame, and all of it stays on the screen. The frame turns a
+// red that reads as a warning. The offer that follows stops the clock, and the gauge that it shows is its own size
+// and colour again.
 TEST_F(RunGauge, TheEmptyGaugePulsesAsOnePieceAndIsItselfAgainUnderTheReviveOffer) {
+    const WindowSize size{640, 360};
+    const Window window{"test", size, Window::Kind::Offscreen};
+    Renderer renderer;
     openAndStart();
     const Ref<Slider> bar = theRun()->RBgaugeSlider;
     // The gauge is what the display holds of the slider; its first picture, drawn behind the rest, is its frame.
@@ -173,6 +182,31 @@ TEST_F(RunGauge, TheEmptyGaugePulsesAsOnePieceAndIsItselfAgainUnderTheReviveOffe
         return covered;
     };
     std::optional<List<std::string>> covered;
+    // The frame's band above the groove, between the panels at the sides, as the screen shows it: how much of it
+    // is a clear red, with little green or blue.
+    const auto redShare = [&] {
+        renderer.draw(size.width, size.height);
+        const Ref<Camera> view = Camera::main();
+        const Vec2 toWindow = Vec2{size.width, size.height} / Camera::screenSize;
+        const Bounds grooveNow = groove->bounds();
+        const Bounds frameNow = frame->bounds();
+        const float third = grooveNow.size().x / 3;
+        const Vec2 low = view->worldToScreen({grooveNow.min.x + third, grooveNow.max.y}) * toWindow;
+        const Vec2 high = view->worldToScreen({grooveNow.max.x - third, frameNow.max.y}) * toWindow;
+        const int left = static_cast<int>(std::ceil(low.x));
+        const int bottom = static_cast<int>(std::ceil(low.y)) + 1;
+        const int width = static_cast<int>(high.x) - left;
+        const int height = std::min(static_cast<int>(high.y), size.height) - 2 - bottom;
+        if (width <= 0 || height <= 0) return 0.f;
+        std::vector<unsigned char> bytes(4 * static_cast<std::size_t>(width * height));
+        glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        int red = 0;
+        for (std::size_t i = 0; i < bytes.size(); i += 4)
+            red += bytes[i] >= 180 && bytes[i + 1] <= 80 && bytes[i + 2] <= 80 ? 1 : 0;
+        return static_cast<float>(red) / static_cast<float>(width * height);
+    };
+    std::optional<float> red;
+    const Bounds screen{-Canvas::size / 2.f, Canvas::size / 2.f};
 
     director()->changeRainbowGauge(-1000, false);
     float mostSwollen = 1;
@@ -182,7 +216,14 @@ TEST_F(RunGauge, TheEmptyGaugePulsesAsOnePieceAndIsItselfAgainUnderTheReviveOffe
         const Bounds frameNow = drawn(frame);
         const float swell = frameNow.size().x / own[0].size().x;
         mostSwollen = std::max(mostSwollen, swell);
-        if (swell > 1.49f && !covered) covered = coveredBy(frameNow);
+        if (swell > 1.49f && !covered) {
+            covered = coveredBy(frameNow);
+            red = redShare();
+            // What the gauge draws lies inside its frame.
+            EXPECT_TRUE(screen.contains(frameNow.min) && screen.contains(frameNow.max))
+                << "the frame runs off the screen, to " << frameNow.min.x << ", " << frameNow.min.y << " and "
+                << frameNow.max.x << ", " << frameNow.max.y;
+        }
         for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
             const Bounds now = drawn(pieces[piece]);
             for (const auto& [corner, ownCorner] : {std::pair(now.min, own[piece].min), {now.max, own[piece].max}}) {
@@ -199,6 +240,7 @@ TEST_F(RunGauge, TheEmptyGaugePulsesAsOnePieceAndIsItselfAgainUnderTheReviveOffe
     }
     EXPECT_NEAR(mostSwollen, 1.5f, 0.01f) << "half as big again at the height of a pulse";
     EXPECT_EQ(covered, List<std::string>{}) << "it passes beneath the panels around it";
+    EXPECT_GT(red.value_or(0), 0.9f) << "the frame's red reads as red";
 
     for (int frameCount = 0; frameCount < 25; ++frameCount) {
         step();

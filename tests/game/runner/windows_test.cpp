@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
+#include "game/effects/effect.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/runner/runner_director.h"
@@ -271,6 +272,37 @@ TEST_F(RunWindowsTest, PauseResumesAtTheTimeScaleOfThePressAndTheBackKeyAsksBefo
     run()->backKeyPressed();
     run()->backKeyPressed();
     EXPECT_EQ(run()->mainMenuState, RunWindow::Leaving);
+}
+
+// A press makes a button of the pause window bounce, and the page changes or the window closes half a second later:
+// each must have settled at its own size by then, or it shows squashed the next time that it shows.
+TEST_F(RunWindowsTest, ThePauseWindowsButtonsShowAtTheirOwnSizeAfterTheirPress) {
+    runState().showedInitialJumpTip = true;
+    open();
+    ASSERT_TRUE(runUntil([] { return run()->matchon; }, 12));
+    const auto expectOwnSizes = [](std::string_view when) {
+        for (const Ref<Button>& button : findAll<Button>()) {
+            if (!button->isLive() || !button->object()->get<effectsScript>()) continue;
+            const Vec2 scale = button->object()->scale();
+            EXPECT_TRUE(scale == Vec2(1, 1)) << button->words() << " is " << scale.x << " x " << scale.y << " " << when;
+        }
+    };
+    run()->buttonpress_pauseMenu();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    tapOn("RESUME");
+    ASSERT_TRUE(reaches(RunWindow::Playing, 2));
+    run()->buttonpress_pauseMenu();
+    ASSERT_TRUE(reaches(RunWindow::PauseIdle, 2));
+    expectOwnSizes("after RESUME");
+    tapOn("MAIN MENU");
+    ASSERT_TRUE(runUntil([] { return !placeOf("MAIN MENU") && placeOf("STAY"); }, 2));
+    expectOwnSizes("after MAIN MENU");
+    tapOn("STAY");
+    ASSERT_TRUE(runUntil([] { return placeOf("MAIN MENU") && !placeOf("STAY"); }, 2));
+    expectOwnSizes("after STAY");
+    tapOn("MAIN MENU");
+    ASSERT_TRUE(runUntil([] { return placeOf("STAY").has_value(); }, 2));
+    expectOwnSizes("after MAIN MENU and STAY");
 }
 
 TEST_F(RunWindowsTest, ALevelLeftBeforeTheJumpTipCameStillReachesTheMenuAndTheTipWaitsForTheNextRun) {

@@ -1,8 +1,10 @@
 #include "game/runner_ui/runner_menu.h"
 
+#include "game/effects/effect.h"
 #include "game/player/fighter.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner_shared/run_state.h"
+#include "game/runner_shared/runner_config.h"
 #include "game/runner_shared/shared_windows.h"
 #include "game/runner_ui/hints.h"
 #include "game/save/save_file.h"
@@ -134,6 +136,88 @@ TEST_F(RunnerMenuTest, EveryPowerDescriptionEndsInsideTheHowToPlayWindow) {
         const float left = description->object()->position().x - menu->htpWindow->position().x - description->box.x / 2;
         EXPECT_LE(left + description->measure().x, windowRight) << description->text;
     }
+}
+
+// A press may make a button bounce, but it settles to its own size: a tab once another is chosen, or when it is
+// chosen again, or when the window closes at once and opens again; the carousel's arrows after many presses, and
+// after BACK at the end of a scroll; and the main buttons' captions.
+TEST_F(RunnerMenuTest, PressedButtonsComeBackToTheirOwnSize) {
+    const Ref<SGmenuManagerScript> menu = openAnsweredMenu();
+    run(0.3f);
+    ASSERT_EQ(menu->mainMenuState, MenuWindow::Idle);
+    const Ref<runnerWindowsScript> windows = menu->sharedWindows();
+    const Ref<Object> leftArrow = windows->replayWindow->findChild("left");
+    const Ref<Object> rightArrow = windows->replayWindow->findChild("right");
+    ASSERT_TRUE(leftArrow && rightArrow);
+    List<Ref<Object>> pressed;
+    for (const Ref<Picture>& tab : menu->htpButtonsImage) pressed.push_back(tab->object());
+    for (const Ref<effectsScript>& caption : menu->buttonsTextFXscripts) pressed.push_back(caption->object());
+    pressed.push_back(leftArrow);
+    pressed.push_back(rightArrow);
+    List<Vec2> own;
+    for (const Ref<Object>& button : pressed) own.push_back(button->scale());
+    const auto expectOwnSizes = [&](std::string_view when) {
+        for (int button = 0; button < pressed.count(); ++button) {
+            const Vec2 now = pressed[button]->scale();
+            EXPECT_TRUE(now == own[button])
+                << pressed[button]->name() << " is " << now.x << " x " << now.y << " rather than " << own[button].x
+                << " x " << own[button].y << " " << when;
+        }
+    };
+    // The finger comes down on the middle of what shows, and lifts a frame later.
+    const auto tapOn = [&](const Ref<Object>& button) {
+        press(find<Camera>()->worldToScreen(button->position()));
+        lift();
+    };
+    const auto tapWords = [&](std::string_view words) {
+        for (const Ref<Button>& button : findAll<Button>())
+            if (button->isLive() && button->words() == words) return tapOn(button->object());
+        ADD_FAILURE() << "no button shows " << words;
+    };
+    const auto reaches = [&](int state) { return runUntil([&] { return menu->mainMenuState == state; }, 3); };
+
+    tapWords("HOW TO PLAY");
+    ASSERT_TRUE(reaches(MenuWindow::HowToPlayIdle));
+    for (int round = 0; round < 2; ++round)
+        for (const std::string_view tab : {"RAINBOWS", "POWERS", "RUN"}) {
+            tapWords(tab);
+            run(0.5f);
+        }
+    EXPECT_EQ(menu->selectedHTPwindow, 0);
+    expectOwnSizes("after every tab was chosen twice");
+    tapWords("POWERS");
+    tapWords("CLOSE");
+    ASSERT_TRUE(reaches(MenuWindow::Idle));
+    tapWords("HOW TO PLAY");
+    ASSERT_TRUE(reaches(MenuWindow::HowToPlayIdle));
+    run(0.5f);
+    expectOwnSizes("after a tab and at once close, and how to play again");
+    tapWords("CLOSE");
+    ASSERT_TRUE(reaches(MenuWindow::Idle));
+    run(0.5f);
+
+    tapOn(menu->menuButtons[0]->object());
+    ASSERT_TRUE(runUntil([&] { return windows->replayWindow->isActive(); }, 3));
+    run(0.5f);
+    // Each press scrolls the carousel by one, and the next is taken once it has come to rest.
+    const auto scrollBy = [&](const Ref<Object>& arrow, int expected) {
+        tapOn(arrow);
+        ASSERT_EQ(menu->mainMenuState, MenuWindow::ReplayBusy);
+        ASSERT_TRUE(reaches(MenuWindow::ReplayIdle));
+        ASSERT_EQ(runnerConfig().selectedUnicorn, expected);
+    };
+    for (int press = 0; press < 10; ++press) {
+        scrollBy(rightArrow, 1);
+        scrollBy(leftArrow, 0);
+    }
+    run(0.5f);
+    expectOwnSizes("after ten presses of each arrow");
+    scrollBy(rightArrow, 1);
+    scrollBy(leftArrow, 0);
+    tapWords("BACK");
+    ASSERT_TRUE(reaches(MenuWindow::Idle));
+    run(0.5f);
+    expectOwnSizes("after BACK at the end of a scroll");
 }
 
 // A GO pressed while the replay window still grows closes it for good: the end of the growing must not make the
