@@ -1,7 +1,8 @@
 #include "engine/audio/audio.h"
 
-#include <fstream>
+#include <optional>
 
+#include "engine/content/baked_index.h"
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
 
@@ -23,15 +24,19 @@ const SoundData& Audio::sound(const Value& name) {
     const std::filesystem::path path = isScore ? text : "sounds/" + text;
     if (const auto index =
             World::current().library().locate((isScore ? path : path.parent_path()).string() + ".clips")) {
-        std::ifstream in(*index);
-        std::string id;
-        SoundData data{.isStreamed = text.starts_with("music/")};
-        while (in >> id >> data.seconds) {
-            if (id != path.filename()) continue;
-            data.file =
-                isScore ? index->parent_path() / (id + ".ogg") : index->parent_path() / index->stem() / (id + ".flac");
-            return *named_.emplace_back(&(byName_[text] = data));
+        // Read whole, so that a line that was edited is named as it is, and not taken for a sound that is missing.
+        std::optional<SoundData> found;
+        for (const IndexLine& line : readIndex(*index, 1)) {
+            const float seconds = line.numbers[0];
+            if (seconds < 0)
+                line.fail(fmt::format("the length of \"{}\" is {}, and it cannot be below 0", line.name, seconds));
+            if (line.name != path.filename()) continue;
+            found = SoundData{.file = isScore ? index->parent_path() / (line.name + ".ogg")
+                                              : index->parent_path() / index->stem() / (line.name + ".flac"),
+                              .seconds = seconds,
+                              .isStreamed = text.starts_with("music/")};
         }
+        if (found) return *named_.emplace_back(&(byName_[text] = *found));
     }
     name.fail(fmt::format("there is no sound \"{}\"", text));
 }

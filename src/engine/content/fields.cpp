@@ -97,7 +97,7 @@ void Fields::checkNoneLeftEmpty(const Value& list) {
             list.items[index].fail(fmt::format("entry {} is empty, and it must name something", index));
 }
 
-void Fields::checkNotNegative(const Value& value) {
+void checkNotNegative(const Value& value) {
     if (value.isList()) {
         for (const Value& item : value.items) checkNotNegative(item);
     } else if (value.number() < 0) {

@@ -81,6 +81,8 @@ struct SomeEntries {
 /// A size, radius or other length in a file that cannot be below 0; of a vector, neither side.
 struct NotNegative {};
 inline constexpr NotNegative notNegative;
+/// Fails on `value`, a number or a list of them, if it is below 0, as `notNegative` does for a field.
+void checkNotNegative(const Value& value);
 
 /// The codes from `first` to `last`, both included.
 struct CodeRange {
@@ -261,7 +263,6 @@ private:
         visit(value, field);
         if (source_ && value) checkNotNegative(*value);
     }
-    static void checkNotNegative(const Value& value);
 
     template <class T>
     void walkAsset(const T& asset) {

@@ -39,8 +39,15 @@ void Physics::readSettings(const Value& settings) {
     castMask_ = ~castMask_;
     for (const Value& material : settings.at("materials").entries()) {
         material.allowOnly({"friction", "restitution"});
-        readField(material.at("friction"), materials_[material.key].friction);
-        readField(material.at("restitution"), materials_[material.key].restitution);
+        Material::Properties& properties = materials_[material.key];
+        // The solver mixes two frictions by the root of their product, which a friction below 0 turns into NaN.
+        readField(material.at("friction"), properties.friction);
+        checkNotNegative(material.at("friction"));
+        // Above 1 every bounce gains speed, and a large one overflows the speed that it asks for.
+        const Value& restitution = material.at("restitution");
+        readField(restitution, properties.restitution);
+        if (properties.restitution < 0 || properties.restitution > 1)
+            restitution.fail(fmt::format("is {}, and it must be from 0 to 1", restitution.scalar));
     }
 }
 

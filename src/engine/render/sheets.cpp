@@ -1,45 +1,40 @@
 #include "engine/render/sheets.h"
 
-#include <charconv>
-#include <cmath>
-#include <fstream>
-#include <sstream>
-
+#include "engine/content/baked_index.h"
 #include "engine/content/library.h"
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
 
-Bounds IndexLine::box(std::size_t first) const {
-    return {{numbers.at(first), numbers.at(first + 1)}, {numbers.at(first + 2), numbers.at(first + 3)}};
+/// Refuses the boxes of a picture that the bake could not have written, which would be drawn smeared, mirrored or
+/// not at all: each box is the right way round, the inked part and the part inside the borders lie within the cell,
+/// and the place on the page lies on the page.
+void checkBoxes(const IndexLine& line, const ImageData& image) {
+    const auto checkSize = [&](std::string_view box, Vec2 size) {
+        if (size.x < 0)
+            line.fail(fmt::format("the {} of \"{}\" is {} wide, and it cannot be below 0", box, line.name, size.x));
+        if (size.y < 0)
+            line.fail(fmt::format("the {} of \"{}\" is {} high, and it cannot be below 0", box, line.name, size.y));
+    };
+    checkSize("cell", image.cell.size());
+    checkSize("inked part", image.inked.size());
+    checkSize("part inside the borders", image.stretch.size());
+    // The page's rows run down, so its place there gives the lower edge first.
+    const Bounds& place = image.texture;
+    checkSize("place on the page", {place.max.x - place.min.x, place.min.y - place.max.y});
+
+    const auto inCell = [&](const Bounds& box) { return image.cell.contains(box.min) && image.cell.contains(box.max); };
+    if (!inCell(image.inked)) line.fail(fmt::format("the inked part of \"{}\" reaches outside its cell", line.name));
+    if (!inCell(image.stretch))
+        line.fail(fmt::format("the part inside the borders of \"{}\" reaches outside its cell", line.name));
+    const Bounds page{{0, 0}, {1, 1}};
+    if (!page.contains(place.min) || !page.contains(place.max))
+        line.fail(
+            fmt::format("the place on the page of \"{}\" reaches outside the page, which runs from 0 to 1", line.name));
 }
 
-void IndexLine::fail(std::string_view problem) const {
-    throw ContentError(fmt::format("{}:{}: {}", file->string(), line, problem));
-}
-
-std::vector<IndexLine> readIndex(const std::filesystem::path& file, std::size_t count) {
-    std::vector<IndexLine> lines;
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        std::istringstream words(text);
-        std::string name;
-        if (!(words >> name)) continue;
-        IndexLine& read = lines.emplace_back(IndexLine{.name = name, .file = &file, .line = number});
-        for (std::string word; words >> word;) {
-            float value = 0;
-            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-                read.fail(fmt::format("\"{}\" stands where a number belongs", word));
-            read.numbers.push_back(value);
-        }
-        if (read.numbers.size() != count)
-            read.fail(fmt::format("needs a name and {} numbers; it has {} numbers", count, read.numbers.size()));
-    }
-    return lines;
-}
+}  // namespace
 
 Image Image::load(const Value& name) {
     Image image;
@@ -92,11 +87,13 @@ Sheets::Sheet Sheets::readSheet(const Value& name, const std::string& sheet, con
     // Four boxes, then 1 for a picture with no transparent pixel.
     constexpr std::size_t numbers = 17;
     for (const IndexLine& line : readIndex(*index, numbers)) {
-        result.images[line.name] = {.cell = line.box(0),
-                                    .inked = line.box(4),
-                                    .stretch = line.box(8),
-                                    .texture = line.box(12),
-                                    .isOpaque = line.numbers[16] != 0};
+        const ImageData image{.cell = line.box(0),
+                              .inked = line.box(4),
+                              .stretch = line.box(8),
+                              .texture = line.box(12),
+                              .isOpaque = line.numbers[16] != 0};
+        checkBoxes(line, image);
+        result.images[line.name] = image;
     }
     return result;
 }

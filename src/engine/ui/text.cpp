@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/content/baked_index.h"
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
 #include "engine/core/world.h"

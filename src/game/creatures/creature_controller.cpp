@@ -24,7 +24,10 @@ int stickValue(float axis) { return std::abs(axis) > deadZone ? static_cast<int>
 
 }  // namespace
 
-void CreatureController::describe(Fields& fields) { fields.required("animlist", animlist); }
+void CreatureController::describe(Fields& fields) {
+    // `setACTRL` takes the skin of a colour number, 1 to 9, from the entry before it.
+    fields.required("animlist", animlist, Entries{darkColorNumber, "one for each colour number, 1 to 9"});
+}
 
 void CreatureController::onCreate() {
     myplayer = get<playerscript>();

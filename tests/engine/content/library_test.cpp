@@ -125,38 +125,79 @@ lit:
     EXPECT_EQ(pantry->lamps[2], lit);
 }
 
-TEST_F(LibraryTest, ALayerOutOfRangeIsBlamedWhereItIsNumbered) {
-    world->library().addDocument("physics.yaml", R"(layers:
+TEST_F(LibraryTest, APhysicsSettingOutOfRangeIsBlamedWhereItIsWritten) {
+    const auto cases = std::to_array<std::array<const char*, 3>>({
+        {"Prop: 40", "bare: {friction: 0, restitution: 0}", "physics.yaml:3: Prop: layers go from 0 to 31"},
+        // Mixed with a friction above 0, one below it would make every contact's friction NaN.
+        {"Prop: 22", "bare: {friction: -1, restitution: 0}",
+         "physics.yaml:8: friction: is -1, and it cannot be below 0"},
+        {"Prop: 22", "bare: {friction: 0.3, restitution: 1.5}",
+         "physics.yaml:8: restitution: is 1.5, and it must be from 0 to 1"},
+        {"Prop: 22", "bare: {friction: 0.3, restitution: -0.2}",
+         "physics.yaml:8: restitution: is -0.2, and it must be from 0 to 1"},
+    });
+    for (const auto& [layer, material, problem] : cases) {
+        world->library().addDocument("physics.yaml", fmt::format(R"(layers:
   Ground: 8
-  Prop: 40
+  {}
 meets:
   Ground: [Prop]
 hiddenFromCasts: []
-materials: {}
-)");
-    try {
-        service<Physics>();
-        ADD_FAILURE() << "a layer 40 was accepted";
-    } catch (const ContentError& error) {
-        EXPECT_STREQ(error.what(), "physics.yaml:3: Prop: layers go from 0 to 31");
+materials:
+  {}
+)",
+                                                                 layer, material));
+        try {
+            Physics physics;
+            ADD_FAILURE() << layer << ", " << material << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), std::string_view(problem));
+        }
     }
 }
 
 TEST_F(LibraryTest, ABakedIndexThatWasEditedIsBlamedWithItsFileAndLine) {
-    const auto cases = std::to_array<std::array<const char*, 3>>({
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* problem;
+        const char* naming = "components: {Sprite: {image: test/yard/star}}";
+    };
+    const char* const hop = "components: {SoundSource: {clip: test/yard/hop}}";
+    const auto cases = std::to_array<Case>({
         {"art/test/yard.sheet",
-         "ground  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\nlog  0 x 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\n",
+         "ground  0 0 1 1  0 0 1 1  0 0 1 1  0 1 1 0  0\nlog  0 x 1 1  0 0 1 1  0 0 1 1  0 1 1 0  0\n",
          ":2: \"x\" stands where a number belongs"},
-        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1\n",
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0 1 1 0\n",
          ":1: needs a name and 17 numbers; it has 16 numbers"},
+        // Boxes that the bake cannot write, which would be drawn smeared, mirrored or not at all.
+        {"art/test/yard.sheet",
+         "star  0 0 1 1  0 0 1 1  0 0 1 1  0 1 1 0  0\nlog  1 0 0 1  1 0 0 1  1 0 0 1  0 1 1 0  0\n",
+         ":2: the cell of \"log\" is -1 wide, and it cannot be below 0"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0.5 1 0.25 0  0\n",
+         ":1: the place on the page of \"star\" is -0.25 wide, and it cannot be below 0"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0 0 1 1  0\n",
+         ":1: the place on the page of \"star\" is -1 high, and it cannot be below 0"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 0 1 1  0.5 1 1.5 0  0\n",
+         ":1: the place on the page of \"star\" reaches outside the page, which runs from 0 to 1"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1.5 1  0 0 1 1  0 1 1 0  0\n",
+         ":1: the inked part of \"star\" reaches outside its cell"},
+        {"art/test/yard.sheet", "star  0 0 1 1  0 0 1 1  0 -1 1 1  0 1 1 0  0\n",
+         ":1: the part inside the borders of \"star\" reaches outside its cell"},
         {"font.glyphs", "", ": holds no letters"},
         {"font.glyphs", "65 0.5  0 0 1 1  0 0 1 1\n", ": has no \"?\", which stands in for any letter that it lacks"},
         {"font.glyphs", "63 0.5  0 0 1 1  0 0 1 1\nB 0.5  0 0 1 1  0 0 1 1\n",
          ":2: \"B\" stands where a letter's code belongs"},
+        // The index of a file's sounds is blamed, and not the template that names one of them.
+        {"sounds/test/yard.clips", "hop 0.2 s\n", ":1: \"s\" stands where a number belongs", hop},
+        {"sounds/test/yard.clips", "thud 0.3\nhop nan\n", ":2: \"nan\" stands where a number belongs", hop},
+        {"sounds/test/yard.clips", "hop inf\n", ":1: \"inf\" stands where a number belongs", hop},
+        {"sounds/test/yard.clips", "hop 0.2\nthud -0.5\n",
+         ":2: the length of \"thud\" is -0.5, and it cannot be below 0", hop},
     });
     const fs::path shipped = findContentFolder();
     const fs::path over = dataFolder / "over";
-    for (const auto& [file, text, problem] : cases) {
+    for (const auto& [file, text, problem, naming] : cases) {
         // As a build whose baked file was edited: it lies over the rest.
         world.reset();
         fs::remove_all(over);
@@ -166,7 +207,7 @@ TEST_F(LibraryTest, ABakedIndexThatWasEditedIsBlamedWithItsFileAndLine) {
             WorldOptions{{over, shipped, shipped.parent_path() / "test-content"}, dataFolder, 1});
         try {
             readLaunchSettings();
-            make("components: {Sprite: {image: test/yard/star}}");
+            make(naming);
             ADD_FAILURE() << file << " was read as it is: " << text;
         } catch (const ContentError& error) {
             EXPECT_EQ(error.what(), (over / file).string() + problem);

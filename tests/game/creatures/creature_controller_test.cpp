@@ -1,3 +1,8 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/library.h"
+#include "engine/platform/window.h"
 #include "game/creatures/duel_test.h"
 #include "game/creatures/hair_segment.h"
 
@@ -64,6 +69,37 @@ TEST_P(EveryCreature, WearsEverySkin) {
         looks.insert(hero->mysprite->image.data());
     }
     EXPECT_EQ(looks.size(), 9u);
+}
+
+TEST_P(EveryCreature, RefusesASkinListWithoutOneForEachColourNumber) {
+    const std::string kind = GetParam();
+    std::ostringstream read;
+    read << std::ifstream(findContentFolder() / "templates" / "creatures" / (kind + ".yaml")).rdbuf();
+    const std::string shipped = read.str();
+    const std::size_t list = shipped.find("animlist:");
+    const std::string dark = "        - creatures/" + kind + "/body@dark\n";
+    const std::size_t last = shipped.find(dark);
+    ASSERT_NE(last, std::string::npos);
+    const int line =
+        static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<std::ptrdiff_t>(list), '\n')) + 1;
+
+    const auto cases = std::to_array<std::pair<std::string, int>>({
+        {shipped.substr(0, last) + shipped.substr(last + dark.size()), 8},
+        {shipped.substr(0, list) + "animlist: []\n" + shipped.substr(last + dark.size()), 0},
+    });
+    int loads = 0;
+    for (const auto& [text, entries] : cases) {
+        const std::string name = fmt::format("broken{}", ++loads);
+        world->library().addDocument("templates/" + name + ".yaml", text);
+        try {
+            place(name + "/fighter");
+            ADD_FAILURE() << kind << " with " << entries << " skins was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), fmt::format("templates/{}.yaml:{}: animlist: needs 9 entries, one for each colour "
+                                                "number, 1 to 9; it has {}",
+                                                name, line, entries));
+        }
+    }
 }
 
 TEST_P(WingedCreature, LeadsItsBabiesAbilitiesForFree) {
