@@ -224,9 +224,12 @@ bool overlap(const Bounds& one, const Bounds& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
-// A hero passing anywhere through a box's picture strikes it and gets its three rainbows, and one passing just over
-// it does not: what breaks is what is drawn.
-TEST_F(LevelGenerationTest, ACrystalForestBoxBreaksWhereverItsPictureIsStruckAndNotAboveIt) {
+// The forest's swarms keep the hero jumping and flying high above its boxes, so a box breaks when the hero passes
+// anywhere in the column over it, up to its reach, and gives its three rainbows; one passed over above that reach
+// stays whole.
+TEST_F(LevelGenerationTest, ACrystalForestBoxBreaksUnderAHeroFlyingHighOverItAndNotAboveItsReach) {
+    // As high over a box's foot as the hero flies in 2-9's swarms.
+    constexpr float swarmHeight = 8;
     const auto rainbows = [] {
         return std::ranges::count_if(findAll<collCryAppearScript>(), [](const Ref<collCryAppearScript>& pickup) {
             return pickup->getType() == PickupType::RunnerRainbow;
@@ -235,12 +238,14 @@ TEST_F(LevelGenerationTest, ACrystalForestBoxBreaksWhereverItsPictureIsStruckAnd
     openAndStart(firstLevelOf(RunnerWorld::CrystalForest) + 1);
     for (const std::string_view box : crystalForestBoxes) {
         SCOPED_TRACE(box);
-        // Sunk into the ground, so that the running hero's body meets only the top of one, and passes over the other.
+        // Sunk into the ground, so that the running hero passes as high over the one's foot as it flies in the swarms,
+        // and just over the top of the other's reach.
         const float heroBottom = hero()->object()->get<Collider>()->bounds().min.y;
-        const Ref<Object> struck = place(box, hero()->position() + Vec2{6, 0});
-        const float height = pictureOf(struck).max.y - struck->position().y;
-        struck->setPosition({struck->position().x, heroBottom + 0.2f - height});
-        const Ref<Object> passed = place(box, hero()->position() + Vec2{12, heroBottom - 0.3f - height});
+        const Ref<Object> struck = place(box, {hero()->position().x + 6, heroBottom - swarmHeight});
+        const float reach = struck->get<Collider>()->bounds().max.y - struck->position().y;
+        EXPECT_GT(reach, swarmHeight) << "reaches " << reach;
+        EXPECT_LT(pictureOf(struck).max.y, heroBottom - swarmHeight + 2) << "drawn as tall as it reaches";
+        const Ref<Object> passed = place(box, {hero()->position().x + 12, heroBottom - 0.3f - reach});
         const auto before = rainbows();
         ASSERT_TRUE(runUntil([&] { return !struck; }, 3));
         EXPECT_EQ(rainbows() - before, 3);
