@@ -92,7 +92,7 @@ TEST_F(RunnerContentTest, AListThatTheLevelDrawsFromMustNameSomething) {
         EXPECT_EQ(said, fmt::format("scenes/BrokenRun{}.yaml:{}: {}", loads, line, problem));
     }
     const std::string leftOut =
-        loadRunSceneWith("listOfBoxes1: [runner/world1/level/spire, runner/world1/level/twin_spire]", "").first;
+        loadRunSceneWith("listOfBoxes1: [runner/world1/level/geode, runner/world1/level/log_crate]", "").first;
     EXPECT_TRUE(leftOut.ends_with(": SGmanagerScript: needs the field \"listOfBoxes1\"")) << leftOut;
 }
 

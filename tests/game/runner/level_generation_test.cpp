@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 
 #include "game/creatures/unicorn/unicorn.h"
 #include "game/match/director.h"
 #include "game/player/fighter.h"
 #include "game/player/pickup.h"
+#include "game/runner/critter.h"
 #include "game/runner/run_scene_test.h"
 #include "game/runner/runner_director.h"
 #include "support/world_test.h"
@@ -208,29 +210,208 @@ TEST_F(LevelGenerationTest, ABoxBreaksIntoARainbowAndTheRainbowIsRidden) {
     EXPECT_GT(GMscript::mainInstance()->getRainbowGauge(), gauge);
 }
 
-// The forest's swarms keep the hero jumping and flying well above the branches, so its boxes stand as tall as it flies:
-// a hero passing anywhere along a spire strikes it and gets its three rainbows, and one passing over its tip does not.
-TEST_F(LevelGenerationTest, ACrystalForestSpireBreaksAlongItsWholeHeightAndNotAboveIt) {
-    constexpr float spireHeight = 8;
+/// Crystal Forest's boxes and where they stand: the ground's top, and the lowest and highest branch that the level
+/// builds, whose pivots lie half a unit below their tops as the boxes' do.
+constexpr std::array crystalForestBoxes{"runner/world1/level/geode", "runner/world1/level/log_crate"};
+constexpr float groundTop = SGmanagerScript::floorY + 0.5f;
+constexpr float lowestBranch = -8;
+constexpr float highestBranch = 5;
+/// The most that the level tilts a box, in degrees.
+constexpr float mostTilt = 5;
+
+Bounds pictureOf(const Ref<Object>& object) { return object->getInChildren<Sprite>()->bounds(); }
+bool overlap(const Bounds& one, const Bounds& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+// The forest's swarms keep the hero jumping and flying high above its boxes, so a box breaks when the hero passes
+// anywhere in the column over it, up to its reach, and gives its three rainbows; one passed over above that reach
+// stays whole.
+TEST_F(LevelGenerationTest, ACrystalForestBoxBreaksUnderAHeroFlyingHighOverItAndNotAboveItsReach) {
+    // As high over a box's foot as the hero flies in 2-9's swarms.
+    constexpr float swarmHeight = 8;
     const auto rainbows = [] {
         return std::ranges::count_if(findAll<collCryAppearScript>(), [](const Ref<collCryAppearScript>& pickup) {
             return pickup->getType() == PickupType::RunnerRainbow;
         });
     };
     openAndStart(firstLevelOf(RunnerWorld::CrystalForest) + 1);
-    for (const std::string_view spire : {"runner/world1/level/spire", "runner/world1/level/twin_spire"}) {
-        SCOPED_TRACE(spire);
-        // Stood in the ground, so that the running hero meets its upper part, or passes over it.
-        const Vec2 nearTop = hero()->position() + Vec2{6, 1 - spireHeight};
-        const Vec2 belowHero = hero()->position() + Vec2{6, -spireHeight - 3};
+    for (const std::string_view box : crystalForestBoxes) {
+        SCOPED_TRACE(box);
+        // Sunk into the ground, so that the running hero passes as high over the one's foot as it flies in the swarms,
+        // and just over the top of the other's reach.
+        const float heroBottom = hero()->object()->get<Collider>()->bounds().min.y;
+        const Ref<Object> struck = place(box, {hero()->position().x + 6, heroBottom - swarmHeight});
+        const float reach = struck->get<Collider>()->bounds().max.y - struck->position().y;
+        EXPECT_GT(reach, swarmHeight) << "reaches " << reach;
+        EXPECT_LT(pictureOf(struck).max.y, heroBottom - swarmHeight + 2) << "drawn as tall as it reaches";
+        const Ref<Object> passed = place(box, {hero()->position().x + 12, heroBottom - 0.3f - reach});
         const auto before = rainbows();
-        const Ref<Object> struck = place(spire, nearTop);
-        const Ref<Object> passed = place(spire, belowHero);
         ASSERT_TRUE(runUntil([&] { return !struck; }, 3));
         EXPECT_EQ(rainbows() - before, 3);
-        ASSERT_TRUE(runUntil([&] { return hero()->position().x > belowHero.x + 3; }, 3));
+        ASSERT_TRUE(runUntil([&] { return hero()->position().x > passed->position().x + 3; }, 3));
         EXPECT_TRUE(passed);
         passed->destroy();
+    }
+}
+
+// However the forest's level is laid, its boxes stand clear of each other, a box on a branch never on top of one on
+// the ground below it, and a branch that passes over a box is drawn in front of it, so that nothing reads as stuck
+// through anything.
+TEST_F(LevelGenerationTest, CrystalForestBoxesStandClearOfOneAnotherAndBehindTheBranches) {
+    // The closest that the level can lay two: one on the lowest branch right over one on the ground, tilted
+    // towards each other as far as the level tilts them.
+    openAndStart(firstLevelOf(RunnerWorld::CrystalForest));
+    for (const std::string_view below : crystalForestBoxes) {
+        for (const std::string_view above : crystalForestBoxes) {
+            const Vec2 at = hero()->position() + Vec2{-20, 0};
+            const Ref<Object> onTheGround = place(below, {at.x, groundTop});
+            const Ref<Object> onTheBranch = place(above, {at.x, lowestBranch + 0.5f});
+            for (const float tilt : {-mostTilt, mostTilt}) {
+                onTheGround->setAngle(tilt);
+                onTheBranch->setAngle(-tilt);
+                EXPECT_FALSE(overlap(pictureOf(onTheGround), pictureOf(onTheBranch))) << below << " under " << above;
+            }
+            onTheGround->destroy();
+            onTheBranch->destroy();
+        }
+    }
+
+    int boxesSeen = 0;
+    for (const auto& [level, seed] : {std::pair{11, 1}, std::pair{14, 2}, std::pair{17, 3}, std::pair{18, 4}}) {
+        SCOPED_TRACE(level);
+        restart(seed);
+        openAndStart(level);
+        List<Ref<Object>> counted;
+        List<Ref<Object>> inABox;
+        List<Ref<Object>> inFront;
+        for (int sample = 0; sample < 240 && !director()->levelCleared; ++sample) {
+            run(0.25f);
+            List<Ref<Object>> boxes;
+            List<Ref<Object>> branches;
+            for (const Ref<Object>& object : pooled()) {
+                if (object->hasTag(Tag::breakable)) boxes.push_back(object);
+                if (object->hasTag(Tag::secondaryPlatform)) branches.push_back(object);
+            }
+            for (const Ref<Object>& box : boxes) {
+                if (std::ranges::find(counted, box) == counted.end()) counted.push_back(box);
+                const Bounds picture = pictureOf(box);
+                const auto where = [](const Ref<Object>& object) {
+                    return fmt::format("{} at {:.2f}, {:.2f}", object->name(), object->position().x,
+                                       object->position().y);
+                };
+                const auto once = [](List<Ref<Object>>& told, const Ref<Object>& object) {
+                    if (std::ranges::find(told, object) != told.end()) return false;
+                    told.push_back(object);
+                    return true;
+                };
+                for (const Ref<Object>& other : boxes)
+                    if (other != box && overlap(picture, pictureOf(other)) && once(inABox, box))
+                        ADD_FAILURE() << where(box) << " stands in " << where(other);
+                for (const Ref<Object>& branch : branches)
+                    if (overlap(picture, pictureOf(branch)) &&
+                        box->getInChildren<Sprite>()->order >= branch->getInChildren<Sprite>()->order &&
+                        once(inFront, box))
+                        ADD_FAILURE() << where(box) << " is drawn in front of a branch at " << branch->position().y;
+            }
+        }
+        boxesSeen += counted.count();
+    }
+    EXPECT_GT(boxesSeen, 40);
+}
+
+// From wherever the hero stands, the ground or a branch, the next branch up that the level builds (five above, or the
+// highest) shows its box whole below the display, as the view frames that stand once it has settled.
+TEST_F(LevelGenerationTest, ACrystalForestBoxOnTheNextBranchUpShowsWholeBelowTheDisplay) {
+    open(firstLevelOf(RunnerWorld::CrystalForest) + 4);
+    director()->testDontMove = true;
+    ASSERT_TRUE(runUntil([] { return director()->matchon; }, 15));
+    const Ref<Camera> camera = director()->thecam->get<Camera>();
+    const auto displayBottom = [&] {
+        float bottom = camera->view().max.y;
+        for (const char* panel : {"SCOREparentOBJ", "RBgaugeSlider", "coins", "btn_pauseMenu", "levelProgress"})
+            if (const Ref<Object> shown = director()->thecanvas->findChild(panel))
+                for (const Ref<Picture>& picture : shown->getAllInChildren<Picture>())
+                    bottom = std::min(bottom, picture->bounds().min.y);
+        return bottom;
+    };
+    constexpr float onTheGround = SGmanagerScript::floorY;
+    const auto cases = std::to_array<std::pair<float, float>>({{onTheGround, onTheGround + 10},
+                                                               {lowestBranch, -3},
+                                                               {-3, 2},
+                                                               {0, highestBranch},
+                                                               {highestBranch, highestBranch}});
+    for (const auto& [standOn, boxOn] : cases) {
+        SCOPED_TRACE(testing::Message() << "standing on " << standOn << ", the box on " << boxOn);
+        const float x = hero()->position().x;
+        List<Ref<Object>> placed;
+        if (standOn > onTheGround) {
+            placed.push_back(place("runner/world1/level/high_platform", {x, standOn}));
+            hero()->object()->setPosition({x, standOn + 1.5f});
+        }
+        placed.push_back(place("runner/world1/level/high_platform", {x + 12, boxOn}));
+        List<Ref<Object>> boxes;
+        for (const std::string_view box : crystalForestBoxes) {
+            boxes.push_back(place(box, {x + 9 + 6 * static_cast<float>(boxes.count()), boxOn + 0.5f}));
+            boxes.back()->setAngle(mostTilt);
+        }
+        run(3);
+        const Bounds view = camera->view();
+        for (const Ref<Object>& box : boxes) {
+            const Bounds picture = pictureOf(box);
+            EXPECT_LT(picture.max.y, displayBottom()) << box->name();
+            EXPECT_TRUE(view.contains(picture.min) && view.contains(picture.max)) << box->name();
+            box->destroy();
+        }
+        for (const Ref<Object>& object : placed) object->destroy();
+    }
+}
+
+// What a box lets out stands where the box stood, on the ground or on its branch, and runs off: it neither sinks into
+// the soil nor drops through the branch. So in both worlds whose boxes hold a critter.
+TEST_F(LevelGenerationTest, TheCritterOfABoxStandsWhereTheBoxStoodAndRunsOff) {
+    struct World {
+        int level;
+        std::array<const char*, 2> boxes;
+        const char* branch;
+    };
+    for (const World& world :
+         {World{firstLevelOf(RunnerWorld::CrystalForest), crystalForestBoxes, "runner/world1/level/high_platform"},
+          World{firstLevelOf(RunnerWorld::EmeraldDunes),
+                {"runner/world2/level/jar", "runner/world2/level/sand_crate"},
+                "runner/world2/level/high_platform"}}) {
+        open(world.level);
+        director()->testDontMove = true;
+        ASSERT_TRUE(runUntil([] { return director()->matchon; }, 15));
+        float x = hero()->position().x + 15;
+        for (const char* boxName : world.boxes) {
+            for (const float top : {groundTop, -3.5f}) {
+                SCOPED_TRACE(testing::Message() << boxName << " on " << top);
+                x += 30;
+                if (top > groundTop) place(world.branch, {x + 12, top - 0.5f});
+                const Ref<Object> box = place(boxName, {x, top});
+                // A blow of the hero's at its upper left corner, clear of what comes out at its foot.
+                const Ref<Object> blow = make(
+                    "{layer: PProj, components: {CircleCollider: {radius: 0.3, trigger: true}, "
+                    "PPROJscript: {damage: 1}}}");
+                blow->setPosition({x - 1, top + 1.5f});
+                ASSERT_TRUE(runUntil([&] { return !box; }, 1));
+                blow->destroy();
+                Ref<bgCreature> critter;
+                for (const Ref<bgCreature>& one : findAll<bgCreature>())
+                    if (distance(one->position(), {x, top}) < 1.5f) critter = one;
+                ASSERT_TRUE(critter);
+                float lowest = critter->position().y;
+                for (int frame = 0; frame < 50; ++frame) {
+                    step();
+                    ASSERT_TRUE(critter);
+                    lowest = std::min(lowest, critter->position().y);
+                }
+                EXPECT_GT(lowest, top - 0.15f);
+                EXPECT_NEAR(critter->position().y, top, 0.15f);
+                EXPECT_GT(critter->position().x, x + 1);
+            }
+        }
     }
 }
 
